@@ -1,0 +1,45 @@
+# Helpers shared by every module's CMakeLists.txt.
+
+# Adds every direct child folder of DIR that has a CMakeLists.txt.
+function(cellgate_add_subdirectories dir)
+  file(GLOB children LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# cellgate_module(NAME [DEPS targets...] [SYSTEM_DEPS targets...])
+# A static library of every .cpp below the calling folder; headers are included as "<folder>/<path>.h"
+# from the repository root.
+function(cellgate_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
+  if(sources)
+    target_compile_options(${name} PRIVATE ${CELLGATE_WARNINGS})
+  endif()
+  target_link_libraries(${name} ${scope} ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
+endfunction()
+
+# cellgate_test(NAME [DEPS targets...])
+# A GoogleTest executable of every .cpp in the calling folder, registered with ctest.
+function(cellgate_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${CELLGATE_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    CELLGATE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CELLGATE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "CELLGATE_CONTENT=${PROJECT_SOURCE_DIR}/content")
+endfunction()
