@@ -43,3 +43,16 @@ function(cellgate_test name)
     CELLGATE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CELLGATE_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "CELLGATE_CONTENT=${PROJECT_SOURCE_DIR}/content")
 endfunction()
+
+# cellgate_fuzz(NAME [DEPS targets...])
+# A fuzz target of every .cpp in the calling folder (one defines LLVMFuzzerTestOneInput). Built with the seeded
+# mutation driver and registered with ctest over the folder's corpus/ seeds; in the sanitizer build that is the
+# damaged-input smoke run.
+function(cellgate_fuzz name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/fuzz/FuzzDriver.cpp)
+  target_compile_options(${name} PRIVATE ${CELLGATE_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  add_test(NAME ${name} COMMAND ${name} -runs=20000 ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
+endfunction()
