@@ -1,0 +1,53 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    CommandLine line;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--data-dir") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            line.dataDir = *v;
+        } else if (arg == "--content") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            line.contentDir = *v;
+        } else if (arg == "--frames") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            long n = 0;
+            auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+            if (ec != std::errc() || end != v->data() + v->size() || n < 0) {
+                error = "--frames takes a whole number of frames, not '" + *v + "'";
+                return std::nullopt;
+            }
+            line.frames = n;
+        } else {
+            error = "unknown argument '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    return line;
+}
+
+std::string usage() {
+    return "usage: cellgate [--data-dir DIR] [--content DIR] [--frames N]\n"
+           "  --data-dir DIR  where settings, maps and downloads are kept\n"
+           "  --content DIR   the resource root (default: ./content)\n"
+           "  --frames N      run N frames, then quit\n";
+}
+
+}  // namespace app

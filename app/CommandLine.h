@@ -1,0 +1,21 @@
+#pragma once
+// The game's command line.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    std::string dataDir;        // --data-dir DIR: where the preference store and saved files live
+    std::string contentDir;     // --content DIR: the resource root
+    std::optional<long> frames; // --frames N: run N frames, then quit
+    bool help = false;
+};
+
+// Parses argv (without the program name). Returns nullopt and fills `error` on a bad argument.
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::string usage();
+
+}  // namespace app

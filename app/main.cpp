@@ -1,0 +1,62 @@
+// The game executable: builds the runtime, loads the start-up scene and runs frames at the target rate
+// until the player quits, a signal arrives, or the --frames count is reached.
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void onSignal(int) { stopRequested = true; }
+
+constexpr const char* kStartupScene = "Startup";
+constexpr double kTargetFrameRate = 60.0;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto line = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!line) {
+        std::fprintf(stderr, "cellgate: %s\n%s", error.c_str(), app::usage().c_str());
+        return 2;
+    }
+    if (line->help) {
+        std::printf("%s", app::usage().c_str());
+        return 0;
+    }
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+
+    engine::Runtime runtime;
+    // The start-up scene is empty until content scenes are loaded from the resource root.
+    runtime.scenes().registerScene(kStartupScene, [](engine::Scene&) { return true; });
+    runtime.scenes().loadScene(kStartupScene);
+    engine::Log::info(std::string("cellgate started in scene ") + runtime.activeScene().name());
+
+    using Clock = std::chrono::steady_clock;
+    const auto framePeriod = std::chrono::duration<double>(1.0 / kTargetFrameRate);
+    auto last = Clock::now();
+    long frame = 0;
+    while (!runtime.quitRequested()) {
+        if (stopRequested) runtime.quit();
+        if (line->frames && frame >= *line->frames) runtime.quit();
+        if (runtime.quitRequested()) break;
+        auto now = Clock::now();
+        runtime.step(std::chrono::duration<float>(now - last).count());
+        last = now;
+        ++frame;
+        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(framePeriod));
+    }
+    engine::Log::info("cellgate stopped after " + std::to_string(frame) + " frames");
+    return 0;
+}
