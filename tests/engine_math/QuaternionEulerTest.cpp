@@ -87,6 +87,22 @@ TEST(QuaternionEuler, RandomAnglesStayInRangeAndRebuildTheRotation)
     }
 }
 
+TEST(QuaternionEuler, NearlyStraightUpOrDownStillRebuildsTheRotation)
+{
+    // Just off X = 90 or 270 the Y and Z angles are ill-conditioned; the rotation they rebuild must not be.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> degrees(0.0f, 360.0f);
+    const float offsets[] = {-0.05f, -0.01f, -0.001f, -0.0001f, 0.0001f, 0.001f, 0.01f, 0.05f};
+    for (float pole : {90.0f, 270.0f}) {
+        for (float offset : offsets) {
+            for (int i = 0; i < 50; ++i) {
+                Quaternion q = Quaternion::euler(pole + offset, degrees(random), degrees(random));
+                EXPECT_TRUE(sameRotation(Quaternion::euler(q.eulerAngles()), q, 2e-6f)) << pole + offset;
+            }
+        }
+    }
+}
+
 struct TurnCase {
     Vector3 euler;
     Vector3 vector;
