@@ -48,10 +48,11 @@ DQuat axisTurn(double ax, double ay, double az, double radians)
     return {ax * s, ay * s, az * s, std::cos(radians * 0.5)};
 }
 
-// Degrees wrapped into [0, 360); anything within 1e-4 of a full turn reads 0 so that -0.00001 is not 360.
-float wrapDegrees(double degrees)
+// An angle in radians as degrees wrapped into [0, 360); anything within 1e-4 degrees of a full turn reads 0
+// so that -0.00001 is not 360.
+float wrappedDegrees(double radians)
 {
-    double wrapped = std::fmod(degrees, 360.0);
+    double wrapped = std::fmod(radians * math::kRad2DegDouble, 360.0);
     if (wrapped < 0.0) wrapped += 360.0;
     if (wrapped > 360.0 - 1e-4) wrapped = 0.0;
     return static_cast<float>(wrapped) + 0.0f;  // + 0 turns -0 into 0
@@ -120,7 +121,7 @@ Vector3 Quaternion::eulerAngles() const
         double r20 = 2.0 * (q.x * q.z - q.y * q.w);
         ey = std::atan2(-r20, r00);
     }
-    return {wrapDegrees(ex * math::kRad2DegDouble), wrapDegrees(ey * math::kRad2DegDouble), wrapDegrees(ez * math::kRad2DegDouble)};
+    return {wrappedDegrees(ex), wrappedDegrees(ey), wrappedDegrees(ez)};
 }
 
 Quaternion Quaternion::angleAxis(float degrees, Vector3 axis)
