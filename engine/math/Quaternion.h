@@ -24,8 +24,8 @@ struct Quaternion {
     static Quaternion euler(Vector3 degrees);
     static Quaternion euler(float xDegrees, float yDegrees, float zDegrees);
     // Euler angles in degrees, each in [0, 360), that euler() turns back into this rotation (zero for the
-    // zero quaternion). X lies in
-    // [0, 90] or [270, 360); at X = 90 or 270 (looking straight down or up) Z reads 0.
+    // zero quaternion). X lies in [0, 90] or [270, 360); at X = 90 or 270 (looking straight down or up) Z
+    // reads 0.
     Vector3 eulerAngles() const;
 
     // A turn of degrees about axis (any length); the identity for a zero axis.
