@@ -36,7 +36,8 @@ public:
     // current value). Fails, leaving the object unchanged, when the name is not a field of this type, the object is
     // not of this type, or the value does not fit; the reason names the field.
     Status set(Base& object, std::string_view name, const nlohmann::ordered_json& value) const {
-        if (!isInstance_(object)) return Status::failure("the object is not of the type of field \"" + std::string(name) + "\"");
+        if (!isInstance_(object))
+            return Status::failure("the object is not of the type that has field \"" + std::string(name) + "\"");
         for (const Entry& entry : entries_) {
             if (entry.name != name) continue;
             try {

@@ -26,6 +26,7 @@ public:
 
     // The value under the key, or null when absent.
     const Value* find(std::string_view key) const;
+    // Stores the value under the key, whatever the key held before.
     void put(std::string_view key, Value value);
 
 private:
