@@ -34,9 +34,11 @@ public:
 
     constexpr BasicOrvaneVector3() = default;
     constexpr BasicOrvaneVector3(T x, T y, T z) : X(x), Y(y), Z(z) {}
-    // The implicit widening of a single-precision vector.
-    constexpr BasicOrvaneVector3(const BasicOrvaneVector3<float>& v) requires std::same_as<T, double>
-        : X(v.X), Y(v.Y), Z(v.Z) {}
+    // The implicit widening of a single-precision vector (a template, so that it never acts as the copy
+    // constructor of the single-precision form).
+    template <class U>
+        requires(std::same_as<T, double> && std::same_as<U, float>)
+    constexpr BasicOrvaneVector3(const BasicOrvaneVector3<U>& v) : X(v.X), Y(v.Y), Z(v.Z) {}
 
     // 0 is X, 1 is Y, 2 is Z; any other index throws std::out_of_range "Invalid Vector3 index!".
     T& operator[](int index);

@@ -11,8 +11,9 @@ class OrvaneMath {
 public:
     OrvaneMath() = delete;
 
-    static constexpr float Deg2Rad = static_cast<float>(2.0 * std::numbers::pi / 360.0);
-    static constexpr float Rad2Deg = static_cast<float>(360.0 / (2.0 * std::numbers::pi));
+    // Both computed in single precision from the single-precision 2 pi, as the peers do.
+    static constexpr float Deg2Rad = static_cast<float>(2.0 * std::numbers::pi) / 360.0f;
+    static constexpr float Rad2Deg = 360.0f / static_cast<float>(2.0 * std::numbers::pi);
 
     // min when value < min, else max when value > max, else value (so NaN stays NaN).
     static std::int32_t Clamp(std::int32_t value, std::int32_t min, std::int32_t max);

@@ -18,7 +18,8 @@ public:
 
     // The pose as a row-vector matrix: the rotation of Rotation, translated by Position.
     OrvaneMatrix4x4 Matrix() const;
-    // Turns Rotation so that the view axis points from targetPosition back to Position; Position is kept.
+    // Sets Rotation to the rotation of the matrix whose columns are the look axes x, y and z (z pointing from
+    // targetPosition back to Position): it turns those axes onto Right, Up and Forward. Position is kept.
     void LookAt(const OrvaneVector3& targetPosition, const OrvaneVector3& up);
 };
 

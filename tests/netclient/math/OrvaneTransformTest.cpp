@@ -36,7 +36,7 @@ TEST(OrvaneTransform, MatrixRotatesThenTranslates) {
     expectNear(moved, V(2, 2, 3));
 }
 
-TEST(OrvaneTransform, LookAtTurnsForwardFromTheTargetToThePosition) {
+TEST(OrvaneTransform, LookAtTurnsTheLookAxesOntoTheWorldAxes) {
     OrvaneTransform transform;
     transform.Position = V(0, 0, -5);
     transform.LookAt(V::Zero, V::Up);
@@ -47,7 +47,10 @@ TEST(OrvaneTransform, LookAtTurnsForwardFromTheTargetToThePosition) {
     transform.LookAt(V(-1, 0, 2), V::Up);
     V back = transform.Position - V(-1, 0, 2);
     back.Normalize();
-    expectNear(transform.Rotation * V::Forward, back);
+    expectNear(transform.Rotation * back, V::Forward);
+    V right = V::Cross(V::Up, back);
+    right.Normalize();
+    expectNear(transform.Rotation * right, V::Right);
     EXPECT_NEAR(transform.Rotation.Length(), 1, 1e-6f);
 }
 

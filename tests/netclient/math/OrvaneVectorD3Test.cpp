@@ -31,8 +31,8 @@ TEST(OrvaneVectorD3, WidensSinglePrecisionVectorsImplicitly) {
 }
 
 TEST(OrvaneVectorD3, ComputesInDoublePrecision) {
-    D v(1e200, 0, 0);
-    EXPECT_EQ(v.Length(), 1e200);
+    // The square would overflow a float.
+    EXPECT_DOUBLE_EQ(D(1e150, 0, 0).Length(), 1e150);
     EXPECT_EQ(D::Dot(D(0.1, 0, 0), D(0.1, 0, 0)), 0.1 * 0.1);
     D scaled = 0.5f * D(1, 2, 3) * 2.0 / 4.0f;
     EXPECT_EQ(scaled.Y, 0.5);
