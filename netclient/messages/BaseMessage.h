@@ -2,6 +2,12 @@
 // The base of every Protocol Buffers message contract. A contract is one message made of its own fields only: no
 // wrapper for the class hierarchy, no type tag; the receiver knows the contract from the command code.
 //
+// In the C++ form of a contract, texts and byte arrays are std::optional: an absent one is not written, a present
+// empty one is written with length 0. Lists are vectors; an empty list is not written, so a list without entries
+// arrives empty. Numbers, enumerations and bools at zero are not written, nor are embedded value types (vectors,
+// quaternions) whose components are all zero; a reader takes whatever is missing as zero, false or absent and
+// skips field numbers it does not know.
+//
 // A contract overrides encode() and provides `static T decode(std::span<const std::uint8_t>)`, private with
 // BaseMessage as a friend, which throws DecodeError for bytes that do not decode.
 

@@ -25,7 +25,3 @@ InternalMessages::ChannelInfo get(const proto::ChannelInfo& in) {
 }
 
 }  // namespace netclient::wire
-
-namespace netclient::InternalMessages {
-
-}  // namespace netclient::InternalMessages

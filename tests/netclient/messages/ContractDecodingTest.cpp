@@ -20,7 +20,8 @@ using testing::hex;
 
 TEST(ContractDecoding, UnknownFieldsAreSkipped) {
     // Field 15 as a varint, field 20 length-delimited and field 21 as fixed32, around known fields.
-    InstanceInfo info = BaseMessage::Deserialize<InstanceInfo>(hex("78 01 20 2A A2 01 02 00 00 AD 01 01 02 03 04 40 07"));
+    InstanceInfo info =
+        BaseMessage::Deserialize<InstanceInfo>(hex("78 01 20 2A A2 01 02 00 00 AD 01 01 02 03 04 40 07"));
     EXPECT_EQ(info.Id, 42);
     EXPECT_EQ(info.Owner, 7);
     EXPECT_FALSE(info.Name.has_value());
@@ -59,10 +60,12 @@ TEST(ContractDecoding, MalformedInputRaisesADecodeError) {
         {"stray end of group", decoding<InstanceInfo>("0C"), "InstanceInfo does not decode"},
         {"text that is not UTF-8", decoding<InstanceInfo>("0A 02 C3 28"), "InstanceInfo does not decode"},
         {"cut inside a nested contract", decoding<ChatMessage>("3A 04 0A 05 61 62"), "ChatMessage does not decode"},
-        {"byte field above 255", decoding<InstanceInfo>("28 80 02"), "InstanceInfo.FrameRate is out of the byte range: 256"},
+        {"byte field above 255", decoding<InstanceInfo>("28 80 02"),
+         "InstanceInfo.FrameRate is out of the byte range: 256"},
         {"enumeration above 255", decoding<MessChat>("08 AC 02"), "MessChat.Type is out of the byte range: 300"},
         {"byte field out of range in a nested contract",
-         decoding<MessInstanceSync>("0A 08 42 06 0A 04 08 80 80 04"), "NetVarContainer.Id is out of the byte range: 65536"},
+         decoding<MessInstanceSync>("0A 08 42 06 0A 04 08 80 80 04"),
+         "NetVarContainer.Id is out of the byte range: 65536"},
     };
     for (const BadInput& c : cases) {
         SCOPED_TRACE(c.name);
