@@ -44,7 +44,9 @@ public:
 protected:
     BaseMessage() = default;
     BaseMessage(const BaseMessage&) = default;
+    BaseMessage(BaseMessage&&) = default;
     BaseMessage& operator=(const BaseMessage&) = default;
+    BaseMessage& operator=(BaseMessage&&) = default;
     ~BaseMessage() override = default;
 
 private:
