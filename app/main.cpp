@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <thread>
 
@@ -11,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 
 namespace {
 
@@ -38,6 +41,16 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
 
     engine::Runtime runtime;
+    if (!line->dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(line->dataDir, ec);
+        auto store = engine::prefs::SqlitePreferenceStore::open(line->dataDir);
+        if (!store) {
+            std::fprintf(stderr, "cellgate: cannot open the preference store in %s\n", line->dataDir.c_str());
+            return 1;
+        }
+        engine::prefs::Preferences::install(runtime, std::move(store));
+    }
     // The start-up scene is empty until content scenes are loaded from the resource root.
     runtime.scenes().registerScene(kStartupScene, [](engine::Scene&) { return true; });
     runtime.scenes().loadScene(kStartupScene);

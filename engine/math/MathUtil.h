@@ -14,6 +14,10 @@ namespace math {
 inline constexpr float kPi = 3.14159265358979f;
 inline constexpr float kDeg2Rad = kPi / 180.0f;
 inline constexpr float kRad2Deg = 180.0f / kPi;
+// The same constants in double, for math that is rounded to float only at the end.
+inline constexpr double kPiDouble = 3.14159265358979323846;
+inline constexpr double kDeg2RadDouble = kPiDouble / 180.0;
+inline constexpr double kRad2DegDouble = 180.0 / kPiDouble;
 // Lengths below this count as zero (normalising, projecting).
 inline constexpr float kEpsilon = 1e-5f;
 inline constexpr float kInfinity = std::numeric_limits<float>::infinity();

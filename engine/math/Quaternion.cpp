@@ -7,9 +7,6 @@ namespace engine {
 
 namespace {
 
-constexpr double kPiDouble = 3.14159265358979323846;
-constexpr double kDegToRad = kPiDouble / 180.0;
-constexpr double kRadToDeg = 180.0 / kPiDouble;
 // Below this cos(x) the X angle is treated as exactly 90 or 270 degrees when reading Euler angles.
 constexpr double kGimbalCosine = 1e-6;
 
@@ -51,10 +48,11 @@ DQuat axisTurn(double ax, double ay, double az, double radians)
     return {ax * s, ay * s, az * s, std::cos(radians * 0.5)};
 }
 
-// Degrees wrapped into [0, 360); anything within 1e-4 of a full turn reads 0 so that -0.00001 is not 360.
-float wrapDegrees(double degrees)
+// An angle in radians as degrees wrapped into [0, 360); anything within 1e-4 degrees of a full turn reads 0
+// so that -0.00001 is not 360.
+float wrappedDegrees(double radians)
 {
-    double wrapped = std::fmod(degrees, 360.0);
+    double wrapped = std::fmod(radians * math::kRad2DegDouble, 360.0);
     if (wrapped < 0.0) wrapped += 360.0;
     if (wrapped > 360.0 - 1e-4) wrapped = 0.0;
     return static_cast<float>(wrapped) + 0.0f;  // + 0 turns -0 into 0
@@ -89,9 +87,9 @@ Quaternion Quaternion::euler(Vector3 degrees) { return euler(degrees.x, degrees.
 
 Quaternion Quaternion::euler(float xDegrees, float yDegrees, float zDegrees)
 {
-    DQuat qx = axisTurn(1.0, 0.0, 0.0, xDegrees * kDegToRad);
-    DQuat qy = axisTurn(0.0, 1.0, 0.0, yDegrees * kDegToRad);
-    DQuat qz = axisTurn(0.0, 0.0, 1.0, zDegrees * kDegToRad);
+    DQuat qx = axisTurn(1.0, 0.0, 0.0, xDegrees * math::kDeg2RadDouble);
+    DQuat qy = axisTurn(0.0, 1.0, 0.0, yDegrees * math::kDeg2RadDouble);
+    DQuat qz = axisTurn(0.0, 0.0, 1.0, zDegrees * math::kDeg2RadDouble);
     return toFloat(multiply(multiply(qy, qx), qz));
 }
 
@@ -123,7 +121,7 @@ Vector3 Quaternion::eulerAngles() const
         double r20 = 2.0 * (q.x * q.z - q.y * q.w);
         ey = std::atan2(-r20, r00);
     }
-    return {wrapDegrees(ex * kRadToDeg), wrapDegrees(ey * kRadToDeg), wrapDegrees(ez * kRadToDeg)};
+    return {wrappedDegrees(ex), wrappedDegrees(ey), wrappedDegrees(ez)};
 }
 
 Quaternion Quaternion::angleAxis(float degrees, Vector3 axis)
@@ -133,7 +131,7 @@ Quaternion Quaternion::angleAxis(float degrees, Vector3 axis)
     double az = axis.z;
     double n = std::sqrt(ax * ax + ay * ay + az * az);
     if (n == 0.0) return identity();
-    return toFloat(axisTurn(ax / n, ay / n, az / n, degrees * kDegToRad));
+    return toFloat(axisTurn(ax / n, ay / n, az / n, degrees * math::kDeg2RadDouble));
 }
 
 void Quaternion::toAngleAxis(float& degrees, Vector3& axis) const
@@ -144,7 +142,7 @@ void Quaternion::toAngleAxis(float& degrees, Vector3& axis) const
         axis = Vector3::right();
         return;
     }
-    degrees = static_cast<float>(2.0 * std::atan2(sinHalf, static_cast<double>(w)) * kRadToDeg);
+    degrees = static_cast<float>(2.0 * std::atan2(sinHalf, static_cast<double>(w)) * math::kRad2DegDouble);
     axis = {static_cast<float>(x / sinHalf), static_cast<float>(y / sinHalf), static_cast<float>(z / sinHalf)};
 }
 
@@ -176,7 +174,7 @@ Quaternion Quaternion::fromToRotation(Vector3 from, Vector3 to)
     if (sinAngle < 1e-7) {
         if (cosAngle > 0.0) return identity();
         Vector3 axis = Vector3::perpendicular(from);
-        return toFloat(axisTurn(axis.x, axis.y, axis.z, kPiDouble));
+        return toFloat(axisTurn(axis.x, axis.y, axis.z, math::kPiDouble));
     }
     return toFloat(axisTurn(cx / sinAngle, cy / sinAngle, cz / sinAngle, std::atan2(sinAngle, cosAngle)));
 }
@@ -192,7 +190,7 @@ float Quaternion::angle(Quaternion a, Quaternion b)
 {
     DQuat r = multiply(toDouble(inverse(a)), toDouble(b));
     double sinHalf = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
-    return static_cast<float>(2.0 * std::atan2(sinHalf, std::fabs(r.w)) * kRadToDeg);
+    return static_cast<float>(2.0 * std::atan2(sinHalf, std::fabs(r.w)) * math::kRad2DegDouble);
 }
 
 Quaternion Quaternion::slerp(Quaternion a, Quaternion b, float t) { return slerpUnclamped(a, b, math::clamp01(t)); }

@@ -23,8 +23,9 @@ struct Quaternion {
     // The rotation of these Euler angles in degrees (Z, then X, then Y).
     static Quaternion euler(Vector3 degrees);
     static Quaternion euler(float xDegrees, float yDegrees, float zDegrees);
-    // Euler angles in degrees, each in [0, 360), that euler() turns back into this rotation. X lies in
-    // [0, 90] or [270, 360); at X = 90 or 270 (looking straight down or up) Z reads 0.
+    // Euler angles in degrees, each in [0, 360), that euler() turns back into this rotation (zero for the
+    // zero quaternion). X lies in [0, 90] or [270, 360); at X = 90 or 270 (looking straight down or up) Z
+    // reads 0.
     Vector3 eulerAngles() const;
 
     // A turn of degrees about axis (any length); the identity for a zero axis.

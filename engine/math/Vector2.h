@@ -72,7 +72,7 @@ struct Vector2 {
     {
         double crossed = static_cast<double>(from.x) * to.y - static_cast<double>(from.y) * to.x;
         double dotted = static_cast<double>(from.x) * to.x + static_cast<double>(from.y) * to.y;
-        return static_cast<float>(std::atan2(crossed, dotted) * (180.0 / 3.14159265358979323846));
+        return static_cast<float>(std::atan2(crossed, dotted) * math::kRad2DegDouble);
     }
     // direction mirrored off a surface with unit normal inNormal.
     static constexpr Vector2 reflect(Vector2 direction, Vector2 inNormal)

@@ -34,7 +34,7 @@ Vector3 Vector3::moveTowards(Vector3 current, Vector3 target, float maxDistanceD
 
 float Vector3::angle(Vector3 from, Vector3 to)
 {
-    return static_cast<float>(radiansBetween(from, to) * (180.0 / 3.14159265358979323846));
+    return static_cast<float>(radiansBetween(from, to) * math::kRad2DegDouble);
 }
 
 float Vector3::signedAngle(Vector3 from, Vector3 to, Vector3 axis)
@@ -83,7 +83,7 @@ Vector3 Vector3::slerpUnclamped(Vector3 a, Vector3 b, float t)
     double radians = radiansBetween(a, b);
     if (axis == zero()) {
         // Parallel: nothing to turn. Opposite: any perpendicular axis is as good as another, pick a stable one.
-        if (radians < 1.0) return unitA * math::lerpUnclamped(lengthA, lengthB, t);
+        if (dot(a, b) > 0.0f) return unitA * math::lerpUnclamped(lengthA, lengthB, t);
         axis = perpendicular(unitA);
     }
     // Rodrigues' rotation of unitA about an axis perpendicular to it.

@@ -1,0 +1,110 @@
+#pragma once
+// The registered fields of one type, set by name from JSON values on an object reached through a base pointer:
+// templates and scenes name a component type and give values for some of its fields.
+//
+//     const auto& fields = FieldTable<Component>::of<Door>();
+//     Status status = fields.set(component, "Speed", value);
+
+#include "engine/json/Codec.h"
+#include "engine/json/Status.h"
+#include "engine/reflect/Reflect.h"
+
+#include <nlohmann/json.hpp>
+
+#include <concepts>
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine::json {
+
+template <class Base>
+class FieldTable {
+public:
+    // The table of T, built once.
+    template <reflect::Reflected T>
+        requires std::derived_from<T, Base> && (std::same_as<T, Base> || std::is_polymorphic_v<Base>)
+    static const FieldTable& of() {
+        static const FieldTable table = build<T>();
+        return table;
+    }
+
+    // Reads `value` into the field `name` of `object` as a record field is read (a record value over the field's
+    // current value). Fails, leaving the object unchanged, when the name is not a field of this type, the object is
+    // not of this type, or the value does not fit; the reason names the field.
+    Status set(Base& object, std::string_view name, const nlohmann::ordered_json& value) const {
+        if (!isInstance_(object))
+            return Status::failure("the object is not of the type that has field \"" + std::string(name) + "\"");
+        for (const Entry& entry : entries_) {
+            if (entry.name != name) continue;
+            try {
+                return entry.set(object, value);
+            } catch (const std::exception& e) {
+                return Status::failure(std::string(name) + ": " + e.what());
+            }
+        }
+        return Status::failure("unknown field \"" + std::string(name) + "\"");
+    }
+
+    bool has(std::string_view name) const {
+        for (const Entry& entry : entries_)
+            if (entry.name == name) return true;
+        return false;
+    }
+
+    // The field names in declaration order.
+    std::vector<std::string_view> names() const {
+        std::vector<std::string_view> out;
+        for (const Entry& entry : entries_) out.push_back(entry.name);
+        return out;
+    }
+
+private:
+    struct Entry {
+        std::string_view name;
+        std::function<Status(Base&, const nlohmann::ordered_json&)> set;
+    };
+
+    template <class T>
+    static T& as(Base& object) {
+        if constexpr (std::same_as<T, Base>)
+            return object;
+        else
+            return dynamic_cast<T&>(object);
+    }
+
+    template <class T>
+    static FieldTable build() {
+        FieldTable table;
+        table.isInstance_ = [](Base& object) {
+            if constexpr (std::same_as<T, Base>)
+                return true;
+            else
+                return dynamic_cast<T*>(&object) != nullptr;
+        };
+        reflect::forEachField<T>([&](const auto& field) {
+            using Value = typename std::decay_t<decltype(field)>::ValueType;
+            auto member = field.member;
+            std::string_view name = field.name;
+            table.entries_.push_back({name, [member, name](Base& object, const nlohmann::ordered_json& value) {
+                                          T& target = as<T>(object);
+                                          Value updated = target.*member;
+                                          ReadContext context;
+                                          auto scope = context.enterKey(name);
+                                          if (!Codec<Value>::read(value, updated, context))
+                                              return Status::failure(context.reason());
+                                          target.*member = std::move(updated);
+                                          return Status::success();
+                                      }});
+        });
+        return table;
+    }
+
+    std::vector<Entry> entries_;
+    bool (*isInstance_)(Base&) = nullptr;
+};
+
+}  // namespace engine::json

@@ -1,0 +1,54 @@
+#pragma once
+// Records of public fields as compact JSON: keys in declaration order, no blanks. Reading never throws and never
+// leaves a record half-assigned.
+
+#include "engine/json/Codec.h"
+#include "engine/json/Parse.h"
+#include "engine/json/Result.h"
+#include "engine/json/Status.h"
+#include "engine/reflect/Reflect.h"
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace engine::json {
+
+template <reflect::Reflected T>
+std::string write(const T& record) {
+    JsonWriter writer;
+    Codec<T>::write(writer, record);
+    return writer.take();
+}
+
+// Reads `text` over `record`: absent keys keep their value, unknown keys are ignored, a list replaces the whole
+// list. On malformed text or a value of the wrong type the record is left as it was and the reason names the place.
+template <reflect::Reflected T>
+Status readOver(std::string_view text, T& record) {
+    try {
+        auto document = parse<nlohmann::json>(text);
+        if (!document) return Status::failure(document.reason());
+        T updated = record;
+        ReadContext context;
+        if (!Codec<T>::read(document.value(), updated, context)) return Status::failure(context.reason());
+        record = std::move(updated);
+        return Status::success();
+    } catch (const std::exception& e) {
+        return Status::failure(e.what());
+    }
+}
+
+// Reads `text` into a fresh record; keys absent from the text keep the record's defaults.
+template <reflect::Reflected T>
+Result<T> read(std::string_view text) {
+    try {
+        T record{};
+        Status status = readOver(text, record);
+        if (!status) return Result<T>::failure(status.reason());
+        return Result<T>::success(std::move(record));
+    } catch (const std::exception& e) {
+        return Result<T>::failure(e.what());
+    }
+}
+
+}  // namespace engine::json

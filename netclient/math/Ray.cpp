@@ -1,0 +1,17 @@
+#include "netclient/math/Ray.h"
+
+namespace netclient {
+
+Ray::Ray(const OrvaneVector3& origin, const OrvaneVector3& direction) : Origin(origin) { SetDirection(direction); }
+
+void Ray::SetDirection(const OrvaneVector3& direction) { _direction = direction / direction.Length(); }
+
+OrvaneVector3 Ray::GetPoint(float distance) const { return Origin + _direction * distance; }
+
+std::string Ray::ToString() const { return "Origin: " + Origin.ToString() + ", Dir: " + _direction.ToString(); }
+
+std::string Ray::ToString(const char* format) const {
+    return "Origin: " + Origin.ToString(format) + ", Dir: " + _direction.ToString(format);
+}
+
+}  // namespace netclient

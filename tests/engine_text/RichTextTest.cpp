@@ -1,0 +1,54 @@
+#include "engine/text/RichText.h"
+
+#include "engine/text/Regex.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine::text;
+
+TEST(StripTagsExceptColour, RemovesEveryTagButColour) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<b>x</b>", "x"},
+        {"<color=red>x</color>", "<color=red>x</color>"},
+        {"<color=#FF0000><b>P</b></color>", "<color=#FF0000>P</color>"},
+        {"<size=40>big</size> <i>it</i>", "big it"},
+        {"<colorful>x</colorful>", "x"},                // "color" must end at a word boundary
+        {"<link=\"1\">go</link>", "go"},
+        {"a < b > c", "a < b > c"},                     // no word right after "<"
+        {"<b", "<b"},
+        {"", ""},
+        {"\xD0\x98\xD0\xBC\xD1\x8F", "\xD0\x98\xD0\xBC\xD1\x8F"},
+        // Cyrillic tag names are word characters too.
+        {"<\xD0\xB6>\xD0\x98\xD0\xBC\xD1\x8F</\xD0\xB6>", "\xD0\x98\xD0\xBC\xD1\x8F"},
+        // A Cyrillic letter right after "color" continues the word, so this is no colour tag.
+        {"<color\xD0\xB6>x", "x"},
+        {"<color=\xD0\xB6>x", "<color=\xD0\xB6>x"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(stripTagsExceptColour(in), out) << in;
+}
+
+TEST(StripTagsExceptColour, IllFormedUtf8IsReplacedNotTrusted) {
+    EXPECT_EQ(stripTagsExceptColour("<b>\xFF</b>"), "\xEF\xBF\xBD");
+}
+
+TEST(Regex, UnicodeClassesAndLiteralReplacement) {
+    auto notWord = Regex::compile(R"([^\w\s])");
+    ASSERT_TRUE(notWord);
+    EXPECT_EQ(notWord->replaceAll("\xD0\x98\xD0\xB3\xD1\x80\xD0\xBE\xD0\xBA_1 !?", ""),
+              "\xD0\x98\xD0\xB3\xD1\x80\xD0\xBE\xD0\xBA_1 ");
+    auto lazy = Regex::compile("<.*?>");
+    ASSERT_TRUE(lazy);
+    EXPECT_EQ(lazy->replaceAll("a<b>c<d>", "$1"), "a$1c$1");
+    auto empty = Regex::compile("x*");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->replaceAll("\xD0\x96" "a", "-"), "-\xD0\x96-a-");
+}
+
+TEST(Regex, BadPatternIsAbsent) {
+    EXPECT_FALSE(Regex::compile("(unclosed"));
+    EXPECT_FALSE(Regex::compile("\xFF"));
+}
+
+}  // namespace
