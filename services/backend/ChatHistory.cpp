@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/backend/Database.h"
-#include "services/backend/Text.h"
+#include "engine/text/Utf8.h"
 
 namespace backend {
 
@@ -22,7 +22,7 @@ Reply ChatHistory::download(const FormFields& form) {
 }
 
 bool ChatHistory::append(const std::string& sender, const std::string& text) {
-    if (!isValidUtf8(sender) || !isValidUtf8(text)) return false;
+    if (!engine::text::isValidUtf8(sender) || !engine::text::isValidUtf8(text)) return false;
     db_.prepare("INSERT INTO chat(sender, text) VALUES(?, ?)").bind(sender, text).run();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "services/backend/FormFields.h"
 
-#include "services/backend/Text.h"
+#include "engine/text/Utf8.h"
+#include "services/backend/StrictNumbers.h"
 
 namespace backend {
 namespace {
@@ -30,7 +31,7 @@ std::optional<std::string> decode(std::string_view encoded) {
             out.push_back(c);
         }
     }
-    if (!isValidUtf8(out)) return std::nullopt;
+    if (!engine::text::isValidUtf8(out)) return std::nullopt;
     return out;
 }
 

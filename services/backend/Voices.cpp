@@ -6,7 +6,7 @@
 #include <random>
 
 #include "services/backend/Database.h"
-#include "services/backend/Text.h"
+#include "engine/text/Utf8.h"
 #include "services/backend/WavTone.h"
 
 namespace backend {
@@ -68,7 +68,7 @@ std::optional<std::string> Voices::recording(std::string_view fileName) {
     auto voice = db_.prepare("SELECT text, gender FROM voices WHERE file_id = ?");
     voice.bind(fileId);
     if (!voice.step()) return std::nullopt;
-    double seconds = std::clamp(0.06 * static_cast<double>(codePointCount(voice.text(0))), 0.5, 5.0);
+    double seconds = std::clamp(0.06 * static_cast<double>(engine::text::codePointCount(voice.text(0))), 0.5, 5.0);
     return wavTone(seconds, voice.text(1) == "she" ? 440.0 : 220.0);
 }
 

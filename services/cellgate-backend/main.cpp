@@ -13,7 +13,7 @@
 
 #include "services/backend/Backend.h"
 #include "services/backend/BackendServer.h"
-#include "services/backend/Text.h"
+#include "services/backend/StrictNumbers.h"
 
 namespace {
 

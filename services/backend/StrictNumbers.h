@@ -13,8 +13,4 @@ std::optional<std::int32_t> parseInt(std::string_view text);
 // A finite decimal float in the client's text form ("75.5", "12", "1.234568E+07"); no blanks.
 std::optional<float> parseFloat(std::string_view text);
 
-bool isValidUtf8(std::string_view text);
-// Number of code points of valid UTF-8 text.
-std::size_t codePointCount(std::string_view text);
-
 }  // namespace backend
