@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "frontend/backend/ErrorReport.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 class ErrorReportTest : public ::testing::Test {
 protected:
-    std::filesystem::path directory = std::filesystem::temp_directory_path() / "cellgate-error-report-test";
+    std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("cellgate-error-report-" + std::to_string(getpid()));
     void SetUp() override {
         std::filesystem::create_directories(directory);
         unsetenv(ErrorReport::kEnvironmentVariable);

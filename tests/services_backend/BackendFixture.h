@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -36,8 +37,8 @@ protected:
 
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dbPath = std::filesystem::temp_directory_path() /
-                 ("cellgate-backend-" + std::string(test->test_suite_name()) + "-" + test->name() + ".db");
+        dbPath = std::filesystem::temp_directory_path() / ("cellgate-backend-" + std::to_string(getpid()) + "-" +
+                                                           test->test_suite_name() + "-" + test->name() + ".db");
         std::filesystem::remove(dbPath);
         BackendOptions options;
         options.databasePath = dbPath.string();

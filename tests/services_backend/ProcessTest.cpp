@@ -68,7 +68,7 @@ std::string post(int port, const std::string& path, const std::string& body) {
 }
 
 TEST(BackendProcess, PrintsItsPortKeepsItsDatabaseAndStopsOnSigterm) {
-    auto db = std::filesystem::temp_directory_path() / "cellgate-backend-process.db";
+    auto db = std::filesystem::temp_directory_path() / ("cellgate-backend-process-" + std::to_string(getpid()) + ".db");
     std::filesystem::remove(db);
     {
         Child child({"--port", "0", "--db", db.string()});
