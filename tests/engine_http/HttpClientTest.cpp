@@ -208,35 +208,40 @@ struct Trickle {
     }
 };
 
+// Notes in a flag the test owns that its sequence went on past the request; the flag outlives the behaviour.
 struct Awaiter : engine::Behaviour {
     std::string url;
-    bool resumed = false;
+    bool* resumed = nullptr;
 
     engine::Coroutine fetch() {
         Request request = runtime().system<HttpClient>().post(url, Form{});
         co_await request;
-        resumed = true;
+        *resumed = true;
     }
 };
 
 TEST_F(HttpClientTest, ASequenceResumesWhenItsRequestIsDone) {
     local.server.Post("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("y", "text/plain"); });
     local.start();
+    bool resumed = false;
     auto& awaiter = h.createObject("a").addComponent<Awaiter>();
     awaiter.url = local.url("/x");
+    awaiter.resumed = &resumed;
     auto handle = awaiter.startCoroutine(awaiter.fetch());
-    EXPECT_FALSE(awaiter.resumed);
+    EXPECT_FALSE(resumed);
     EXPECT_TRUE(stepUntil(h, [&] { return handle.isDone(); }));
-    EXPECT_TRUE(awaiter.resumed);
+    EXPECT_TRUE(resumed);
 }
 
 TEST_F(HttpClientTest, ASequenceEndedEarlyAbortsItsRequest) {
     Trickle trickle;
     trickle.serve(local.server);
     local.start();
+    bool resumed = false;
     auto& object = h.createObject("a");
     auto& awaiter = object.addComponent<Awaiter>();
     awaiter.url = local.url("/trickle");
+    awaiter.resumed = &resumed;
     awaiter.startCoroutine(awaiter.fetch());
     ASSERT_TRUE(stepUntil(h, [&] { return trickle.started.load(); }));
 
@@ -244,7 +249,7 @@ TEST_F(HttpClientTest, ASequenceEndedEarlyAbortsItsRequest) {
     h.steps(2);
 
     EXPECT_TRUE(waitFor([&] { return trickle.clientGone.load(); }));
-    EXPECT_FALSE(awaiter.resumed);
+    EXPECT_FALSE(resumed);
 }
 
 TEST(HttpClientShutdown, ARuntimeEndingMidTransferAbortsIt) {
