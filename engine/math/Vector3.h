@@ -73,8 +73,8 @@ struct Vector3 {
     static Vector3 moveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
     // Unsigned angle between the two directions in [0, 180]; 0 when either is the zero vector.
     static float angle(Vector3 from, Vector3 to);
-    // angle(from, to), negative when from turns to by a left-hand turn about axis (cross(from, to) points
-    // away from axis).
+    // angle(from, to) with the sign of dot(axis, cross(from, to)): positive when angleAxis(angle, axis) turns
+    // from towards to (for directions across axis). 0 counts as positive.
     static float signedAngle(Vector3 from, Vector3 to, Vector3 axis);
     // The part of v along onNormal; zero when onNormal is shorter than kEpsilon.
     static Vector3 project(Vector3 v, Vector3 onNormal);
