@@ -126,7 +126,8 @@ void buildPlane(Builder& b) {
     constexpr int cells = 10;
     for (int i = 0; i <= cells; ++i)
         for (int j = 0; j <= cells; ++j)
-            b.add({-5.0f + i, 0, -5.0f + j}, Vector3::up(), {static_cast<float>(i) / cells, static_cast<float>(j) / cells});
+            b.add({-5.0f + i, 0, -5.0f + j}, Vector3::up(),
+                  {static_cast<float>(i) / cells, static_cast<float>(j) / cells});
     auto at = [](int i, int j) { return i * (cells + 1) + j; };
     for (int i = 0; i < cells; ++i) {
         for (int j = 0; j < cells; ++j) {
