@@ -45,8 +45,8 @@ std::vector<Camera*> RenderSystem::camerasInRenderOrder() const {
 }
 
 RenderWorld RenderSystem::world(Runtime& runtime) const {
-    return RenderWorld(renderers_, lights_, particleSystems_, RenderSettings::of(runtime.activeScene()),
-                       globalTextures_);
+    return RenderWorld(renderers_, lights_, particleSystems_, debugShapes_,
+                       RenderSettings::of(runtime.activeScene()), globalTextures_);
 }
 
 void RenderSystem::render(Runtime&) {
@@ -90,7 +90,9 @@ void RenderSystem::renderCamera(Camera& camera) {
 
 void RenderSystem::sceneUnloading(Runtime&, Scene&) { pruneStatic_ = true; }
 
-void RenderSystem::frameEnd(Runtime&) {
+void RenderSystem::frameEnd(Runtime& runtime) {
+    double now = runtime.clock().timeAsDouble();
+    std::erase_if(debugShapes_, [now](const DebugDraw::Shape& shape) { return shape.until <= now; });
     if (!pruneStatic_) return;
     pruneStatic_ = false;
     std::erase_if(staticObjects_, [](const auto& entry) { return !entry.second; });

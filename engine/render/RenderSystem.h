@@ -16,6 +16,7 @@
 
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Ref.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/RenderWorld.h"
 
 namespace engine {
@@ -81,6 +82,10 @@ public:
     void setGlobalTexture(std::string_view name, std::shared_ptr<Texture> texture);
     std::shared_ptr<Texture> globalTexture(std::string_view name) const;
 
+    // Debug shapes to draw (see DebugDraw); each is dropped at the end of the frame its time ran out.
+    void addDebugShape(const DebugDraw::Shape& shape) { debugShapes_.push_back(shape); }
+    const std::vector<DebugDraw::Shape>& debugShapes() const { return debugShapes_; }
+
     // Marks an object as static geometry for mesh merging (MeshCombiner); the mark stays for its life.
     void markStatic(GameObject& object);
     bool isStatic(const GameObject& object) const;
@@ -100,6 +105,7 @@ private:
     std::unordered_map<int, Ref<GameObject>> staticObjects_;
     bool pruneStatic_ = false;  // a scene went away: drop its marks at the end of the frame
     std::vector<std::shared_ptr<RenderTexture>> scratch_;
+    std::vector<DebugDraw::Shape> debugShapes_;
 };
 
 }  // namespace engine
