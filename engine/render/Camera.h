@@ -3,7 +3,7 @@
 // like the world); viewport coordinates run from (0, 0) at the bottom-left of the camera's rectangle to
 // (1, 1) at its top-right; screen coordinates are pixels of the target (the screen, or the target texture)
 // from its bottom-left. In both, z is the distance in front of the camera along its forward direction.
-// Enabled cameras of active objects are drawn every frame by the render system, lowest depth first.
+// Enabled cameras of active objects are drawn every frame by the render system (in the order it gives).
 
 #include <memory>
 
@@ -101,7 +101,7 @@ private:
     float near_ = 0.3f;
     float far_ = 1000.0f;
     CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
-    Color background_{0.19f, 0.3f, 0.47f, 0.0f};
+    Color background_ = Color::black();
     int cullingMask_ = kEverything;
     float depth_ = 0.0f;
     std::shared_ptr<RenderTexture> target_;

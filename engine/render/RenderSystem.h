@@ -1,8 +1,8 @@
 #pragma once
 // The runtime's rendering: keeps the enabled cameras, renderers, lights and particle systems (they list
 // themselves while enabled and active), draws every enabled camera in the render phase of each frame through
-// the drawing backend, and holds what is render-wide: the screen's target frame rate, global shader textures
-// and which objects are static. The backend is the headless one until another is set.
+// the drawing backend, and holds what is render-wide: the screen's target frame rate, global shader textures,
+// the debug shapes and which objects are static. The backend is the headless one until another is set.
 //
 // Frame order: cameras with a target texture first, then those drawing onto the screen; within each group
 // by ascending depth, equal depths in the order the cameras were enabled. Then the backend presents.
