@@ -1,0 +1,11 @@
+#pragma once
+// The camera's edge smoothing, switched with its enabled flag; read by the drawing backend from the camera's
+// object.
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+class AntiAliasing : public Behaviour {};
+
+}  // namespace engine
