@@ -28,6 +28,28 @@ std::array<LayerRule, 256> layerRules(const OrvaneMapLayerManager* layers, const
     return rules;
 }
 
+// One queued partial path: its last node, the queued path it extends and its total cost. The queue holds indexes
+// into a list of these, so a search allocates per path only the list's growth; the Path chain is built for the
+// answer alone.
+struct Step {
+    const WorkNode* node;
+    std::size_t previous;  // kNone for the start
+    double totalCost;
+};
+
+constexpr std::size_t kNone = SIZE_MAX;
+
+std::shared_ptr<Path> toPath(const std::vector<Step>& steps, std::size_t index, PathStatus status) {
+    std::vector<std::size_t> chain;
+    for (std::size_t at = index; at != kNone; at = steps[at].previous) chain.push_back(at);
+    std::shared_ptr<Path> path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        path = std::make_shared<Path>(*steps[*it].node, std::move(path), steps[*it].totalCost);
+    }
+    path->Status = status;
+    return path;
+}
+
 }  // namespace
 
 std::shared_ptr<const Path> AStar::FindPath(const WorkNode& start, const WorkNode& destination,
@@ -39,29 +61,33 @@ std::shared_ptr<const Path> AStar::FindPath(const WorkNode& start, const WorkNod
 
     std::vector<bool> closed(graph.size(), false);
     auto isClosed = [&](std::uint32_t id) { return id < closed.size() && closed[id]; };
+    // The lowest priority each node is queued with. An entry for a node that is already queued at no higher a
+    // priority could only be taken after that one closed the node, and would then be dropped, so it is not
+    // queued at all.
+    std::vector<double> queuedPriority(graph.size(), 0);
+    std::vector<bool> queued(graph.size(), false);
     std::vector<std::uint32_t> seen;  // ids taken in one expansion
+    std::vector<Step> steps{{&start, kNone, 0}};
 
-    PriorityQueue<double, std::shared_ptr<Path>> queue;
-    queue.Enqueue(0, std::make_shared<Path>(start));
+    PriorityQueue<double, std::size_t> queue;
+    queue.Enqueue(0, 0);
     std::int64_t budget = settings.MaxIteration;
     while (!queue.IsEmpty()) {
-        std::shared_ptr<Path> path = queue.Dequeue();
-        const WorkNode& last = path->LastStep;
-        // Links to closed nodes were still queued; they are dropped here without touching the budget.
+        const std::size_t current = queue.Dequeue();
+        const WorkNode& last = *steps[current].node;
         if (isClosed(last.Id)) continue;
-        if (last.Id == destination.Id) {
-            path->Status = PathStatus::Complete;
-            return path;
-        }
+        if (last.Id == destination.Id) return toPath(steps, current, PathStatus::Complete);
         if (last.Id < closed.size()) closed[last.Id] = true;
         seen.clear();
         for (std::uint32_t linkId : last.Links) {
             if (linkId >= graph.size()) continue;
             const WorkNode& next = graph[linkId];
-            const LayerRule& rule = rules[next.Layer];
+            // A link to a closed node would only be dropped when taken, so it is not queued at all.
+            if (isClosed(next.Id)) continue;
             if (!settings.Masks.Contains(next.Layer)) continue;
             if (std::find(seen.begin(), seen.end(), next.Id) != seen.end()) continue;
             if (std::fabs(last.Y - next.Y) > settings.MaxLiftAngle) continue;
+            const LayerRule& rule = rules[next.Layer];
             if (!rule.enterable) continue;
             seen.push_back(next.Id);
             float dx = next.X - destination.X;
@@ -69,14 +95,15 @@ std::shared_ptr<const Path> AStar::FindPath(const WorkNode& start, const WorkNod
             float dz = next.Z - destination.Z;
             double stepCost = (dx * dx + dy * dy) + dz * dz;
             if (!settings.IgnoreCost) stepCost *= rule.cost;
-            std::shared_ptr<Path> extended = path->AddStep(next, stepCost);
-            double priority = stepCost * extended->TotalCost;
-            queue.Enqueue(priority, std::move(extended));
+            double totalCost = steps[current].totalCost + stepCost;
+            double priority = stepCost * totalCost;
+            if (queued[linkId] && CompareCosts(priority, queuedPriority[linkId]) >= 0) continue;
+            queued[linkId] = true;
+            queuedPriority[linkId] = priority;
+            steps.push_back({&next, current, totalCost});
+            queue.Enqueue(priority, steps.size() - 1);
         }
-        if (--budget < 0) {
-            path->Status = PathStatus::NotFull;
-            return path;
-        }
+        if (--budget < 0) return toPath(steps, current, PathStatus::NotFull);
     }
     return nullptr;
 }
