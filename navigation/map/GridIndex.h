@@ -9,7 +9,9 @@ namespace navigation {
 
 class GridIndex {
 public:
-    void Add(std::uint16_t indexX, std::uint16_t indexZ, std::uint32_t id) { _cells[Key(indexX, indexZ)].push_back(id); }
+    void Add(std::uint16_t indexX, std::uint16_t indexZ, std::uint32_t id) {
+        _cells[Key(indexX, indexZ)].push_back(id);
+    }
     // The ids of a cell, or none when no record lies in it.
     const std::vector<std::uint32_t>* Find(std::uint16_t indexX, std::uint16_t indexZ) const {
         auto it = _cells.find(Key(indexX, indexZ));

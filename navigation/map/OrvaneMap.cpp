@@ -47,7 +47,9 @@ PointOctree<std::uint32_t> emptyOctree() { return PointOctree<std::uint32_t>(100
 
 OrvaneMap::OrvaneMap() : Line(*this), _workerOctree(emptyOctree()) {}
 
-std::vector<std::uint8_t> OrvaneMap::Serialize() const { return NavigationMapCodec::Encode(Name, Layers.get(), SaveNode); }
+std::vector<std::uint8_t> OrvaneMap::Serialize() const {
+    return NavigationMapCodec::Encode(Name, Layers.get(), SaveNode);
+}
 
 Outcome OrvaneMap::Deserialize(std::span<const std::uint8_t> bytes) {
     NavigationMapContents contents;
@@ -110,7 +112,8 @@ Outcome OrvaneMap::Init(std::optional<NavigationConfig> config) {
             node.Links = std::span<const std::uint32_t>(links.data() + first, record.Links->size());
             nodesArray[record.Id] = node;
             if (!octree.Add(record.Id, {record.X, record.Y, record.Z})) {
-                return Outcome::Failure("node " + std::to_string(record.Id) + " lies at a position that cannot be "
+                return Outcome::Failure("node " + std::to_string(record.Id) +
+                                        " lies at a position that cannot be "
                                         "indexed (not finite or beyond float range)");
             }
         }

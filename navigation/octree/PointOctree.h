@@ -142,8 +142,10 @@ private:
             std::vector<Node> children;
             children.reserve(8);
             for (int i = 0; i < 8; ++i) {
-                if (i == rootPos) children.push_back(std::move(_rootNode));
-                else children.emplace_back(oldSide, _minSize, Node::OctantCenter(center, oldSide / 2, i));
+                if (i == rootPos)
+                    children.push_back(std::move(_rootNode));
+                else
+                    children.emplace_back(oldSide, _minSize, Node::OctantCenter(center, oldSide / 2, i));
             }
             grown.SetChildren(std::move(children));
         }

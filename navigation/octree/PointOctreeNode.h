@@ -97,8 +97,10 @@ public:
         int bestFit = -1;
         for (std::size_t i = 0; i < _objects.size(); ++i) {
             int fit = BestFitChild(_objects[i].Pos);
-            if (i == 0) bestFit = fit;
-            else if (fit != bestFit) return;
+            if (i == 0)
+                bestFit = fit;
+            else if (fit != bestFit)
+                return;
         }
         if (_children.empty()) {
             SetValues(_sideLength / 2, _minSize, _childBounds[bestFit].Center);
@@ -224,7 +226,8 @@ private:
     // The children's items come up child by child, each child's last item first.
     void Merge() {
         for (PointOctreeNode& child : _children) {
-            for (auto it = child._objects.rbegin(); it != child._objects.rend(); ++it) _objects.push_back(std::move(*it));
+            for (auto it = child._objects.rbegin(); it != child._objects.rend(); ++it)
+                _objects.push_back(std::move(*it));
         }
         _children.clear();
     }

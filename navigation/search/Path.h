@@ -29,7 +29,8 @@ public:
     // The nodes of the path as a new list, the last node first and the start last.
     std::vector<WorkNode> GetList() const {
         std::vector<WorkNode> nodes;
-        for (const Path* path = this; path != nullptr; path = path->PreviousSteps.get()) nodes.push_back(path->LastStep);
+        for (const Path* path = this; path != nullptr; path = path->PreviousSteps.get())
+            nodes.push_back(path->LastStep);
         return nodes;
     }
 

@@ -60,8 +60,8 @@ TEST(OrvaneMapInit, MapWithoutRecordsHasOneEmptyEntryAndFindsNothing) {
 
 TEST(OrvaneMapInit, BuildsNodeArrayOctreeAndGridIndex) {
     // Records 1 and 2 share cell (4, 4), a floor above another; record 3 is stored without links.
-    auto map = startedMap({record(1, 4, 4, 0, 1, Ids{2, 3}), record(2, 4, 4, 3, 2, Ids{1}),
-                           record(3, 5, 4, 0, 1, std::nullopt)});
+    auto map = startedMap(
+        {record(1, 4, 4, 0, 1, Ids{2, 3}), record(2, 4, 4, 3, 2, Ids{1}), record(3, 5, 4, 0, 1, std::nullopt)});
     const WorkNode& upper = map->NodesArray()[2];
     EXPECT_EQ(upper.Id, 2u);
     EXPECT_EQ(upper.Y, 3.0f);
@@ -119,7 +119,7 @@ TEST(OrvaneMapSearch, NearestNodeWithinTheRadius) {
     EXPECT_EQ(map->SearchNode({3, 0, 0}).Id, 1u);
     EXPECT_EQ(map->SearchNode({10, 0, 0}).Id, 1u);  // exactly 10 from node 1, equal to node 2: the first answer
     EXPECT_EQ(map->SearchNode({10.5f, 0, 0}).Id, 2u);
-    EXPECT_EQ(map->SearchNode({0, 10, 0}).Id, 1u);   // the radius of 10 is inclusive
+    EXPECT_EQ(map->SearchNode({0, 10, 0}).Id, 1u);  // the radius of 10 is inclusive
     EXPECT_EQ(map->SearchNode({0, 10.01f, 0}).Id, 0u);
     EXPECT_EQ(map->SearchNode({0, 15, 0}, 20).Id, 1u);
     EXPECT_EQ(map->SearchNode({0, 15, 0}, -1).Id, 0u);  // no radius given: the map's 10
@@ -180,14 +180,14 @@ OrvaneMap::BakeSectors bakedSectors() {
 }
 
 const std::vector<std::uint8_t> kBakedFile = {
-    0x0A, 0x01, 'b',                                                                  // Name
-    0x12, 0x12, 0x0A, 0x10, 0x08, 0x01, 0x18, 0x01, 0x25, 0x00, 0x00, 0x80, 0x3F,    // layer 1
-    0x28, 0x01, 0x5D, 0x00, 0x00, 0x80, 0x3F,                                        //
-    0x1A, 0x0A, 0x08, 0x01, 0x38, 0x01, 0x48, 0x01, 0x50, 0x03, 0x50, 0x02,          // node 1, links [3, 2]
-    0x1A, 0x12, 0x08, 0x01, 0x10, 0x01, 0x25, 0x00, 0x00, 0x80, 0x3F, 0x2D, 0x00,    // node 2 at (1, 0.5, 0)
-    0x00, 0x00, 0x3F, 0x38, 0x02, 0x48, 0x03,                                        //   size 3, no links
-    0x1A, 0x11, 0x08, 0x01, 0x10, 0x02, 0x25, 0x00, 0x00, 0x00, 0x40, 0x38, 0x03,    // node 3 at (2, 0, 0)
-    0x40, 0x02, 0x48, 0x01, 0x50, 0x01,                                              //   parent 2, links [1]
+    0x0A, 0x01, 'b',                                                               // Name
+    0x12, 0x12, 0x0A, 0x10, 0x08, 0x01, 0x18, 0x01, 0x25, 0x00, 0x00, 0x80, 0x3F,  // layer 1
+    0x28, 0x01, 0x5D, 0x00, 0x00, 0x80, 0x3F,                                      //
+    0x1A, 0x0A, 0x08, 0x01, 0x38, 0x01, 0x48, 0x01, 0x50, 0x03, 0x50, 0x02,        // node 1, links [3, 2]
+    0x1A, 0x12, 0x08, 0x01, 0x10, 0x01, 0x25, 0x00, 0x00, 0x80, 0x3F, 0x2D, 0x00,  // node 2 at (1, 0.5, 0)
+    0x00, 0x00, 0x3F, 0x38, 0x02, 0x48, 0x03,                                      //   size 3, no links
+    0x1A, 0x11, 0x08, 0x01, 0x10, 0x02, 0x25, 0x00, 0x00, 0x00, 0x40, 0x38, 0x03,  // node 3 at (2, 0, 0)
+    0x40, 0x02, 0x48, 0x01, 0x50, 0x01,                                            //   parent 2, links [1]
 };
 
 using OrvaneMapFile = TempDir;

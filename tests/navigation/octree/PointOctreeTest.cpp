@@ -75,10 +75,10 @@ TEST(PointOctree, BestFitChildFollowsTheOctantBits) {
         int octant;
     };
     const Case cases[] = {
-        {{0, 0, 0}, 0},          // on every centre plane: low x, low z, high y
-        {{0, 0, -1}, 0},         {{1, 1, -1}, 1},  {{-1, 1, 1}, 2},     {{1, 0, 1}, 3},
-        {{-1, -1, -1}, 4},       {{1, -1, -1}, 5}, {{-1, -1, 1}, 6},    {{1, -1, 1}, 7},
-        {{kNaN, 0, 0}, 1},       {{0, kNaN, 0}, 4}, {{0, 0, kNaN}, 2},  {{kNaN, kNaN, kNaN}, 7},
+        {{0, 0, 0}, 0},  // on every centre plane: low x, low z, high y
+        {{0, 0, -1}, 0},   {{1, 1, -1}, 1},   {{-1, 1, 1}, 2},   {{1, 0, 1}, 3},
+        {{-1, -1, -1}, 4}, {{1, -1, -1}, 5},  {{-1, -1, 1}, 6},  {{1, -1, 1}, 7},
+        {{kNaN, 0, 0}, 1}, {{0, kNaN, 0}, 4}, {{0, 0, kNaN}, 2}, {{kNaN, kNaN, kNaN}, 7},
     };
     Node node(10, 1, OrvaneVector3::Zero);
     for (const Case& c : cases) {
@@ -88,9 +88,10 @@ TEST(PointOctree, BestFitChildFollowsTheOctantBits) {
 }
 
 TEST(PointOctree, OctantCentresFollowTheTable) {
-    const OrvaneVector3 expected[] = {{-1, 1, -1}, {1, 1, -1}, {-1, 1, 1}, {1, 1, 1},
+    const OrvaneVector3 expected[] = {{-1, 1, -1},  {1, 1, -1},  {-1, 1, 1},  {1, 1, 1},
                                       {-1, -1, -1}, {1, -1, -1}, {-1, -1, 1}, {1, -1, 1}};
-    for (int i = 0; i < 8; ++i) expectExact(Node::OctantCenter({10, 20, 30}, 1, i), OrvaneVector3(10, 20, 30) + expected[i]);
+    for (int i = 0; i < 8; ++i)
+        expectExact(Node::OctantCenter({10, 20, 30}, 1, i), OrvaneVector3(10, 20, 30) + expected[i]);
 }
 
 TEST(PointOctree, GrowthDoublesTheRootTowardTheItem) {
@@ -163,7 +164,7 @@ TEST(PointOctree, PositionsNoGrowthCanEncloseAreRefused) {
 TEST(PointOctree, NearbyByPointIsInclusiveWithSquaredDistances) {
     Tree tree(1000, OrvaneVector3::Zero, 100);
     ASSERT_TRUE(tree.Add(1, {0, 10, 20}));
-    ASSERT_TRUE(tree.Add(2, {30, 10, 10}));     // exactly 20 away
+    ASSERT_TRUE(tree.Add(2, {30, 10, 10}));      // exactly 20 away
     ASSERT_TRUE(tree.Add(3, {30.01f, 10, 10}));  // just beyond
     auto nearby = tree.GetNearby(OrvaneVector3(10, 10, 10), 20);
     ASSERT_EQ(nearby.size(), 2u);

@@ -30,9 +30,8 @@ struct ReferencePath {
     double totalCost = 0;
 };
 
-ReferenceResult referenceSearch(const WorkNode& start, const WorkNode& destination,
-                                const OrvaneMapLayerManager& layers, const NavigationMask& mask,
-                                const std::vector<WorkNode>& graph) {
+ReferenceResult referenceSearch(const WorkNode& start, const WorkNode& destination, const OrvaneMapLayerManager& layers,
+                                const NavigationMask& mask, const std::vector<WorkNode>& graph) {
     std::set<std::uint32_t> closed;
     std::map<double, std::deque<ReferencePath>> queue;
     queue[0].push_back({{start.Id}, start, 0});
@@ -81,8 +80,8 @@ TEST(AStarReference, MatchesTheLiteralSearchOnRandomGraphs) {
                                               static_cast<std::uint16_t>(uniform(0, 3)), 0.25f * uniform(0, 4),
                                               static_cast<std::uint8_t>(uniform(1, 3)), links));
         }
-        auto map = testing::startedMap(records, {testing::layer(1), testing::layer(2, uniform(0, 3) > 0, 2),
-                                                 testing::layer(3, true, 0.5f)});
+        auto map = testing::startedMap(
+            records, {testing::layer(1), testing::layer(2, uniform(0, 3) > 0, 2), testing::layer(3, true, 0.5f)});
         NavigationMask mask;
         mask.AddLayer(1);
         mask.AddLayer(2);

@@ -49,7 +49,9 @@ TEST(AStar, StepsAreAllowedUpToMaxLiftAngle) {
         float height;
         bool entered;
     };
-    const Case cases[] = {{"level", 0, true}, {"exactly the lift", 0.5f, true}, {"a little more", 0.5001f, false},
+    const Case cases[] = {{"level", 0, true},
+                          {"exactly the lift", 0.5f, true},
+                          {"a little more", 0.5001f, false},
                           {"the lift downward", -0.5f, true}};
     for (const Case& c : cases) {
         auto map = startedMap({record(1, 0, 0, 0, 1, Ids{2}), record(2, 1, 0, c.height, 1, Ids{1})});
@@ -91,8 +93,9 @@ TEST(AStar, LayerCostScalesStepCostsUnlessIgnored) {
     };
     const Case cases[] = {{true, 2, 4}, {false, 2, 8}, {false, 1, 4}, {false, 0.5f, 2}};
     for (const Case& c : cases) {
-        auto map = startedMap({record(1, 0, 0, 0, 1, Ids{2}), record(2, 1, 0, 0, 2, Ids{3}), record(3, 3, 0, 0, 2, Ids{})},
-                              {layer(1), layer(2, true, c.cost)});
+        auto map =
+            startedMap({record(1, 0, 0, 0, 1, Ids{2}), record(2, 1, 0, 0, 2, Ids{3}), record(3, 3, 0, 0, 2, Ids{})},
+                       {layer(1), layer(2, true, c.cost)});
         NavigationMask mask = maskOf({1, 2});
         mask.IgnoreCost = c.ignoreCost;
         auto path = find(*map, 1, 3, mask);
@@ -131,7 +134,8 @@ TEST(AStar, BudgetOfNAllowsNPlusOneExpansions) {
 TEST(AStar, ClosedNodesAreDroppedWithoutSpendingTheBudget) {
     // All three at the destination's spot, so every priority is 0 and the queue runs in order: 1, 2, then the
     // re-queued 1 (closed, dropped) before 3.
-    auto map = startedMap({record(1, 0, 0, 0, 1, Ids{2}), record(2, 0, 0, 0, 1, Ids{1, 3}), record(3, 0, 0, 0, 1, Ids{})});
+    auto map =
+        startedMap({record(1, 0, 0, 0, 1, Ids{2}), record(2, 0, 0, 0, 1, Ids{1, 3}), record(3, 0, 0, 0, 1, Ids{})});
     NavigationMask mask = maskOf({1});
     mask.MaxIteration = 1;
     auto path = find(*map, 1, 3, mask);
@@ -147,8 +151,8 @@ TEST(AStar, ClosedNodesAreDroppedWithoutSpendingTheBudget) {
 TEST(AStar, EqualPrioritiesLeaveInLinkOrder) {
     // 2 and 3 lie equally far from the destination 4; whichever link comes first is expanded first and wins.
     for (const Ids& links : {Ids{2, 3}, Ids{3, 2}}) {
-        auto map = startedMap({record(1, 0, 0, 0, 1, links), record(2, 1, 1, 0, 1, Ids{4}), record(3, 1, 3, 0, 1, Ids{4}),
-                               record(4, 2, 2, 0, 1, Ids{})});
+        auto map = startedMap({record(1, 0, 0, 0, 1, links), record(2, 1, 1, 0, 1, Ids{4}),
+                               record(3, 1, 3, 0, 1, Ids{4}), record(4, 2, 2, 0, 1, Ids{})});
         auto path = find(*map, 1, 4, maskOf({1}));
         ASSERT_NE(path, nullptr);
         EXPECT_EQ(route(*path), (Ids{1, links[0], 4}));
@@ -160,9 +164,9 @@ TEST(AStar, NoPathOnceEveryReachableNodeIsClosed) {
                            record(4, 6, 0, 0, 1, Ids{3})});
     EXPECT_EQ(find(*map, 1, 4, maskOf({1})), nullptr);
     // Without a mask no layer is allowed; without a table no layer is walkable.
-    EXPECT_EQ(map->AStar.FindPath(map->NodesArray()[1], map->NodesArray()[2], map->Layers.get(), nullptr,
-                                  map->NodesArray()),
-              nullptr);
+    EXPECT_EQ(
+        map->AStar.FindPath(map->NodesArray()[1], map->NodesArray()[2], map->Layers.get(), nullptr, map->NodesArray()),
+        nullptr);
     NavigationMask mask = maskOf({1});
     EXPECT_EQ(map->AStar.FindPath(map->NodesArray()[1], map->NodesArray()[2], nullptr, &mask, map->NodesArray()),
               nullptr);
