@@ -1,6 +1,7 @@
 #pragma once
 // The client library's three-component vector, in single precision (OrvaneVector3) and double precision
-// (OrvaneVectorD3). Both share this template; the few operations that exist in one precision only are constrained.
+// (OrvaneVectorD3). Both share this template, instantiated for float and double in its source file; the few
+// operations that exist in one precision only are constrained.
 // Axes: +X right, +Y up, +Z forward. Angles are returned in degrees. Degenerate inputs give infinite or NaN
 // components, never an error; only the index operator throws.
 
@@ -128,8 +129,5 @@ template <class T>
 constexpr BasicOrvaneVector3<T> BasicOrvaneVector3<T>::Left{-1, 0, 0};
 template <class T>
 constexpr BasicOrvaneVector3<T> BasicOrvaneVector3<T>::Right{1, 0, 0};
-
-extern template class BasicOrvaneVector3<float>;
-extern template class BasicOrvaneVector3<double>;
 
 }  // namespace netclient

@@ -56,7 +56,9 @@ public:
     friend OrvaneQuaternion operator-(const OrvaneQuaternion& a, const OrvaneQuaternion& b) {
         return {a.X - b.X, a.Y - b.Y, a.Z - b.Z, a.W - b.W};
     }
-    friend OrvaneQuaternion operator*(const OrvaneQuaternion& q, float s) { return {q.X * s, q.Y * s, q.Z * s, q.W * s}; }
+    friend OrvaneQuaternion operator*(const OrvaneQuaternion& q, float s) {
+        return {q.X * s, q.Y * s, q.Z * s, q.W * s};
+    }
     friend OrvaneQuaternion operator*(const OrvaneQuaternion& q1, const OrvaneQuaternion& q2);
 };
 

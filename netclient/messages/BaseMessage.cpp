@@ -1,0 +1,10 @@
+#include "netclient/messages/BaseMessage.h"
+
+namespace netclient {
+
+const Bytes& BaseMessage::Serialize() {
+    _serialized = encode();
+    return *_serialized;
+}
+
+}  // namespace netclient

@@ -1,0 +1,24 @@
+#pragma once
+// The clients of the current instance (code 204).
+
+#include "netclient/messages/BaseMessage.h"
+#include "netclient/messages/MessClientBaseInfo.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace netclient::InternalMessages {
+
+class MessClientBaseInfoList : public netclient::BaseMessage {
+public:
+    std::vector<MessClientBaseInfo> Clients;
+
+private:
+    friend class netclient::BaseMessage;
+
+    Bytes encode() const override;
+    static MessClientBaseInfoList decode(std::span<const std::uint8_t> bytes);
+};
+
+}  // namespace netclient::InternalMessages

@@ -1,0 +1,24 @@
+#pragma once
+// The list of instances (code 201).
+
+#include "netclient/messages/BaseMessage.h"
+#include "netclient/messages/InstanceInfo.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace netclient::InternalMessages {
+
+class MessInstancesList : public netclient::BaseMessage {
+public:
+    std::vector<InstanceInfo> Instances;
+
+private:
+    friend class netclient::BaseMessage;
+
+    Bytes encode() const override;
+    static MessInstancesList decode(std::span<const std::uint8_t> bytes);
+};
+
+}  // namespace netclient::InternalMessages

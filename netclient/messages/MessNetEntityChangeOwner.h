@@ -1,0 +1,23 @@
+#pragma once
+// A networked entity changing owner (code 215).
+
+#include "netclient/messages/BaseMessage.h"
+
+#include <cstdint>
+#include <span>
+
+namespace netclient::InternalMessages {
+
+class MessNetEntityChangeOwner : public netclient::BaseMessage {
+public:
+    std::int32_t NetId = 0;
+    std::int32_t Owner = 0;
+
+private:
+    friend class netclient::BaseMessage;
+
+    Bytes encode() const override;
+    static MessNetEntityChangeOwner decode(std::span<const std::uint8_t> bytes);
+};
+
+}  // namespace netclient::InternalMessages
