@@ -2,24 +2,42 @@
 // line walks and searches over whatever survived validation, and what was read must encode and read back.
 
 #include "navigation/map/OrvaneMap.h"
+#include "netclient/messages/DecodeError.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <span>
 
+namespace {
+
+using navigation::OrvaneMap;
+using netclient::BaseMessage;
+
+std::optional<OrvaneMap> read(std::span<const std::uint8_t> bytes) {
+    try {
+        return BaseMessage::Deserialize<OrvaneMap>(bytes);
+    } catch (const netclient::DecodeError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    navigation::OrvaneMap map;
-    if (!map.Deserialize(std::span<const std::uint8_t>(data, size)).Ok()) return 0;
+    std::optional<OrvaneMap> decoded = read(std::span<const std::uint8_t>(data, size));
+    if (!decoded) return 0;
+    OrvaneMap& map = *decoded;
 
     // What is written reads back, and from then on writing is stable (a record size of 0 is not written and
     // reads back as 1, so the first write may still change).
-    navigation::OrvaneMap once;
-    navigation::OrvaneMap twice;
-    if (!once.Deserialize(map.Serialize()).Ok()) std::abort();
-    std::vector<std::uint8_t> written = once.Serialize();
-    if (!twice.Deserialize(written).Ok() || twice.Serialize() != written) std::abort();
+    std::optional<OrvaneMap> once = read(map.Serialize());
+    if (!once) std::abort();
+    netclient::Bytes written = once->Serialize();
+    std::optional<OrvaneMap> twice = read(written);
+    if (!twice || twice->Serialize() != written) std::abort();
 
     if (!map.Init().Ok()) return 0;
     const std::vector<navigation::WorkNode>& nodes = map.NodesArray();

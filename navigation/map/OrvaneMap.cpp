@@ -2,6 +2,7 @@
 
 #include "navigation/file/NavigationMapCodec.h"
 #include "navigation/file/WholeFile.h"
+#include "netclient/messages/DecodeError.h"
 
 #include <string>
 #include <utility>
@@ -47,26 +48,69 @@ PointOctree<std::uint32_t> emptyOctree() { return PointOctree<std::uint32_t>(100
 
 OrvaneMap::OrvaneMap() : Line(*this), _workerOctree(emptyOctree()) {}
 
-std::vector<std::uint8_t> OrvaneMap::Serialize() const {
-    return NavigationMapCodec::Encode(Name, Layers.get(), SaveNode);
+OrvaneMap::OrvaneMap(OrvaneMap&& other) noexcept
+    : netclient::BaseMessage(std::move(other)),
+      Name(std::move(other.Name)),
+      Layers(std::move(other.Layers)),
+      SaveNode(std::move(other.SaveNode)),
+      Nodes(std::move(other.Nodes)),
+      SearchNodeDistance(other.SearchNodeDistance),
+      Line(*this),
+      AStar(other.AStar),
+      _config(other._config),
+      _nodesArray(std::move(other._nodesArray)),
+      _links(std::move(other._links)),
+      _workerIndexMapping(std::move(other._workerIndexMapping)),
+      _workerOctree(std::move(other._workerOctree)),
+      _recordsRead(other._recordsRead) {}
+
+OrvaneMap& OrvaneMap::operator=(OrvaneMap&& other) noexcept {
+    if (this == &other) return *this;
+    netclient::BaseMessage::operator=(std::move(other));
+    Name = std::move(other.Name);
+    Layers = std::move(other.Layers);
+    SaveNode = std::move(other.SaveNode);
+    Nodes = std::move(other.Nodes);
+    SearchNodeDistance = other.SearchNodeDistance;
+    AStar = other.AStar;
+    _config = other._config;
+    _nodesArray = std::move(other._nodesArray);
+    _links = std::move(other._links);
+    _workerIndexMapping = std::move(other._workerIndexMapping);
+    _workerOctree = std::move(other._workerOctree);
+    _recordsRead = other._recordsRead;
+    return *this;
 }
 
-Outcome OrvaneMap::Deserialize(std::span<const std::uint8_t> bytes) {
+netclient::Bytes OrvaneMap::encode() const { return NavigationMapCodec::Encode(Name, Layers.get(), SaveNode); }
+
+OrvaneMap OrvaneMap::decode(std::span<const std::uint8_t> bytes) {
     NavigationMapContents contents;
     Outcome decoded = NavigationMapCodec::Decode(bytes, contents);
-    if (!decoded.Ok()) return decoded;
-    Name = std::move(contents.Name);
-    Layers = std::move(contents.Layers);
-    SaveNode = std::move(contents.SaveNode);
-    _recordsRead = SaveNode ? SaveNode->size() : 0;
-    return decoded;
+    if (!decoded.Ok()) throw netclient::DecodeError(decoded.Error());
+    OrvaneMap map;
+    map.Name = std::move(contents.Name);
+    map.Layers = std::move(contents.Layers);
+    map.SaveNode = std::move(contents.SaveNode);
+    map._recordsRead = map.SaveNode ? map.SaveNode->size() : 0;
+    return map;
 }
 
 Outcome OrvaneMap::ReadFile(const std::filesystem::path& path) {
     std::vector<std::uint8_t> bytes;
     Outcome read = WholeFile::Read(path, bytes);
     if (!read.Ok()) return read;
-    return Deserialize(bytes);
+    std::optional<OrvaneMap> decoded;
+    try {
+        decoded.emplace(decode(bytes));
+    } catch (const netclient::DecodeError& error) {
+        return Outcome::Failure(path.string() + ": " + error.what());
+    }
+    Name = std::move(decoded->Name);
+    Layers = std::move(decoded->Layers);
+    SaveNode = std::move(decoded->SaveNode);
+    _recordsRead = decoded->_recordsRead;
+    return Outcome::Success();
 }
 
 void OrvaneMap::SetBakeNodes(const BakeSectors& bake) {
@@ -86,7 +130,7 @@ Outcome OrvaneMap::Save(const std::filesystem::path& path) {
     records.reserve(Nodes.size());
     for (const auto& node : Nodes) records.emplace_back(*node);
     SaveNode = std::move(records);
-    std::vector<std::uint8_t> bytes = Serialize();
+    const netclient::Bytes& bytes = Serialize();
     SaveNode = std::vector<OrvaneNodeFile>();
     return WholeFile::Replace(path, bytes);
 }

@@ -2,8 +2,9 @@
 // A navigation map: a graph of walkable nodes laid over a horizontal grid of square cells, each node on one
 // navigation layer with links to the nodes that can be walked to directly.
 //
-// A map is built empty, then either filled by a bake (SetBakeNodes, Save) or read from its file (Deserialize or
-// ReadFile). Init turns the read records into the run-time structures: the node array indexed by id, an octree
+// A map is built empty, then either filled by a bake (SetBakeNodes, Save) or read from its file (ReadFile, or
+// BaseMessage::Deserialize<OrvaneMap> of the file's bytes, which throws netclient::DecodeError for bytes that do
+// not decode). Init turns the read records into the run-time structures: the node array indexed by id, an octree
 // of node ids for nearest-node queries and the grid index from cell to ids. After Init those are only read, so
 // any number of threads may query the map at once.
 
@@ -20,6 +21,7 @@
 #include "navigation/octree/PointOctree.h"
 #include "navigation/search/AStar.h"
 #include "netclient/math/OrvaneVector3.h"
+#include "netclient/messages/BaseMessage.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -31,7 +33,7 @@
 
 namespace navigation {
 
-class OrvaneMap {
+class OrvaneMap : public netclient::BaseMessage {
 public:
     using OrvaneVector3 = netclient::OrvaneVector3;
     using BakeSectors = std::vector<std::vector<std::shared_ptr<OrvaneNode>>>;
@@ -51,14 +53,15 @@ public:
     navigation::AStar AStar;
 
     OrvaneMap();
+    // A moved map keeps its line walker bound to itself.
+    OrvaneMap(OrvaneMap&& other) noexcept;
+    OrvaneMap& operator=(OrvaneMap&& other) noexcept;
     OrvaneMap(const OrvaneMap&) = delete;
     OrvaneMap& operator=(const OrvaneMap&) = delete;
+    ~OrvaneMap() override = default;
 
-    // The file's bytes of Name, Layers and SaveNode.
-    std::vector<std::uint8_t> Serialize() const;
-    // Replaces Name, Layers and SaveNode with what the bytes hold. Fails, changing nothing, when they do not decode.
-    Outcome Deserialize(std::span<const std::uint8_t> bytes);
-    // Deserialize of a whole file; also fails when the file cannot be read.
+    // Replaces Name, Layers and SaveNode with what the file holds. Fails, changing nothing, when the file cannot be
+    // read or does not decode.
     Outcome ReadFile(const std::filesystem::path& path);
 
     // Nodes becomes all nodes of the bake, sector by sector, each sector's in order.
@@ -89,6 +92,13 @@ public:
     const NavigationConfig& Config() const { return _config; }
 
 private:
+    friend class netclient::BaseMessage;
+
+    // Serialize: the file's bytes of Name, Layers and SaveNode.
+    netclient::Bytes encode() const override;
+    // Deserialize: a map holding what the bytes hold; throws netclient::DecodeError when they do not decode.
+    static OrvaneMap decode(std::span<const std::uint8_t> bytes);
+
     // The first nearest id in octree order, optionally only of the given layers; 0 when none.
     std::uint32_t Nearest(const OrvaneVector3& position, float radius, const LayerIdSet* layers) const;
 

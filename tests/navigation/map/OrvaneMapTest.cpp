@@ -2,6 +2,7 @@
 
 #include "navigation/file/NavigationMapCodec.h"
 #include "navigation/file/WholeFile.h"
+#include "netclient/messages/DecodeError.h"
 #include "tests/navigation/MapFixture.h"
 
 #include <gtest/gtest.h>
@@ -256,11 +257,34 @@ TEST_F(OrvaneMapFile, AReadMapWithoutRecordsSavesItsNameAndLayers) {
 }
 
 TEST_F(OrvaneMapFile, FailedReadChangesNothing) {
+    std::filesystem::path path = file("cut.nav");
+    ASSERT_TRUE(WholeFile::Replace(path, std::vector<std::uint8_t>{0x1A, 0x09}).Ok());
     OrvaneMap map;
     map.Name = "kept";
-    EXPECT_FALSE(map.Deserialize(std::vector<std::uint8_t>{0x1A, 0x09}).Ok());
+    Outcome read = map.ReadFile(path);
+    EXPECT_FALSE(read.Ok());
+    EXPECT_NE(read.Error().find("do not decode"), std::string::npos) << read.Error();
     EXPECT_EQ(map.Name, "kept");
     EXPECT_EQ(map.Layers, nullptr);
+}
+
+TEST(OrvaneMapMessage, DeserializeGivesTheMapOrThrows) {
+    OrvaneMap map = netclient::BaseMessage::Deserialize<OrvaneMap>(kBakedFile);
+    EXPECT_EQ(map.Name, "b");
+    ASSERT_TRUE(map.SaveNode.has_value());
+    EXPECT_EQ(map.SaveNode->size(), 3u);
+    EXPECT_EQ(map.Serialize(), kBakedFile);
+    EXPECT_THROW(netclient::BaseMessage::Deserialize<OrvaneMap>(netclient::Bytes{0x1A, 0x09}), netclient::DecodeError);
+}
+
+TEST(OrvaneMapMessage, AMovedMapStillWalksItsOwnGrid) {
+    OrvaneMap moved(std::move(*startedMap({record(1, 0, 0, 0, 1, Ids{2}), record(2, 1, 0, 0, 1, Ids{1})})));
+    OrvaneLine line = moved.GetLine({0, 0, 0}, {1, 0, 0}, false);
+    EXPECT_EQ(line.Status, OrvaneLine::LineStatus::Full);
+    OrvaneMap assigned;
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.GetLine({0, 0, 0}, {1, 0, 0}, false).Nodes.size(), 2u);
+    EXPECT_EQ(assigned.NodesArray()[1].Links[0], 2u);
 }
 
 }  // namespace
