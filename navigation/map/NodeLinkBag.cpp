@@ -12,9 +12,4 @@ std::vector<OrvaneNode*> NodeLinkBag::Items() const {
     return {_added.rbegin(), _added.rend()};
 }
 
-std::size_t NodeLinkBag::Count() const {
-    std::lock_guard guard(_lock);
-    return _added.size();
-}
-
 }  // namespace navigation

@@ -2,7 +2,6 @@
 // The links of a bake-time node. Safe to add to from several threads; it enumerates the most recently added link
 // first, and that order is what the map file stores and the search follows.
 
-#include <cstddef>
 #include <mutex>
 #include <vector>
 
@@ -15,7 +14,6 @@ public:
     void Add(OrvaneNode* node);
     // A snapshot of the links, the most recently added first.
     std::vector<OrvaneNode*> Items() const;
-    std::size_t Count() const;
 
 private:
     mutable std::mutex _lock;

@@ -206,6 +206,7 @@ TEST_F(OrvaneMapFile, SaveWritesTheBakedNodesSectorBySector) {
     ASSERT_TRUE(map.SaveNode.has_value());
     EXPECT_TRUE(map.SaveNode->empty());
     EXPECT_FALSE(std::filesystem::exists(file("baked.nav.tmp")));
+    EXPECT_FALSE(map.Save(file("no/such/folder/baked.nav")).Ok());
 }
 
 TEST_F(OrvaneMapFile, ReadThenInitServesTheSavedMap) {
