@@ -19,7 +19,8 @@ struct Codec<std::shared_ptr<T>> {
             return true;
         }
         auto name = json.is_object() && json.size() == 1 ? json.find("asset") : json.end();
-        if (name == json.end() || !name->is_string()) return context.fail(R"(expected an asset {"asset": name} or null)");
+        if (name == json.end() || !name->is_string())
+            return context.fail(R"(expected an asset {"asset": name} or null)");
         const auto& text = name->template get_ref<const std::string&>();
         if (!resources::Assets::hasLoader<T>()) return context.fail("no loader is registered for this asset type");
         std::shared_ptr<T> asset = resources::Assets::load<T>(text);

@@ -1,7 +1,8 @@
 #pragma once
 // The registry of component types by name. A component type registers once, with its fields registered inside it
 // (ENGINE_REFLECT); templates and scenes then name it and give field values, and clones copy those fields.
-// Each module registers its types from one function the app calls at start:
+// Each module registers its types from one function the app calls at start (a static registration object in a
+// module's own file would be dropped by the linker when nothing else refers to that file):
 //
 //     ComponentTypes::add<LeverButton>("LeverButton");
 

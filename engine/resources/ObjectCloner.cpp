@@ -118,6 +118,8 @@ GameObject* ObjectCloner::clone(GameObject& original, Vector3 position, Quaterni
     return make(original, Pose{position, rotation}, parent);
 }
 
-GameObject* ObjectCloner::clone(GameObject& original, Transform* parent) { return make(original, std::nullopt, parent); }
+GameObject* ObjectCloner::clone(GameObject& original, Transform* parent) {
+    return make(original, std::nullopt, parent);
+}
 
 }  // namespace engine::resources

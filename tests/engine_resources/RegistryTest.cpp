@@ -43,10 +43,11 @@ TEST(ComponentTypes, OneNamePerTypeAndOneTypePerName) {
 TEST(ComponentTypes, ReferencesAreReadOnlyWhileATemplateIsBuilt) {
     registerTestTypes();
     TestSwitch sw;
-    auto status = ComponentTypes::find("TestSwitch")->fields->set(sw, "Self", nlohmann::ordered_json::parse(R"({"ref":""})"));
+    const auto& fields = *ComponentTypes::find("TestSwitch")->fields;
+    auto status = fields.set(sw, "Self", nlohmann::ordered_json::parse(R"({"ref":""})"));
     ASSERT_FALSE(status);
     EXPECT_EQ(status.reason(), "Self: references are read only in templates and scenes");
-    EXPECT_TRUE(ComponentTypes::find("TestSwitch")->fields->set(sw, "Self", nullptr)) << "null is no reference";
+    EXPECT_TRUE(fields.set(sw, "Self", nullptr)) << "null is no reference";
 }
 
 TEST(Assets, LoadedOncePerNameUnderEachRoot) {

@@ -93,7 +93,8 @@ TEST(Resources, DataAssetsReadAsRecords) {
     EXPECT_EQ(door->ID, 7);
 
     EXPECT_FALSE(Resources::load<Prop>("PropsInfo/Broken"));
-    EXPECT_TRUE(h.logged(LogKind::Error, (content.path() / "PropsInfo/Broken.json").string() + "): ID: expected an integer"));
+    EXPECT_TRUE(h.logged(LogKind::Error,
+                         (content.path() / "PropsInfo/Broken.json").string() + "): ID: expected an integer"));
     EXPECT_FALSE(Resources::load<Prop>("PropsInfo/None"));
     EXPECT_TRUE(h.logged(LogKind::Error, "Data asset 'PropsInfo/None' not found"));
 
