@@ -179,3 +179,28 @@ TEST(Lifecycle, SendMessageReachesHandlersByName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lifecycle, ObjectsAndComponentsAddedToADestroyedTreeAreBornDestroyed) {
+    Journal j;
+    Harness h;
+    GameObject& parent = h.createObject("parent");
+    engine::Ref<GameObject> child, late;
+    engine::Ref<Recorder> lateRec;
+    auto& killer = h.createObject("killer").addComponent<Recorder>(j);
+    killer.onUpdate = [&] {
+        if (!parent.isAlive()) return;
+        h.runtime().destroy(&parent);
+        child = &h.createObject("child", &parent.transform());
+        lateRec = &parent.addComponent<Recorder>(j);
+    };
+    h.step();
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(lateRec);
+    EXPECT_EQ(h.scene().objectCount(), 1u);
+    h.steps(2);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "parent.awake"), 0);
+}
+
+}  // namespace
