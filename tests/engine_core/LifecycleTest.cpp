@@ -185,15 +185,16 @@ namespace {
 TEST(Lifecycle, ObjectsAndComponentsAddedToADestroyedTreeAreBornDestroyed) {
     Journal j;
     Harness h;
-    GameObject& parent = h.createObject("parent");
-    engine::Ref<GameObject> child, late;
+    engine::Ref<GameObject> parent = &h.createObject("parent");
+    engine::Ref<GameObject> child;
     engine::Ref<Recorder> lateRec;
     auto& killer = h.createObject("killer").addComponent<Recorder>(j);
     killer.onUpdate = [&] {
-        if (!parent.isAlive()) return;
-        h.runtime().destroy(&parent);
-        child = &h.createObject("child", &parent.transform());
-        lateRec = &parent.addComponent<Recorder>(j);
+        GameObject* p = parent.get();
+        if (!p) return;
+        h.runtime().destroy(p);
+        child = &h.createObject("child", &p->transform());
+        lateRec = &p->addComponent<Recorder>(j);
     };
     h.step();
     EXPECT_FALSE(child);
