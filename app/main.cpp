@@ -16,6 +16,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
+#include "frontend/backend/ErrorReport.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     }
     if (!line->contentDir.empty()) engine::resources::Resources::setRoot(line->contentDir);
     engine::resources::SceneLoader::install(runtime.scenes());
+    frontend::ErrorReport::load(line->dataDir);
+    frontend::ErrorReport::setApplicationVersion(engine::resources::Resources::loadText("VersionGame").value_or(""));
     runtime.scenes().loadScene(kStartupScene);
     engine::Log::info(std::string("cellgate started in scene ") + runtime.activeScene().name());
 

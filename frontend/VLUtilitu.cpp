@@ -45,12 +45,9 @@ std::int32_t VLUtilitu::DecodeURL(std::string_view text) {
     return engine::text::parseInt(digits).value_or(0);
 }
 
-std::string VLUtilitu::Vector3ToString(engine::Vector3 v) { return engine::text::vectorText({v.x, v.y, v.z}); }
+std::string VLUtilitu::Vector3ToString(engine::Vector3 v) { return engine::text::vectorText(v); }
 
-engine::Vector3 VLUtilitu::StringToVector3(std::string_view text) {
-    auto xyz = engine::text::parseVectorText(text);
-    return {xyz[0], xyz[1], xyz[2]};
-}
+engine::Vector3 VLUtilitu::StringToVector3(std::string_view text) { return engine::text::parseVectorText(text); }
 
 engine::Coroutine VLUtilitu::POSTWebhook(std::string text) {
     std::string address = ErrorReport::address();

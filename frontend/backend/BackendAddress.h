@@ -1,7 +1,6 @@
 #pragma once
-// The base address of the back end: the text resource `Url`, read afresh for every request and used as it is
-// (no trimming); a request goes to that text followed by its path. Whoever owns the resources sets the source;
-// tests point it at their own back end.
+// The base address of the back end: by default the text resource `Url`, read afresh for every request and used
+// as it is (no trimming); a request goes to that text followed by its path. Tests point it at their own back end.
 
 #include <functional>
 #include <string>
@@ -12,8 +11,9 @@ class BackendAddress {
 public:
     using Source = std::function<std::string()>;
 
+    // An empty source restores the `Url` resource.
     static void setSource(Source source);
-    // The current base address; "" while no source is set (every request then fails in transport).
+    // The current base address; "" when the resource is missing (every request then fails in transport).
     static std::string current();
 };
 
