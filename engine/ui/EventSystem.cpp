@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr float kStickPress = 0.5f;
+// Frame times summed in floats drift by a few ulps; a repeat due within this is taken as due.
+constexpr float kTimeTolerance = 1e-4f;
 
 template <class T>
 void addOnce(std::vector<Ref<T>>& list, T& item) {
@@ -169,7 +171,7 @@ void EventSystem::feedKeys(const InputSystem& input, float now) {
     }
     MoveDirection direction = std::fabs(x) > std::fabs(y) ? (x > 0 ? MoveDirection::Right : MoveDirection::Left)
                                                           : (y > 0 ? MoveDirection::Up : MoveDirection::Down);
-    if (moveHeld_ && direction == heldDirection_ && now < nextRepeat_) return;
+    if (moveHeld_ && direction == heldDirection_ && now + kTimeTolerance < nextRepeat_) return;
     nextRepeat_ = now + (moveHeld_ && direction == heldDirection_ ? kRepeatPeriod : kRepeatDelay);
     moveHeld_ = true;
     heldDirection_ = direction;
