@@ -120,6 +120,7 @@ void RecyclingList::place() {
 
 void RecyclingList::clearCells() {
     animating_ = false;
+    if (!cellSource_.get()) return;  // cells that cannot go back stay where they are
     std::deque<Cell> leaving = std::move(cells_);
     cells_.clear();
     for (const Cell& c : leaving) release(c);
@@ -168,7 +169,7 @@ void RecyclingList::refreshCells() {
 }
 
 float RecyclingList::scrollBy(float distance) {
-    if (cells_.empty() || distance == 0.0f) return 0.0f;
+    if (cells_.empty() || distance == 0.0f || !cellSource_.get()) return 0.0f;
     top_ -= distance;
     return distance - settle();
 }

@@ -6,7 +6,8 @@
 // Cells are stacked from the top of the list's rectangle, each stretched to its width and as tall as its
 // LayoutElement's preferred height (else its own height), with `spacing` between them and padding at both
 // ends. The first row never comes below the top; the last row never leaves a gap at the bottom unless all
-// rows fit. Lengths are canvas units; scroll animations run on unscaled time.
+// rows fit. Lengths are canvas units; scroll animations run on unscaled time. Without a live cell source the
+// list keeps the cells it shows and neither refills nor scrolls.
 
 #include <deque>
 #include <memory>

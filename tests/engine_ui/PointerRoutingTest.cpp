@@ -1,5 +1,6 @@
 #include "Probe.h"
 #include "UiFixture.h"
+#include "engine/input/OnScreenJoystick.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/SoftMask.h"
@@ -43,6 +44,28 @@ TEST_F(PointerRoutingTest, EachFingerReachesTheWidgetItPressedByItsId) {
               (Log{"pad:down#3", "pad:begin#3", "pad:drag#3", "pad:up#3", "pad:click#3", "pad:end#3"}));
     EXPECT_EQ(uitest::entriesOf(log, "stick"),
               (Log{"stick:down#8", "stick:begin#8", "stick:drag#8", "stick:drag#8", "stick:up#8", "stick:end#8"}));
+}
+
+TEST_F(PointerRoutingTest, TheOnScreenJoystickFollowsTheFingerThatPressedItFromTheFirstPixel) {
+    auto& stick = panel("Joystick", {0, 0, 400, 400}).addComponent<engine::OnScreenJoystick>();
+    stick.movementRange = 100;
+    script.touchDown(4, {200, 200});
+    h.step();
+    script.touchDown(9, {300, 300});
+    script.touchMove(4, {205, 200});  // inside the drag threshold, yet it counts
+    h.step();
+    EXPECT_FLOAT_EQ(stick.horizontal(), 0.05f);
+    script.touchMove(9, {100, 100});
+    script.touchMove(4, {200, 150});
+    h.step();
+    EXPECT_FLOAT_EQ(stick.horizontal(), 0.0f);
+    EXPECT_FLOAT_EQ(stick.vertical(), -0.5f);
+    script.touchUp(9);
+    h.step();
+    EXPECT_TRUE(stick.held());
+    script.touchUp(4);
+    h.step();
+    EXPECT_FALSE(stick.held());
 }
 
 TEST_F(PointerRoutingTest, ASecondFingerOnTheSameRegionIsReportedWithItsOwnId) {
