@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -66,7 +67,7 @@ std::optional<float> parseSize(std::string_view value, float current) {
     auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
     if (number.empty() || error != std::errc() || end != number.data() + number.size()) return std::nullopt;
     float size = percent ? current * parsed / 100.0f : relative ? current + parsed : parsed;
-    if (!(size >= 0.0f) || (percent && relative)) return std::nullopt;
+    if (!(size >= 0.0f) || !std::isfinite(size) || (percent && relative)) return std::nullopt;
     return size;
 }
 

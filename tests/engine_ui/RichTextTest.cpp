@@ -79,6 +79,7 @@ TEST(RichText, UnknownMalformedAndUnmatchedTagsStayAsText) {
         {"unknown colour name", "<color=teal>x", {run("<color=teal>x")}},
         {"bad size value", "<size=big>x<size=+5%>y", {run("<size=big>x<size=+5%>y")}},
         {"a negative size", "<size=-20>x", {run("<size=-20>x")}},
+        {"sizes that are no finite number", "<size=inf>x<size=nan>y", {run("<size=inf>x<size=nan>y")}},
         {"value on a flag tag", "<b=1>x", {run("<b=1>x")}},
         {"no closing bracket", "a < b <b>c", {run("a < b "), run("c", kWhite, 14, "b")}},
         {"a bracket inside a tag", "<<b>x</b>", {run("<"), run("x", kWhite, 14, "b")}},
