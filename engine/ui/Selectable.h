@@ -2,7 +2,8 @@
 // Base of the widgets that take focus and presses (buttons, toggles, sliders, dropdowns, input fields). A
 // press selects the widget (unless its navigation is None); the event system hands the selection keyboard
 // and gamepad moves and submits. A widget that is not interactable, or sits under a canvas group that is
-// not, still gets events but ignores them.
+// not, still gets events but ignores them. Subclasses that override onEnable, onDisable or the pointer
+// handlers call the base versions (they register for navigation and track presses).
 
 #include "engine/core/Behaviour.h"
 #include "engine/input/PointerHandler.h"

@@ -3,6 +3,7 @@
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerTrigger.h"
 #include "engine/ui/SoftMask.h"
 
 namespace {
@@ -99,6 +100,18 @@ TEST_F(PointerRoutingTest, DraggingAcrossAButtonInAListScrollsTheListAndCancelsT
     events.pointerUp(5, {150, 200});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(log, (Log{"cell:down#5", "list:begin#5", "cell:up#5", "list:drag#5", "list:drag#5", "list:end#5"}));
+}
+
+TEST_F(PointerRoutingTest, APointerTriggerTakesOnlyTheEventsBoundOnIt) {
+    engine::GameObject& list = panel("list", {0, 0, 500, 500});
+    probe(list, PointerHandler::BeginDrag | PointerHandler::Drag | PointerHandler::EndDrag);
+    auto& fly = panel("fly", {0, 0, 100, 100}, &list).addComponent<engine::PointerTrigger>();
+    fly.pointerDown += [&](engine::PointerEventData& e) { log.push_back("fly held #" + std::to_string(e.pointerId)); };
+    fly.pointerUp += [&](engine::PointerEventData& e) { log.push_back("fly released #" + std::to_string(e.pointerId)); };
+    events.pointerDown(2, {50, 50});
+    events.pointerMove(2, {50, 90});
+    events.pointerUp(2, {50, 90});
+    EXPECT_EQ(log, (Log{"fly held #2", "list:begin#2", "fly released #2", "list:drag#2", "list:end#2"}));
 }
 
 TEST_F(PointerRoutingTest, AClickNeedsTheReleaseOverTheWidgetThatWasPressed) {
