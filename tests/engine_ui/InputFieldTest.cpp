@@ -22,6 +22,11 @@ protected:
         field.onValueChanged += [this](const std::string& t) { changed.push_back(t); };
         field.onEndEdit += [this](const std::string& t) { ended.push_back(t); };
     }
+    // The harness outlives these records, and a field still editing ends its edit when it goes away.
+    ~InputFieldTest() override {
+        field.onValueChanged.clear();
+        field.onEndEdit.clear();
+    }
 
     void tap(engine::Vector2 at) {
         events.pointerDown(0, at);
