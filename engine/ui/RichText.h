@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/ui/TextRun.h"
+#include "engine/ui/TextStyle.h"
 
 namespace engine {
 

@@ -10,6 +10,7 @@
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextRun.h"
+#include "engine/ui/TextStyle.h"
 
 namespace engine {
 

@@ -7,13 +7,6 @@
 
 namespace engine {
 
-struct TextStyle {
-    Color color = Color::white();
-    float size = 14.0f;  // canvas units
-    bool bold = false;
-    bool italic = false;
-};
-
 struct TextRun {
     std::string text;  // UTF-8, tags removed
     Color color;
