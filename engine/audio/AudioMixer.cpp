@@ -16,7 +16,8 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::share(AudioMixerGroup& group) {
 
 std::shared_ptr<AudioMixerGroup> AudioMixer::master() { return share(groups_.front()); }
 
-std::shared_ptr<AudioMixerGroup> AudioMixer::addGroup(std::string name, const std::shared_ptr<AudioMixerGroup>& parent) {
+std::shared_ptr<AudioMixerGroup> AudioMixer::addGroup(std::string name,
+                                                      const std::shared_ptr<AudioMixerGroup>& parent) {
     AudioMixerGroup* under = parent ? parent.get() : &groups_.front();
     if (&under->audioMixer() != this) return nullptr;
     return share(groups_.emplace_back(*this, std::move(name), under));

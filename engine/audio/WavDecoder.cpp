@@ -96,7 +96,10 @@ float sampleAt(Bytes data, std::size_t at, const Format& format) {
         if (value & 0x800000) value -= 0x1000000;
         return static_cast<float>(value) / 8388608.0f;
     }
-    default: return static_cast<float>(static_cast<double>(static_cast<std::int32_t>(readU32(data, at))) / 2147483648.0);
+    default: {
+        double value = static_cast<std::int32_t>(readU32(data, at));
+        return static_cast<float>(value / 2147483648.0);
+    }
     }
 }
 

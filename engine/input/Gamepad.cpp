@@ -22,7 +22,9 @@ constexpr std::string_view kButtonControls[kGamepadButtonCount] = {
 
 }  // namespace
 
-std::string_view gamepadButtonControl(GamepadButton button) { return kButtonControls[static_cast<std::size_t>(button)]; }
+std::string_view gamepadButtonControl(GamepadButton button) {
+    return kButtonControls[static_cast<std::size_t>(button)];
+}
 
 std::optional<GamepadButton> gamepadButtonFromControl(std::string_view control) {
     for (std::size_t i = 0; i < kGamepadButtonCount; ++i)

@@ -35,7 +35,8 @@ void Dropdown::setValue(int index) { set(index, true); }
 void Dropdown::setValueWithoutNotify(int index) { set(index, false); }
 
 void Dropdown::refreshShownValue() {
-    const Option* shown = value_ < static_cast<int>(options_.size()) ? &options_[static_cast<std::size_t>(value_)] : nullptr;
+    const Option* shown =
+        value_ < static_cast<int>(options_.size()) ? &options_[static_cast<std::size_t>(value_)] : nullptr;
     if (Text* caption = captionText.get()) caption->text = shown ? shown->text : std::string();
     if (Image* picture = captionImage.get()) picture->sprite = shown ? shown->image : Sprite{};
 }

@@ -49,7 +49,9 @@ public:
     void pointerMove(int pointerId, Vector2 position) { pointers_.move(pointerId, position); }
     void pointerUp(int pointerId, Vector2 position) { pointers_.up(pointerId, position); }
     void pointerLeave(int pointerId) { pointers_.leave(pointerId); }
-    void scroll(Vector2 position, Vector2 notches) { pointers_.scroll(PointerEventData::kMousePointerId, position, notches); }
+    void scroll(Vector2 position, Vector2 notches) {
+        pointers_.scroll(PointerEventData::kMousePointerId, position, notches);
+    }
     const PointerEventData* pointer(int pointerId) const { return pointers_.pointer(pointerId); }
 
     Selectable* selected() const;

@@ -19,7 +19,8 @@ std::vector<Target> handlersOn(GameObject& object, unsigned event) {
         if (!c->isAlive()) continue;
         auto* handler = dynamic_cast<PointerHandler*>(c.get());
         if (!handler || !(handler->pointerEvents() & event)) continue;
-        if (auto* behaviour = dynamic_cast<Behaviour*>(c.get()); behaviour && !behaviour->isActiveAndEnabled()) continue;
+        auto* behaviour = dynamic_cast<Behaviour*>(c.get());
+        if (behaviour && !behaviour->isActiveAndEnabled()) continue;
         out.push_back({c.get(), handler});
     }
     return out;
@@ -160,7 +161,8 @@ void PointerDispatcher::up(int pointerId, Vector2 position) {
     PointerEventData& data = p.data;
     send(data.pointerPress.get(), PointerHandler::Up, data);
     GameObject* clickNow = handlerFor(hitTest_(position), PointerHandler::Click);
-    if (data.eligibleForClick && clickNow && clickNow == p.clickTarget.get()) send(clickNow, PointerHandler::Click, data);
+    if (data.eligibleForClick && clickNow && clickNow == p.clickTarget.get())
+        send(clickNow, PointerHandler::Click, data);
     if (data.dragging) send(data.pointerDrag.get(), PointerHandler::EndDrag, data);
     data.pressed = false;
     data.dragging = false;

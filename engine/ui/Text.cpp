@@ -17,7 +17,8 @@ TextStyle Text::baseStyle() const {
 const std::vector<TextRun>& Text::runs() const {
     TextStyle style = baseStyle();
     bool same = parsed_ && parsedText_ == text && parsedRich_ == richText && parsedStyle_.color == style.color &&
-                parsedStyle_.size == style.size && parsedStyle_.bold == style.bold && parsedStyle_.italic == style.italic;
+                parsedStyle_.size == style.size && parsedStyle_.bold == style.bold &&
+                parsedStyle_.italic == style.italic;
     if (same) return runs_;
     runs_ = richText ? RichText::parse(text, style) : RichText::plain(text, style);
     parsedText_ = text;

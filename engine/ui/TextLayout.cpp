@@ -11,7 +11,9 @@ namespace {
 // Widths summed in floats can land a hair past the edge for text that fits exactly.
 constexpr float kFitTolerance = 1e-3f;
 
-bool isLeft(TextAnchor a) { return a == TextAnchor::UpperLeft || a == TextAnchor::MiddleLeft || a == TextAnchor::LowerLeft; }
+bool isLeft(TextAnchor a) {
+    return a == TextAnchor::UpperLeft || a == TextAnchor::MiddleLeft || a == TextAnchor::LowerLeft;
+}
 bool isRight(TextAnchor a) {
     return a == TextAnchor::UpperRight || a == TextAnchor::MiddleRight || a == TextAnchor::LowerRight;
 }

@@ -13,9 +13,8 @@ using uitest::Log;
 using uitest::Probe;
 using uitest::UiTest;
 
-constexpr unsigned kPressAndDrag =
-    PointerHandler::Down | PointerHandler::Up | PointerHandler::Click | PointerHandler::BeginDrag | PointerHandler::Drag |
-    PointerHandler::EndDrag;
+constexpr unsigned kPressAndDrag = PointerHandler::Down | PointerHandler::Up | PointerHandler::Click |
+                                   PointerHandler::BeginDrag | PointerHandler::Drag | PointerHandler::EndDrag;
 
 class PointerRoutingTest : public UiTest {
 protected:
@@ -107,7 +106,9 @@ TEST_F(PointerRoutingTest, APointerTriggerTakesOnlyTheEventsBoundOnIt) {
     probe(list, PointerHandler::BeginDrag | PointerHandler::Drag | PointerHandler::EndDrag);
     auto& fly = panel("fly", {0, 0, 100, 100}, &list).addComponent<engine::PointerTrigger>();
     fly.pointerDown += [&](engine::PointerEventData& e) { log.push_back("fly held #" + std::to_string(e.pointerId)); };
-    fly.pointerUp += [&](engine::PointerEventData& e) { log.push_back("fly released #" + std::to_string(e.pointerId)); };
+    fly.pointerUp += [&](engine::PointerEventData& e) {
+        log.push_back("fly released #" + std::to_string(e.pointerId));
+    };
     events.pointerDown(2, {50, 50});
     events.pointerMove(2, {50, 90});
     events.pointerUp(2, {50, 90});

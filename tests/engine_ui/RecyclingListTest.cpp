@@ -254,7 +254,8 @@ TEST(ScrollCellPool, ReturnedCellsAreToldPooledAndReusedAndFilledByMessage) {
         b.onMessage("ScrollCellIndex", [&, name = cell.name()](const std::any& a) {
             log.push_back(name + " shows " + std::to_string(std::any_cast<int>(a)));
         });
-        b.onMessage("ScrollCellReturn", [&, name = cell.name()](const std::any&) { log.push_back(name + " returned"); });
+        b.onMessage("ScrollCellReturn",
+                    [&, name = cell.name()](const std::any&) { log.push_back(name + " returned"); });
         return cell;
     };
     engine::ScrollCellPool pool(makeCell, home.transform());

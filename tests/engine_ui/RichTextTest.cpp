@@ -55,7 +55,8 @@ TEST(RichText, TagsBecomeStylesThatNestAndRestore) {
          {run("r", kRed), run("g", kGreen), run("r", kRed), run("w")}},
         {"short and alpha hex", "<color=#0F08>x</color><color=#11223344>y</color>",
          {run("x", {0, 1, 0, c255(136)}), run("y", {c255(17), c255(34), c255(51), c255(68)})}},
-        {"absolute, percent and relative sizes", "<size=20>a<size=50%>b</size><size=+4>c</size><size=-5>d</size></size>e",
+        {"absolute, percent and relative sizes",
+         "<size=20>a<size=50%>b</size><size=+4>c</size><size=-5>d</size></size>e",
          {run("a", kWhite, 20), run("b", kWhite, 10), run("c", kWhite, 24), run("d", kWhite, 15), run("e")}},
         {"tag names ignore case", "<B>x</b><COLOR=Red>y</Color>", {run("x", kWhite, 14, "b"), run("y", kRed)}},
         {"nested bold counts its depth", "<b><b>a</b>b</b>c", {run("ab", kWhite, 14, "b"), run("c")}},
@@ -63,7 +64,8 @@ TEST(RichText, TagsBecomeStylesThatNestAndRestore) {
          {run("go "), run("Pub42end", kWhite, 14, "iu", "42"), run("!")}},
         {"link ids in single quotes or bare", "<link='a b'>x</link><link=7>y</link>",
          {run("x", kWhite, 14, "", "a b"), run("y", kWhite, 14, "", "7")}},
-        {"tags left open run to the end", "<color=red>open <b>still", {run("open ", kRed), run("still", kRed, 14, "b")}},
+        {"tags left open run to the end", "<color=red>open <b>still",
+         {run("open ", kRed), run("still", kRed, 14, "b")}},
     };
     TextStyle base;
     for (const Case& c : cases) EXPECT_EQ(RichText::parse(c.text, base), c.runs) << c.name;
@@ -94,7 +96,8 @@ TEST(RichText, BaseStyleFillsUntaggedTextAndPlainKeepsTagsAsTyped) {
     base.color = kGreen;
     base.size = 17;
     base.bold = true;
-    EXPECT_EQ(RichText::parse("a<color=red>b", base), (std::vector<TextRun>{run("a", kGreen, 17, "b"), run("b", kRed, 17, "b")}));
+    EXPECT_EQ(RichText::parse("a<color=red>b", base),
+              (std::vector<TextRun>{run("a", kGreen, 17, "b"), run("b", kRed, 17, "b")}));
     EXPECT_EQ(RichText::plain("<b>x</b>", base), (std::vector<TextRun>{run("<b>x</b>", kGreen, 17, "b")}));
 }
 

@@ -11,7 +11,8 @@ using uitest::UiTest;
 class ScrollRectTest : public UiTest {
 protected:
     engine::GameObject& view = panel("view", {100, 100, 200, 100});
-    engine::RectTransform& content = *place("content", {0, -200, 400, 300}, &view).getComponent<engine::RectTransform>();
+    engine::RectTransform& content =
+        *place("content", {0, -200, 400, 300}, &view).getComponent<engine::RectTransform>();
     ScrollRect& scroll = view.addComponent<ScrollRect>();
     std::vector<Vector2> changes;
 
