@@ -1,12 +1,12 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 
 void InputField::set(std::string text, bool notify) {
-    if (characterLimit_ > 0) text.resize(utf8::prefix(text, static_cast<std::size_t>(characterLimit_)).size());
+    if (characterLimit_ > 0) text.resize(engine::text::firstCodePoints(text, static_cast<std::size_t>(characterLimit_)).size());
     if (text == text_) return;
     text_ = std::move(text);
     refreshShown();
@@ -41,10 +41,10 @@ void InputField::processTyping(std::string_view typed) {
     if (!focused_ || typed.empty()) return;
     std::string next = text_;
     for (std::size_t at = 0; at < typed.size();) {
-        char32_t cp = utf8::next(typed, at);
+        char32_t cp = engine::text::nextCodePoint(typed, at);
         bool newline = cp == '\n' && lineType == LineType::MultiLineNewline;
         if ((cp < 0x20 || cp == 0x7F) && !newline) continue;
-        utf8::append(next, cp);
+        engine::text::appendCodePoint(next, cp);
     }
     set(std::move(next), true);
 }
@@ -52,7 +52,7 @@ void InputField::processTyping(std::string_view typed) {
 void InputField::backspace() {
     if (!focused_ || text_.empty()) return;
     std::string next = text_;
-    utf8::popBack(next);
+    engine::text::popLastCodePoint(next);
     set(std::move(next), true);
 }
 

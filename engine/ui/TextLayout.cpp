@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -39,7 +39,7 @@ TextLayout TextLayout::build(const std::vector<TextRun>& runs, const Settings& s
         float size = run.size * settings.scale;
         float lineHeight = metrics.lineHeight(size);
         for (std::size_t at = 0; at < run.text.size();) {
-            char32_t cp = utf8::next(run.text, at);
+            char32_t cp = engine::text::nextCodePoint(run.text, at);
             if (cp == '\r') continue;
             if (cp == '\n')
                 breaks.push_back({glyphs.size(), lineHeight});
