@@ -14,6 +14,23 @@ namespace engine {
 template <class T>
 class ConcurrentQueue {
 public:
+    ConcurrentQueue() = default;
+    // Moving takes the other queue's values and closed state; neither queue may be in use meanwhile.
+    ConcurrentQueue(ConcurrentQueue&& other) noexcept {
+        std::lock_guard lock(other.mutex_);
+        items_ = std::move(other.items_);
+        other.items_.clear();
+        closed_ = other.closed_;
+    }
+    ConcurrentQueue& operator=(ConcurrentQueue&& other) noexcept {
+        if (this == &other) return *this;
+        std::scoped_lock lock(mutex_, other.mutex_);
+        items_ = std::move(other.items_);
+        other.items_.clear();
+        closed_ = other.closed_;
+        return *this;
+    }
+
     // Appends a value; false, dropping the value, once the queue is closed.
     bool push(T value) {
         {

@@ -76,3 +76,21 @@ TEST(ConcurrentQueue, ProducersAndConsumersPassEveryValueExactlyOnceInEachProduc
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConcurrentQueue, MovingTakesTheValuesAndLeavesTheSourceEmpty) {
+    engine::ConcurrentQueue<int> source;
+    source.push(1);
+    source.push(2);
+    engine::ConcurrentQueue<int> moved(std::move(source));
+    EXPECT_TRUE(source.empty());
+    engine::ConcurrentQueue<int> assigned;
+    assigned.push(9);
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.tryPop(), 1);
+    EXPECT_EQ(assigned.tryPop(), 2);
+    EXPECT_FALSE(assigned.tryPop());
+}
+
+}  // namespace
