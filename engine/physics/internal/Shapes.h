@@ -1,0 +1,29 @@
+#pragma once
+// Bullet shapes for the engine's primitives, with sizes in world units (scale already applied).
+
+#include <memory>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/math/Vector3.h"
+
+namespace engine::internal {
+
+// A box that remembers its exact half extents (Bullet keeps them minus the collision margin, which does not
+// add back exactly).
+class ExactBox : public btBoxShape {
+public:
+    explicit ExactBox(const btVector3& halfExtents) : btBoxShape(halfExtents), halfExtents_(halfExtents) {}
+    ~ExactBox() override;
+    const btVector3& exactHalfExtents() const { return halfExtents_; }
+
+private:
+    btVector3 halfExtents_;
+};
+
+// A box of these half extents. Its collision margin shrinks for thin boxes, so that they keep their size.
+std::unique_ptr<ExactBox> makeBox(Vector3 halfExtents);
+// A capsule along axis 0 (X), 1 (Y) or 2 (Z); the height is end to end, raised to twice the radius.
+std::unique_ptr<btCapsuleShape> makeCapsule(float radius, float height, int axis);
+
+}  // namespace engine::internal
