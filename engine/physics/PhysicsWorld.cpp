@@ -59,7 +59,7 @@ float boundsVolume(const btCollisionShape& shape) {
 }
 
 Vector3 velocityOf(const ColliderProxy& proxy) {
-    if (proxy.motion == Motion::Dynamic) return fromBt(proxy.body->object->getLinearVelocity());
+    if (proxy.motion == Motion::Dynamic) return proxy.body->velocityBeforeStep;
     if (proxy.motion == Motion::Kinematic && proxy.object) return fromBt(proxy.object->getLinearVelocity());
     return Vector3::zero();
 }
@@ -343,6 +343,8 @@ void PhysicsWorld::configure(BodyProxy& body) {
     auto factor = [&](Freeze axis) { return isFrozen(frozen, axis) ? btScalar(0) : btScalar(1); };
     object.setLinearFactor({factor(Freeze::PositionX), factor(Freeze::PositionY), factor(Freeze::PositionZ)});
     object.setAngularFactor({factor(Freeze::RotationX), factor(Freeze::RotationY), factor(Freeze::RotationZ)});
+    object.setLinearVelocity(object.getLinearVelocity() * object.getLinearFactor());
+    object.setAngularVelocity(object.getAngularVelocity() * object.getAngularFactor());
 }
 
 void PhysicsWorld::teleport(BodyProxy& body) {
@@ -487,7 +489,9 @@ void PhysicsWorld::simulate(float deltaTime, std::vector<internal::ContactRecord
             if (body->object) configure(*body);
     }
     for (auto& body : bodies_) {
-        if (!body->object || !body->object->isActive()) continue;
+        if (!body->object) continue;
+        body->velocityBeforeStep = fromBt(body->object->getLinearVelocity());
+        if (!body->object->isActive()) continue;
         const RigidBody& rigidBody = *body->body;
         body->object->setLinearVelocity(body->object->getLinearVelocity() *
                                         std::max(0.0f, 1.0f - rigidBody.drag() * deltaTime));

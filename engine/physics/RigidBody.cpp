@@ -55,7 +55,8 @@ Vector3 RigidBody::velocity() const {
 void RigidBody::setVelocity(Vector3 velocity) {
     velocity_ = velocity;
     if (!proxy_ || !proxy_->object) return;
-    proxy_->object->setLinearVelocity(toBt(velocity));
+    // Frozen axes keep their speed at zero, whatever is asked.
+    proxy_->object->setLinearVelocity(toBt(velocity) * proxy_->object->getLinearFactor());
     proxy_->object->activate(true);
 }
 
@@ -66,7 +67,7 @@ Vector3 RigidBody::angularVelocity() const {
 void RigidBody::setAngularVelocity(Vector3 velocity) {
     angularVelocity_ = velocity;
     if (!proxy_ || !proxy_->object) return;
-    proxy_->object->setAngularVelocity(toBt(velocity));
+    proxy_->object->setAngularVelocity(toBt(velocity) * proxy_->object->getAngularFactor());
     proxy_->object->activate(true);
 }
 

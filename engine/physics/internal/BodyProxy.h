@@ -29,6 +29,7 @@ struct BodyProxy {
     std::vector<ColliderProxy*> attached;       // every collider attached, children included
     Vector3 centerOfMass;                       // in the body object's frame, scaled
     Pose pose;                                  // the body object as last pushed or written back
+    Vector3 velocityBeforeStep;                 // what contacts of the step report as its impact velocity
 
     bool dynamic() const { return object != nullptr; }
 };
