@@ -39,7 +39,8 @@ public:
 
     // The first hit of the capsule centred at `center` moved by delta; false when the way is free.
     bool sweep(Vector3 center, Quaternion rotation, Vector3 delta, Hit& hit) const;
-    // Moves by displacement, stopping `skin` short of each hit and going on as onHit(hit) -> Redirect says.
+    // Moves by displacement, stopping `skin` short of each hit (a hit closer than skin ahead counts too) and
+    // going on as onHit(hit) -> Redirect says.
     template <class OnHit>
     Vector3 slide(Vector3 center, Quaternion rotation, Vector3 displacement, OnHit&& onHit) const;
     // Up by stepHeight (and the upward part of the move), across (the part normal to up), then down by what
@@ -82,12 +83,13 @@ Vector3 CapsuleMover::slide(Vector3 center, Quaternion rotation, Vector3 displac
     for (int i = 0; i < kMaxSlides; ++i) {
         float length = remaining.magnitude();
         if (length < kMinMove) break;
+        Vector3 direction = remaining / length;
+        // Look skin further than the move, so that the capsule stops skin short of what it meets.
         Hit hit;
-        if (!sweep(center, rotation, remaining, hit)) {
+        if (!sweep(center, rotation, direction * (length + skin_), hit) || hit.distance - skin_ >= length) {
             center += remaining;
             break;
         }
-        Vector3 direction = remaining / length;
         float advance = std::max(0.0f, hit.distance - skin_);
         center += direction * advance;
         remaining = direction * (length - advance);
