@@ -225,9 +225,10 @@ TEST_F(Motors, StandsStillWithoutALiveReceiver) {
     physicsSeconds(0.5f);
     EXPECT_EQ(pilot.transform().position().y, 4.01f);
     pilot.motor->setReceiver(&pilot);
+    Transform& body = pilot.transform();
     engine::destroy(&pilot);
     physicsSeconds(0.5f);
-    EXPECT_EQ(pilot.motor->gameObject().transform().position().y, 4.01f);
+    EXPECT_EQ(body.position().y, 4.01f);
 }
 
 }  // namespace

@@ -11,7 +11,11 @@ struct Pose {
     Quaternion rotation;
     Vector3 scale = Vector3::one();
 
-    static Pose of(const Transform& t) { return {t.position(), t.rotation(), t.lossyScale()}; }
+    static Pose of(const Transform& t) {
+        // A root's world values are its local ones; reading them directly keeps the per-query scan cheap.
+        if (!t.parent()) return {t.localPosition(), t.localRotation(), t.localScale()};
+        return {t.position(), t.rotation(), t.lossyScale()};
+    }
     bool operator==(const Pose&) const = default;
 };
 
