@@ -7,25 +7,13 @@
 
 namespace engine {
 
-void CapsuleCollider::setCenter(Vector3 center) {
-    center_ = center;
-    geometryChanged();
-}
+void CapsuleCollider::setCenter(Vector3 center) { setGeometry(center_, center); }
 
-void CapsuleCollider::setRadius(float radius) {
-    radius_ = radius;
-    geometryChanged();
-}
+void CapsuleCollider::setRadius(float radius) { setGeometry(radius_, radius); }
 
-void CapsuleCollider::setHeight(float height) {
-    height_ = height;
-    geometryChanged();
-}
+void CapsuleCollider::setHeight(float height) { setGeometry(height_, height); }
 
-void CapsuleCollider::setDirection(Axis direction) {
-    direction_ = direction;
-    geometryChanged();
-}
+void CapsuleCollider::setDirection(Axis direction) { setGeometry(direction_, direction); }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::createShape(Vector3 scale) const {
     int axis = static_cast<int>(direction_);

@@ -9,20 +9,11 @@
 
 namespace engine {
 
-void CharacterController::setCenter(Vector3 center) {
-    center_ = center;
-    geometryChanged();
-}
+void CharacterController::setCenter(Vector3 center) { setGeometry(center_, center); }
 
-void CharacterController::setRadius(float radius) {
-    radius_ = radius;
-    geometryChanged();
-}
+void CharacterController::setRadius(float radius) { setGeometry(radius_, radius); }
 
-void CharacterController::setHeight(float height) {
-    height_ = height;
-    geometryChanged();
-}
+void CharacterController::setHeight(float height) { setGeometry(height_, height); }
 
 void CharacterController::setSlopeLimit(float degrees) { slopeLimit_ = math::clamp(degrees, 0.0f, 180.0f); }
 

@@ -50,6 +50,13 @@ protected:
     Collider() = default;
     // Subclasses call this when their geometry changed, so that the world rebuilds the shape.
     void geometryChanged();
+    // Sets a geometry field; the shape is rebuilt only when the value really changes.
+    template <class T>
+    void setGeometry(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        geometryChanged();
+    }
     // The world this collider is in, or nullptr.
     PhysicsWorld* world() const { return world_; }
 

@@ -12,10 +12,15 @@
 namespace engine {
 namespace {
 
-// The worlds that exist, the active scene's first.
+// The worlds that exist, the active scene's first, each brought up to date. Bringing the active one up to
+// date may hand colliders kept across loads over to the persistent scene's world, creating it.
 std::array<PhysicsWorld*, 2> worlds() {
     SceneManager& scenes = Runtime::current().scenes();
-    return {scenes.activeScene().findService<PhysicsWorld>(), scenes.persistentScene().findService<PhysicsWorld>()};
+    PhysicsWorld* active = scenes.activeScene().findService<PhysicsWorld>();
+    if (active) active->syncTransforms();
+    PhysicsWorld* persistent = scenes.persistentScene().findService<PhysicsWorld>();
+    if (persistent) persistent->syncTransforms();
+    return {active, persistent};
 }
 
 template <class T, class Query>
@@ -50,33 +55,33 @@ PhysicsWorld& worldOf(const Collider& collider) { return collider.gameObject().s
 bool Physics::raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, std::uint32_t layerMask,
                       TriggerHits triggers) {
     return nearest(hit, [&](PhysicsWorld& world, RaycastHit& candidate) {
-        return world.raycast(origin, direction, candidate, maxDistance, layerMask, triggers);
+        return world.raycastSynced(origin, direction, candidate, maxDistance, layerMask, triggers);
     });
 }
 
 std::vector<RaycastHit> Physics::raycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                             std::uint32_t layerMask, TriggerHits triggers) {
     return gather<RaycastHit>(
-        [&](PhysicsWorld& world) { return world.raycastAll(origin, direction, maxDistance, layerMask, triggers); });
+        [&](PhysicsWorld& world) { return world.raycastAllSynced(origin, direction, maxDistance, layerMask, triggers); });
 }
 
 bool Physics::sphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                          std::uint32_t layerMask, TriggerHits triggers) {
     return nearest(hit, [&](PhysicsWorld& world, RaycastHit& candidate) {
-        return world.sphereCast(origin, radius, direction, candidate, maxDistance, layerMask, triggers);
+        return world.sphereCastSynced(origin, radius, direction, candidate, maxDistance, layerMask, triggers);
     });
 }
 
 std::vector<Collider*> Physics::overlapSphere(Vector3 center, float radius, std::uint32_t layerMask,
                                               TriggerHits triggers) {
     return gather<Collider*>(
-        [&](PhysicsWorld& world) { return world.overlapSphere(center, radius, layerMask, triggers); });
+        [&](PhysicsWorld& world) { return world.overlapSphereSynced(center, radius, layerMask, triggers); });
 }
 
 std::vector<Collider*> Physics::overlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                            std::uint32_t layerMask, TriggerHits triggers) {
     return gather<Collider*>([&](PhysicsWorld& world) {
-        return world.overlapBox(center, halfExtents, orientation, layerMask, triggers);
+        return world.overlapBoxSynced(center, halfExtents, orientation, layerMask, triggers);
     });
 }
 

@@ -599,8 +599,37 @@ bool byInstanceId(const Collider* a, const Collider* b) { return a->instanceId()
 
 bool PhysicsWorld::raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
                            std::uint32_t layerMask, TriggerHits triggers) {
-    if (!prepareRay(direction, maxDistance)) return false;
     syncTransforms();
+    return raycastSynced(origin, direction, hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                 std::uint32_t layerMask, TriggerHits triggers) {
+    syncTransforms();
+    return raycastAllSynced(origin, direction, maxDistance, layerMask, triggers);
+}
+
+bool PhysicsWorld::sphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                              std::uint32_t layerMask, TriggerHits triggers) {
+    syncTransforms();
+    return sphereCastSynced(origin, radius, direction, hit, maxDistance, layerMask, triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(Vector3 center, float radius, std::uint32_t layerMask,
+                                                   TriggerHits triggers) {
+    syncTransforms();
+    return overlapSphereSynced(center, radius, layerMask, triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::overlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                                                std::uint32_t layerMask, TriggerHits triggers) {
+    syncTransforms();
+    return overlapBoxSynced(center, halfExtents, orientation, layerMask, triggers);
+}
+
+bool PhysicsWorld::raycastSynced(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                                 std::uint32_t layerMask, TriggerHits triggers) {
+    if (!prepareRay(direction, maxDistance)) return false;
     internal::QueryHit found;
     auto accept = [&](const ColliderProxy& proxy) { return queryAccepts(proxy, layerMask, triggers); };
     if (!internal::closestRay(*bullet_, origin, direction, maxDistance, accept, found)) return false;
@@ -608,11 +637,10 @@ bool PhysicsWorld::raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
     return true;
 }
 
-std::vector<RaycastHit> PhysicsWorld::raycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                                 std::uint32_t layerMask, TriggerHits triggers) {
+std::vector<RaycastHit> PhysicsWorld::raycastAllSynced(Vector3 origin, Vector3 direction, float maxDistance,
+                                                       std::uint32_t layerMask, TriggerHits triggers) {
     std::vector<RaycastHit> hits;
     if (!prepareRay(direction, maxDistance)) return hits;
-    syncTransforms();
     auto accept = [&](const ColliderProxy& proxy) { return queryAccepts(proxy, layerMask, triggers); };
     internal::rayQuery(*bullet_, origin, direction, maxDistance, accept,
                        [&](ColliderProxy& proxy, const internal::ShapeHit& hit) {
@@ -624,10 +652,9 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vector3 origin, Vector3 directi
     return hits;
 }
 
-bool PhysicsWorld::sphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
-                              std::uint32_t layerMask, TriggerHits triggers) {
+bool PhysicsWorld::sphereCastSynced(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
+                                    float maxDistance, std::uint32_t layerMask, TriggerHits triggers) {
     if (!(radius > 0.0f) || !prepareRay(direction, maxDistance)) return false;
-    syncTransforms();
     btSphereShape sphere(radius);
     internal::QueryHit found;
     auto accept = [&](const ColliderProxy& proxy) { return queryAccepts(proxy, layerMask, triggers); };
@@ -637,25 +664,23 @@ bool PhysicsWorld::sphereCast(Vector3 origin, float radius, Vector3 direction, R
     return true;
 }
 
-std::vector<Collider*> PhysicsWorld::overlapSphere(Vector3 center, float radius, std::uint32_t layerMask,
-                                                   TriggerHits triggers) {
+std::vector<Collider*> PhysicsWorld::overlapSphereSynced(Vector3 center, float radius, std::uint32_t layerMask,
+                                                         TriggerHits triggers) {
     btSphereShape sphere(std::fabs(radius));
-    std::vector<Collider*> found;
-    syncTransforms();
-    auto accept = [&](const ColliderProxy& proxy) { return queryAccepts(proxy, layerMask, triggers); };
-    internal::overlapQuery(*bullet_, sphere, btTransform(btQuaternion::getIdentity(), toBt(center)), accept,
-                           [&](ColliderProxy& proxy, const internal::ShapeHit&) { found.push_back(proxy.collider); });
-    std::sort(found.begin(), found.end(), byInstanceId);
-    return found;
+    return overlapping(sphere, btTransform(btQuaternion::getIdentity(), toBt(center)), layerMask, triggers);
 }
 
-std::vector<Collider*> PhysicsWorld::overlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
-                                                std::uint32_t layerMask, TriggerHits triggers) {
+std::vector<Collider*> PhysicsWorld::overlapBoxSynced(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                                                      std::uint32_t layerMask, TriggerHits triggers) {
     auto box = internal::makeBox(halfExtents);
+    return overlapping(*box, toBt(center, orientation.normalized()), layerMask, triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::overlapping(const btCollisionShape& shape, const btTransform& pose,
+                                                 std::uint32_t layerMask, TriggerHits triggers) {
     std::vector<Collider*> found;
-    syncTransforms();
     auto accept = [&](const ColliderProxy& proxy) { return queryAccepts(proxy, layerMask, triggers); };
-    internal::overlapQuery(*bullet_, *box, toBt(center, orientation.normalized()), accept,
+    internal::overlapQuery(*bullet_, shape, pose, accept,
                            [&](ColliderProxy& proxy, const internal::ShapeHit&) { found.push_back(proxy.collider); });
     std::sort(found.begin(), found.end(), byInstanceId);
     return found;

@@ -15,6 +15,9 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/RaycastHit.h"
 
+class btCollisionShape;
+class btTransform;
+
 namespace engine {
 
 class CharacterMotor;
@@ -78,6 +81,7 @@ public:
 private:
     friend class CharacterMotor;
     friend class Collider;
+    friend struct Physics;
     friend class RigidBody;
     friend class internal::CapsuleMover;
     class Filter;
@@ -107,6 +111,20 @@ private:
     bool pairMayTouch(const internal::ColliderProxy& a, const internal::ColliderProxy& b) const;
     // Whether a query on these layers, with these trigger rules, sees the collider.
     bool queryAccepts(const internal::ColliderProxy& proxy, std::uint32_t layerMask, TriggerHits triggers) const;
+
+    // The queries on the world as it stands (the public ones sync first).
+    bool raycastSynced(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, std::uint32_t layerMask,
+                       TriggerHits triggers);
+    std::vector<RaycastHit> raycastAllSynced(Vector3 origin, Vector3 direction, float maxDistance,
+                                             std::uint32_t layerMask, TriggerHits triggers);
+    bool sphereCastSynced(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                          std::uint32_t layerMask, TriggerHits triggers);
+    std::vector<Collider*> overlapSphereSynced(Vector3 center, float radius, std::uint32_t layerMask,
+                                               TriggerHits triggers);
+    std::vector<Collider*> overlapBoxSynced(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                                            std::uint32_t layerMask, TriggerHits triggers);
+    std::vector<Collider*> overlapping(const btCollisionShape& shape, const btTransform& pose,
+                                       std::uint32_t layerMask, TriggerHits triggers);
 
     void applyBodyMoves();
     void stepMotors(float deltaTime);

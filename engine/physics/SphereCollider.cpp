@@ -7,15 +7,9 @@
 
 namespace engine {
 
-void SphereCollider::setCenter(Vector3 center) {
-    center_ = center;
-    geometryChanged();
-}
+void SphereCollider::setCenter(Vector3 center) { setGeometry(center_, center); }
 
-void SphereCollider::setRadius(float radius) {
-    radius_ = radius;
-    geometryChanged();
-}
+void SphereCollider::setRadius(float radius) { setGeometry(radius_, radius); }
 
 std::unique_ptr<btCollisionShape> SphereCollider::createShape(Vector3 scale) const {
     float largest = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
