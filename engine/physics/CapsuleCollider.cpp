@@ -1,8 +1,5 @@
 #include "engine/physics/CapsuleCollider.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/physics/internal/Shapes.h"
 
 namespace engine {
@@ -17,8 +14,7 @@ void CapsuleCollider::setDirection(Axis direction) { setGeometry(direction_, dir
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::createShape(Vector3 scale) const {
     int axis = static_cast<int>(direction_);
-    float across = std::max(std::fabs(scale[(axis + 1) % 3]), std::fabs(scale[(axis + 2) % 3]));
-    return internal::makeCapsule(radius_ * across, height_ * std::fabs(scale[axis]), axis);
+    return internal::makeCapsule(internal::scaledCapsule(radius_, height_, axis, scale), axis);
 }
 
 }  // namespace engine

@@ -21,12 +21,8 @@ void CharacterController::setStepOffset(float offset) { stepOffset_ = std::max(o
 
 void CharacterController::setSkinWidth(float width) { skinWidth_ = std::max(width, 1e-4f); }
 
-float CharacterController::scaledRadius(Vector3 scale) const {
-    return std::fabs(radius_) * std::max(std::fabs(scale.x), std::fabs(scale.z));
-}
-
 std::unique_ptr<btCollisionShape> CharacterController::createShape(Vector3 scale) const {
-    return internal::makeCapsule(scaledRadius(scale), height_ * std::fabs(scale.y), 1);
+    return internal::makeCapsule(internal::scaledCapsule(radius_, height_, 1, scale), 1);
 }
 
 CollisionFlags CharacterController::move(Vector3 motion) {
@@ -39,7 +35,7 @@ CollisionFlags CharacterController::move(Vector3 motion) {
     Vector3 offset = rotation * Vector3::scale(scale, center_);
     Vector3 start = t.position() + offset;
 
-    internal::CapsuleMover mover(*physics, *this, scaledRadius(scale), height_ * std::fabs(scale.y), skinWidth_);
+    internal::CapsuleMover mover(*physics, *this, internal::scaledCapsule(radius_, height_, 1, scale), skinWidth_);
     float walkableCos = std::cos(slopeLimit_ * math::kDeg2Rad);
     auto result = mover.stepMove(start, rotation, motion, Vector3::up(), isGrounded() ? stepOffset_ : 0.0f,
                                  walkableCos, false, [](const internal::CapsuleMover::Hit&) {});

@@ -50,7 +50,6 @@ private:
     std::unique_ptr<btCollisionShape> createShape(Vector3 scale) const override;
     Vector3 shapeCenter() const override { return center_; }
     bool selfMoving() const override { return true; }
-    float scaledRadius(Vector3 scale) const;
 
     Vector3 center_;
     float radius_ = 0.5f;

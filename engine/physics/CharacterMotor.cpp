@@ -98,9 +98,8 @@ void CharacterMotor::simulate(float deltaTime) {
     Quaternion rotation = t.rotation();
     Vector3 localCenter = Vector3::scale(scale, capsule->center());
     Vector3 center = t.position() + rotation * localCenter;
-    float radius = std::fabs(capsule->radius()) * std::max(std::fabs(scale.x), std::fabs(scale.z));
     float walkableCos = std::cos(maxStableSlopeAngle_ * math::kDeg2Rad);
-    CapsuleMover mover(*world_, *capsule, radius, capsule->height() * std::fabs(scale.y), skinWidth_,
+    CapsuleMover mover(*world_, *capsule, internal::scaledCapsule(capsule->radius(), capsule->height(), 1, scale), skinWidth_,
                        [receiver](Collider& collider) { return receiver->IsColliderValidForCollisions(collider); });
     auto report = [&](const CapsuleMover::Hit& hit, Vector3 up) {
         StabilityReport stability{Vector3::dot(hit.normal, up) >= walkableCos};

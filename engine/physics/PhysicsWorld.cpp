@@ -110,6 +110,8 @@ PhysicsWorld::~PhysicsWorld() {
         body->body->proxy_ = nullptr;
         body->body->world_ = nullptr;
     }
+    // Bullet lets go of the objects before the proxies that own them go.
+    bullet_.reset();
 }
 
 PhysicsSettings& PhysicsWorld::settings() const { return system_.settings(); }
@@ -227,7 +229,7 @@ void PhysicsWorld::attach(ColliderProxy& proxy) {
     proxy.motion = Motion::Static;
     if (!proxy.shape) return;
 
-    if (proxy.body && proxy.body->dynamic() && !proxy.trigger && proxy.shape->isConvex()) {
+    if (proxy.body && proxy.body->dynamic() && !proxy.trigger && !collider.selfMoving() && proxy.shape->isConvex()) {
         proxy.motion = Motion::Dynamic;
         poseInBody(collider, collider.shapeCenter(), proxy.body->body->transform(), proxy.bodyPosition,
                    proxy.bodyRotation);

@@ -5,13 +5,13 @@
 
 namespace engine::internal {
 
-CapsuleMover::CapsuleMover(PhysicsWorld& world, const Collider& owner, float radius, float height, float skin,
+CapsuleMover::CapsuleMover(PhysicsWorld& world, const Collider& owner, CapsuleSize size, float skin,
                            std::function<bool(Collider&)> accepts)
     : world_(world),
       owner_(owner),
       ownerBody_(owner.attachedRigidbody()),
       ownerLayer_(owner.gameObject().layer()),
-      shape_(makeCapsule(radius, height, 1)),
+      shape_(makeCapsule(size, 1)),
       skin_(skin),
       extraFilter_(std::move(accepts)) {}
 

@@ -33,8 +33,8 @@ public:
         bool above = false, sides = false, below = false;
     };
 
-    // radius and height (end to end) in world units; the capsule lies along rotation * up.
-    CapsuleMover(PhysicsWorld& world, const Collider& owner, float radius, float height, float skin,
+    // The size in world units; the capsule lies along rotation * up.
+    CapsuleMover(PhysicsWorld& world, const Collider& owner, CapsuleSize size, float skin,
                  std::function<bool(Collider&)> accepts = {});
 
     // The first hit of the capsule centred at `center` moved by delta; false when the way is free.

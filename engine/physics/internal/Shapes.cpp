@@ -17,9 +17,14 @@ std::unique_ptr<ExactBox> makeBox(Vector3 halfExtents) {
     return box;
 }
 
-std::unique_ptr<btCapsuleShape> makeCapsule(float radius, float height, int axis) {
-    radius = std::fabs(radius);
-    float cylinder = std::max(0.0f, std::fabs(height) - 2.0f * radius);
+CapsuleSize scaledCapsule(float radius, float height, int axis, Vector3 scale) {
+    float across = std::max(std::fabs(scale[(axis + 1) % 3]), std::fabs(scale[(axis + 2) % 3]));
+    return {std::fabs(radius) * across, std::fabs(height * scale[axis])};
+}
+
+std::unique_ptr<btCapsuleShape> makeCapsule(CapsuleSize size, int axis) {
+    float radius = std::fabs(size.radius);
+    float cylinder = std::max(0.0f, std::fabs(size.height) - 2.0f * radius);
     switch (axis) {
     case 0: return std::make_unique<btCapsuleShapeX>(radius, cylinder);
     case 2: return std::make_unique<btCapsuleShapeZ>(radius, cylinder);

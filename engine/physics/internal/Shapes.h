@@ -23,7 +23,14 @@ private:
 
 // A box of these half extents. Its collision margin shrinks for thin boxes, so that they keep their size.
 std::unique_ptr<ExactBox> makeBox(Vector3 halfExtents);
-// A capsule along axis 0 (X), 1 (Y) or 2 (Z); the height is end to end, raised to twice the radius.
-std::unique_ptr<btCapsuleShape> makeCapsule(float radius, float height, int axis);
+struct CapsuleSize {
+    float radius = 0.0f;
+    float height = 0.0f;  // end to end
+};
+// A capsule's size at a world scale: the height scales with the axis (0 X, 1 Y, 2 Z), the radius with the
+// larger of the other two.
+CapsuleSize scaledCapsule(float radius, float height, int axis, Vector3 scale);
+// A capsule along axis 0 (X), 1 (Y) or 2 (Z); the height is raised to twice the radius.
+std::unique_ptr<btCapsuleShape> makeCapsule(CapsuleSize size, int axis);
 
 }  // namespace engine::internal
