@@ -128,8 +128,9 @@ TEST(PathRequestThreads, WorkersShareOneCache) {
         if (searched.empty()) searched = ids;
         EXPECT_EQ(ids, searched);
     }
-    // The first pump's four workers all search; every later request finds the stored path.
-    EXPECT_EQ(hits, kRequests - 4);
+    // Only the first pump's four workers can search before the path is stored; every later request finds it.
+    EXPECT_GE(hits, kRequests - 4);
+    EXPECT_LT(hits, kRequests);
 }
 
 TEST(PathRequestThreads, DroppingAMapWaitsForItsRunningWorkers) {
