@@ -35,6 +35,13 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.frames = n;
+        } else if (arg == "--bake-navigation") {
+            if (i + 2 >= args.size()) {
+                error = arg + " needs a scene and an output file";
+                return std::nullopt;
+            }
+            line.bakeNavigation = NavigationBakeRequest{args[i + 1], args[i + 2]};
+            i += 2;
         } else {
             error = "unknown argument '" + arg + "'";
             return std::nullopt;
@@ -44,10 +51,11 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
 }
 
 std::string usage() {
-    return "usage: cellgate [--data-dir DIR] [--content DIR] [--frames N]\n"
+    return "usage: cellgate [--data-dir DIR] [--content DIR] [--frames N] [--bake-navigation SCENE OUT]\n"
            "  --data-dir DIR  where settings, maps and downloads are kept\n"
            "  --content DIR   the resource root (default: $CELLGATE_CONTENT, else ./content)\n"
-           "  --frames N      run N frames, then quit\n";
+           "  --frames N      run N frames, then quit\n"
+           "  --bake-navigation SCENE OUT  bake the navigation map of scene SCENE into the file OUT, then quit\n";
 }
 
 }  // namespace app

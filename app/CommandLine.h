@@ -7,10 +7,17 @@
 
 namespace app {
 
+// --bake-navigation SCENE OUT: the scene whose navigation map is baked, and the file it is saved to.
+struct NavigationBakeRequest {
+    std::string scene;
+    std::string out;
+};
+
 struct CommandLine {
     std::string dataDir;        // --data-dir DIR: where the preference store and saved files live
     std::string contentDir;     // --content DIR: the resource root
     std::optional<long> frames; // --frames N: run N frames, then quit
+    std::optional<NavigationBakeRequest> bakeNavigation;  // bake instead of running the game
     bool help = false;
 };
 

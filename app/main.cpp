@@ -1,5 +1,6 @@
 // The game executable: builds the runtime, loads the start-up scene and runs frames at the target rate
-// until the player quits, a signal arrives, or the --frames count is reached.
+// until the player quits, a signal arrives, or the --frames count is reached. With --bake-navigation it bakes a
+// scene's navigation map instead and quits.
 
 #include <atomic>
 #include <chrono>
@@ -17,6 +18,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "frontend/backend/ErrorReport.h"
+#include "navigation/scene/BakeNavigationCommand.h"
+#include "navigation/scene/NavigationSceneTypes.h"
 
 namespace {
 
@@ -56,6 +59,13 @@ int main(int argc, char** argv) {
     }
     if (!line->contentDir.empty()) engine::resources::Resources::setRoot(line->contentDir);
     engine::resources::SceneLoader::install(runtime.scenes());
+    if (line->bakeNavigation) {
+        navigation::NavigationSceneTypes::Register();
+        navigation::Outcome baked =
+            navigation::BakeNavigationCommand::Run(runtime, line->bakeNavigation->scene, line->bakeNavigation->out);
+        if (!baked.Ok()) std::fprintf(stderr, "cellgate: %s\n", baked.Error().c_str());
+        return baked.Ok() ? 0 : 1;
+    }
     frontend::ErrorReport::load(line->dataDir);
     frontend::ErrorReport::setApplicationVersion(engine::resources::Resources::loadText("VersionGame").value_or(""));
     runtime.scenes().loadScene(kStartupScene);

@@ -10,9 +10,22 @@
 #include "navigation/scene/Extensions.h"
 #include "navigation/scene/OrvaneMapBaker.h"
 
+#include <memory>
 #include <string>
 
 namespace navigation {
+
+struct TMP_TestAgent::Relay : IOrvanePathResult {
+    engine::Ref<TMP_TestAgent> agent;
+    void OnOrvanePathResult(const OrvanePath& path) override {
+        if (agent) agent->OnOrvanePathResult(path);
+    }
+};
+
+void TMP_TestAgent::awake() {
+    _listener = std::make_shared<Relay>();
+    _listener->agent = this;
+}
 
 void TMP_TestAgent::start() { FindBakerAndMask(); }
 
@@ -50,7 +63,8 @@ void TMP_TestAgent::Request() {
     _mask.IgnoreCost = _ignoreCost;
     _mask.PreLiner = _preLine;
     _sinceRequest.restart();
-    _waiting = !Extensions::GetPath(*_baker->Map, transform().position(), endPoint->position(), _listener, &_mask);
+    _waiting = !Extensions::GetPath(*_baker->Map, transform().position(), endPoint->position(),
+                                    std::weak_ptr<IOrvanePathResult>(_listener), &_mask);
 }
 
 void TMP_TestAgent::OnOrvanePathResult(const OrvanePath& path) {

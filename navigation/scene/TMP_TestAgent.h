@@ -36,6 +36,7 @@ public:
     ENGINE_REFLECT(TMP_TestAgent, endPoint, layers, angle, maxIteration, line, cashe, _ignoreCost, endPointAllowance,
                    _preLine)
 
+    void awake() override;
     // Finds the baker and builds the mask.
     void start() override;
     // The same, then a request.
@@ -59,9 +60,10 @@ private:
     OrvanePath _result;
     engine::Stopwatch _sinceRequest;
     bool _waiting = false;
-    // What the map holds weakly as the listener: it shares no ownership of this behaviour and expires with it, so
-    // an answer arriving after the agent is gone is dropped.
-    std::shared_ptr<IOrvanePathResult> _listener{std::make_shared<char>(), this};
+    // What the map holds, weakly, as the listener: it passes answers on while this behaviour lives, so an answer
+    // that arrives once the agent is destroyed goes nowhere.
+    struct Relay;
+    std::shared_ptr<Relay> _listener;
 };
 
 }  // namespace navigation
