@@ -230,7 +230,8 @@ void MapBuildSave::SaveSector(engine::GameObject& sector) {
 
     for (std::size_t i = 0; i < frame.childCount(); ++i) {
         engine::GameObject& child = frame.getChild(i)->gameObject();
-        // A child that is no prop would give a record no reader can place.
+        // A destroyed child counts as absent; one that is no prop would give a record no reader can place.
+        if (!child.isAlive()) continue;
         const PropsID* prop = Props.findByName(child.name());
         if (!prop) continue;
         FaceRecord face;
