@@ -60,6 +60,8 @@ engine::GameObject& EditorScene::replaceFace(engine::GameObject& sector, std::si
     engine::GameObject& made =
         *templates.instantiate("Buildresources/" + name, old.position(), old.rotation(), &sector.transform());
     made.transform().setSiblingIndex(face);
+    // Out of the sector at once, so the next index names the next live face.
+    old.setParent(nullptr);
     remove(old.gameObject());
     return made;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // An editor scene "Building" for tests: a headless runtime with an in-memory preference store set to one map
 // (slot 2, map 7), the test templates, a wire builder and a settings hub. The saver starts at the first step.
+// The store is the game's one store, so only one scene may live at a time.
 
 #include "TestParts.h"
 #include "TestTemplates.h"
