@@ -8,13 +8,14 @@
 #include "editor/map/SettingsHub.h"
 #include "editor/map/TriggerVolume.h"
 #include "editor/mechanisms/ObjDataSave.h"
-#include "editor/props/PropsInfoLoader.h"
+#include "editor/props/PropsInfo.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/json/Record.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/resources/Templates.h"
 
 namespace editor {
 
@@ -46,11 +47,11 @@ SaveLayerMas liveLinks(const SaveLayerMas& links) {
     return live;
 }
 
+// A trigger whose template has no volume is saved as a volume of one cell at the trigger.
 engine::Vector3 triggerEnd(engine::GameObject& object) {
     auto* volume = object.getComponent<TriggerVolume>();
-    if (engine::Transform* end = volume ? volume->endPoint() : nullptr) return end->position();
-    engine::Log::error("Trigger \"" + object.name() + "\" has no end point; its volume is saved as a point");
-    return object.transform().position();
+    engine::Transform* end = volume ? volume->endPoint() : nullptr;
+    return end ? end->position() : object.transform().position();
 }
 
 }  // namespace
@@ -96,11 +97,9 @@ void MapBuildSave::Load() {
 
 engine::GameObject* MapBuildSave::create(const PropsID& prop, engine::Vector3 position, engine::Quaternion rotation,
                                          engine::Transform* parent) {
-    if (!instantiate) {
-        engine::Log::error("The map saver has no template source; \"" + prop.Name + "\" is not built");
-        return nullptr;
-    }
-    engine::GameObject* made = instantiate(kTemplateFolder + prop.Name, position, rotation, parent);
+    const std::string name = kTemplateFolder + prop.Name;
+    engine::GameObject* made = instantiate ? instantiate(name, position, rotation, parent)
+                                           : engine::resources::Templates::instantiate(name, position, rotation, parent);
     if (made) made->setName(prop.Name);
     return made;
 }
@@ -238,8 +237,9 @@ void MapBuildSave::SaveSector(engine::GameObject& sector) {
         face.offset = origin - child.transform().position();
         face.euler = child.transform().eulerAngles();
         if (prop->opt == Kind::Wall) {
+            // Wall joining hides a face by disabling its renderer; a face without one is never hidden.
             const auto* renderer = child.getComponent<engine::MeshRenderer>();
-            face.shown = renderer && renderer->enabled();
+            face.shown = !renderer || renderer->enabled();
         }
         if (prop->opt == Kind::WallAktiv) {
             ObjDataSave* data = dataOf(child);

@@ -19,6 +19,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/reflect/Reflect.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,7 @@ public:
         std::shared_ptr<engine::Material> mat;
         std::shared_ptr<engine::Texture> Texture1;
         std::shared_ptr<engine::Texture> Texture2;
+        ENGINE_REFLECT(levelDizain, mat, Texture1, Texture2)
     };
 
     // Creates an object from the template of this resource name at a world pose, under the parent (null: the
@@ -71,8 +73,11 @@ public:
     // A mechanism was placed or removed.
     engine::Event<> remove_obj;
 
-    // Where the templates come from; the scene sets it before the saver starts.
+    // Where the templates come from when set; the resource templates otherwise.
     Instantiate instantiate;
+
+    // Scene values.
+    ENGINE_REFLECT(MapBuildSave, CurveLineRenderer, gun_Uis, levl_Uis, LevelDizain)
 
     void awake() override;
     // Loads the prop table and the map named by the menu's slot and map id, then raises mapGenerationFinish.

@@ -16,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/reflect/Reflect.h"
 #include "play/signals/Output.h"
 
 #include <cstdint>
@@ -44,6 +45,7 @@ public:
     struct OutputInfo {
         std::int32_t OutputBusy = 0;                        // links now ending at the socket
         engine::Ref<engine::ParticleSystem> particleSystem;  // the socket's marker
+        ENGINE_REFLECT(OutputInfo, OutputBusy, particleSystem)
     };
 
     // Socket marker looks: start colour and start size of the marker's particles.
@@ -78,6 +80,12 @@ public:
     std::vector<std::int32_t> Dialogs;
     std::vector<engine::Ref<engine::Transform>> SecretPanelSigments;
     MyClassSecretPanel SecretPanel;
+
+    // Template values; spawnObj is built at run time.
+    ENGINE_REFLECT(ObjDataSave, ID_Mexanizm, TimeDeaktiv, spawnObjLineRenderer, spawnObjPunctir, spawnObjEndPoint,
+                   OrangePointLR, OrangePunctirLR, BluePointLR, BluePunctirLR, A, MaxConnect, _OutputInfo, ThisImout,
+                   FogColor, LighetColor, ScyBoxColor, FogDistans, FogLerpSpeed, transformImput, transformOutput1,
+                   transformOutput2, Dialogs, SecretPanelSigments, SecretPanel)
 
     // In the editor scene "Building", joins the saver's remove_obj.
     void start() override;

@@ -1,9 +1,10 @@
 #include "EditorScene.h"
 
 #include "editor/mechanisms/ObjDataSave.h"
-#include "editor/props/PropsInfoLoader.h"
+#include "editor/props/PropsInfo.h"
 
 #include "engine/prefs/Preferences.h"
+#include "engine/resources/Templates.h"
 
 #include <memory>
 
@@ -26,8 +27,9 @@ engine::Scene& enter(engine::testing::Harness& harness, const std::string& scene
 
 }  // namespace
 
-EditorScene::EditorScene(const std::string& scene)
+EditorScene::EditorScene(const std::string& scene, Source templateSource)
     : store(installStore(harness.runtime())),
+      source(templateSource),
       templates(editor::loadPropsInfo()),
       builder(enter(harness, scene).createObject("Wire builder").addComponent<PolylineBuilder>()),
       hub(harness.createObject("Settings").addComponent<RecordingHub>()) {
@@ -35,16 +37,25 @@ EditorScene::EditorScene(const std::string& scene)
     store.setInt("TargetMapID", kMapId);
     if (scene != "Building") return;
     saver = &harness.createObject("MapBuildSave").addComponent<editor::MapBuildSave>();
+    if (source == Source::Content) return;
     saver->instantiate = [this](const std::string& name, engine::Vector3 position, engine::Quaternion rotation,
                                 engine::Transform* parent) {
         return templates.instantiate(name, position, rotation, parent);
     };
 }
 
+engine::GameObject* EditorScene::instantiate(const std::string& name, engine::Vector3 position,
+                                             engine::Quaternion rotation, engine::Transform* parent) {
+    if (source == Source::TestTemplates) return templates.instantiate(name, position, rotation, parent);
+    engine::GameObject* made = engine::resources::Templates::instantiate(name, position, rotation, parent);
+    if (made) made->setName(name.substr(name.rfind('/') + 1));
+    return made;
+}
+
 engine::GameObject& EditorScene::place(const std::string& name, engine::Vector3 position, engine::Vector3 euler,
                                        engine::Transform* parent) {
     const std::string resource = name == "_Sector" ? name : "Buildresources/" + name;
-    return *templates.instantiate(resource, position, engine::Quaternion::euler(euler), parent);
+    return *instantiate(resource, position, engine::Quaternion::euler(euler), parent);
 }
 
 engine::GameObject& EditorScene::placeMechanism(const std::string& name, std::int32_t id, engine::Vector3 position) {
@@ -58,7 +69,7 @@ engine::GameObject& EditorScene::placeMechanism(const std::string& name, std::in
 engine::GameObject& EditorScene::replaceFace(engine::GameObject& sector, std::size_t face, const std::string& name) {
     engine::Transform& old = *sector.transform().getChild(face);
     engine::GameObject& made =
-        *templates.instantiate("Buildresources/" + name, old.position(), old.rotation(), &sector.transform());
+        *instantiate("Buildresources/" + name, old.position(), old.rotation(), &sector.transform());
     made.transform().setSiblingIndex(face);
     // Out of the sector at once, so the next index names the next live face.
     old.setParent(nullptr);

@@ -90,13 +90,22 @@ void buildLevel(EditorScene& scene) {
     GameObject& trigger = scene.place("Trigger", {-1, -1.5f, -1});
     dataOf(trigger).A.B = {link(8)};
     dataOf(trigger).TimeDeaktiv = "∞";
-    trigger.transform().find("VolumeEnd")->setPosition({1, -1, 1.5f});
+    if (engine::Transform* end = trigger.transform().find("VolumeEnd")) end->setPosition({1, -1, 1.5f});
 }
 
-TEST(MapRoundTrip, SavedLevelLoadsIntoAFreshSceneAndSavesToTheSameTexts) {
+class MapRoundTrip : public ::testing::TestWithParam<EditorScene::Source> {};
+
+INSTANTIATE_TEST_SUITE_P(Templates, MapRoundTrip,
+                         ::testing::Values(EditorScene::Source::Content, EditorScene::Source::TestTemplates),
+                         [](const ::testing::TestParamInfo<EditorScene::Source>& source) {
+                             return source.param == EditorScene::Source::Content ? "Content" : "TestTemplates";
+                         });
+
+TEST_P(MapRoundTrip, SavedLevelLoadsIntoAFreshSceneAndSavesToTheSameTexts) {
+    const bool content = GetParam() == EditorScene::Source::Content;
     std::string map, dialogs;
     {
-        EditorScene first;
+        EditorScene first(GetParam());
         first.start();
         buildLevel(first);
         first.saver->saveFast();
@@ -106,7 +115,7 @@ TEST(MapRoundTrip, SavedLevelLoadsIntoAFreshSceneAndSavesToTheSameTexts) {
     }
     ASSERT_FALSE(map.empty());
 
-    EditorScene second;
+    EditorScene second(GetParam());
     second.store.setString(second.keys.Save, map);
     second.store.setString(second.keys.SaveDialogs, dialogs);
     second.start();
@@ -129,7 +138,8 @@ TEST(MapRoundTrip, SavedLevelLoadsIntoAFreshSceneAndSavesToTheSameTexts) {
     for (const auto& record : saved.SaveDataObject) kinds.push_back(record.D[0]);
     EXPECT_EQ(kinds, (Texts{"68", "69", "66", "97", "50", "30", "31", "32", "36"}));
     EXPECT_EQ(saved.SaveDataObject[3].D, (Texts{"97", "4", "-1", "0", "0", "1", "0"}));
-    EXPECT_EQ(saved.SaveDataObject[8].D.back(), "1,-1,1.5") << "the trigger's end point";
+    // The content trigger has no volume yet, so its end point is its own position.
+    EXPECT_EQ(saved.SaveDataObject[8].D.back(), content ? "-1,-1.5,-1" : "1,-1,1.5") << "the trigger's end point";
 
     // Loading rebuilt the mechanism data, the registry and the two slots.
     auto& saver = *second.saver;
@@ -144,6 +154,7 @@ TEST(MapRoundTrip, SavedLevelLoadsIntoAFreshSceneAndSavesToTheSameTexts) {
     EXPECT_NEAR(saver.MehAktiv.at(3)->SecretPanelSigments[5]->localEulerAngles().x, 90, 1e-3);
     EXPECT_EQ(saver.MehAktiv.at(6)->Dialogs, (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(saver.MehAktiv.at(5)->FogDistans, "0.03");
+    if (content) return;
     auto* volume = second.harness.scene().find("Trigger")->getComponent<editortest::TestTriggerVolume>();
     EXPECT_EQ(volume->stretches, 1);
 }

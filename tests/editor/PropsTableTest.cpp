@@ -1,4 +1,4 @@
-#include "editor/props/PropsInfoLoader.h"
+#include "editor/props/PropsInfo.h"
 #include "editor/props/PropsTable.h"
 
 #include "engine/core/Log.h"
@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <set>
 
 namespace {
 
@@ -134,55 +131,6 @@ TEST(PropsContent, TableKeepsItsRulesAndHoldsEveryNamedProp) {
         ASSERT_NE(found, nullptr) << block;
         EXPECT_EQ(found->opt, Kind::DefoltMex) << block;
     }
-}
-
-class PropsFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = std::filesystem::path(CELLGATE_BINARY_DIR) / "props-folder-test" /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void write(const std::string& file, const std::string& text) { std::ofstream(folder / file) << text; }
-    void writeProp(const std::string& name, int id) {
-        write(name + ".json", "{\"Name\":\"" + name + "\",\"ID\":" + std::to_string(id) + ",\"opt\":5}");
-    }
-    std::vector<std::string> names(const PropsTable& table) {
-        std::vector<std::string> out;
-        for (const PropsID& entry : table.entries()) out.push_back(entry.Name);
-        return out;
-    }
-
-    std::filesystem::path folder;
-};
-
-TEST_F(PropsFolder, OrderFileComesFirstThenTheRestByName) {
-    writeProp("_Sector", 0);
-    writeProp("1x1x1", 1);
-    writeProp("Zed", 2);
-    writeProp("Alpha", 3);
-    write("order.txt", "_Sector\r\nZed\n\n");
-    engine::testing::Harness h;
-    EXPECT_EQ(names(editor::loadPropsInfo(folder)), (std::vector<std::string>{"_Sector", "Zed", "1x1x1", "Alpha"}));
-    EXPECT_TRUE(h.logs().empty());
-}
-
-TEST_F(PropsFolder, BadFilesAndListedNamesWithoutFileAreSkippedWithAnError) {
-    writeProp("_Sector", 0);
-    write("Broken.json", "{\"Name\":\"Broken\",\"ID\":\"seven\"}");
-    writeProp("Good", 4);
-    write("order.txt", "_Sector\nGhost\n");
-    engine::testing::Harness h;
-    EXPECT_EQ(names(editor::loadPropsInfo(folder)), (std::vector<std::string>{"_Sector", "Good"}));
-    EXPECT_TRUE(h.logged(engine::LogKind::Error, "Ghost.json is missing"));
-    EXPECT_TRUE(h.logged(engine::LogKind::Error, "Broken.json"));
-}
-
-TEST_F(PropsFolder, MissingFolderGivesAnEmptyTable) {
-    engine::testing::Harness h;
-    EXPECT_TRUE(editor::loadPropsInfo(folder / "absent").empty());
-    EXPECT_TRUE(h.logged(engine::LogKind::Error, "is missing"));
 }
 
 }  // namespace
