@@ -112,58 +112,62 @@ void ObjDataSave::wireIntoTarget(const SaveDataLayer& link) {
 
 void ObjDataSave::GenerationPynktir(const SaveDataLayer& link) {
     SpawnObj drawn;
+    drawn.spawnObjLineRenderer = drawStraightLine(link);
+    if (spawnObjPunctir) drawWire(link, drawn);
+    spawnObj.push_back(drawn);
+}
+
+engine::LineRenderer* ObjDataSave::drawStraightLine(const SaveDataLayer& link) {
+    const engine::LineRenderer* part = spawnObjLineRenderer.get();
+    if (!part) return nullptr;
+    engine::LineRenderer& line = copyLinePart(*part, transform(), engine::Vector3::zero(), engine::Quaternion::identity());
+    if (line.positionCount() < 2) line.setPositionCount(2);
+    line.setStartColor(kLineStartColour);
+    line.setEndColor(kLineEndColour);
+    if (ObjDataSave* target = editorLinkTarget(link.ID))
+        if (engine::Transform* end = socketEnd(*target, link.Outp)) line.setPosition(1, end->position());
+    if (transformImput) line.setPosition(0, transformImput->position());
+    return &line;
+}
+
+void ObjDataSave::drawWire(const SaveDataLayer& link, SpawnObj& drawn) {
+    auto vertices = readWire(link);
+    if (!vertices)
+        engine::Log::error("Link of " + name() + " to mechanism " + engine::text::intText(link.ID) + ": " +
+                           vertices.reason() + "; it is drawn without its wire");
+    WireBuilder* builder = WireBuilder::curveLineRenderer.get();
     engine::Transform& self = transform();
-
-    engine::LineRenderer* line = nullptr;
-    if (const engine::LineRenderer* part = spawnObjLineRenderer.get()) {
-        line = &copyLinePart(*part, self, engine::Vector3::zero(), engine::Quaternion::identity());
-        line->setStartColor(kLineStartColour);
-        line->setEndColor(kLineEndColour);
-        if (ObjDataSave* target = editorLinkTarget(link.ID))
-            if (engine::Transform* end = socketEnd(*target, link.Outp)) line->setPosition(1, end->position());
-        if (transformImput) line->setPosition(0, transformImput->position());
-        drawn.spawnObjLineRenderer = line;
-    }
-
-    if (const engine::MeshRenderer* wirePart = spawnObjPunctir.get()) {
-        auto vertices = readWire(link);
-        if (!vertices)
-            engine::Log::error("Link of " + name() + " to mechanism " + engine::text::intText(link.ID) + ": " +
-                               vertices.reason() + "; it is drawn without its wire");
-        WireBuilder* builder = WireBuilder::curveLineRenderer.get();
-        if (vertices && !vertices.value().empty()) {
+    if (vertices && !vertices.value().empty()) {
+        if (builder) {
+            // The wire frame: just in front of this object, turned like its wire part.
             const engine::Vector3 origin = self.position() + self.forward() * kWireLift;
-            const engine::Quaternion rotation = wirePart->transform().rotation();
-            if (builder) {
-                builder->transform().setPositionAndRotation(origin, rotation);
-                builder->ClearVertices();
-                for (const WireVertex& vertex : vertices.value()) builder->AddVertex(vertex.position, vertex.normal);
-                engine::MeshRenderer& wire = copyMeshPart(*wirePart, self, origin, rotation);
-                auto* filter = wire.getComponent<engine::MeshFilter>();
-                if (!filter) filter = &wire.gameObject().addComponent<engine::MeshFilter>();
-                filter->setMesh(worldMesh(*builder));
-                wire.transform().setPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::identity());
-                wire.setSharedMaterial(OrangePunctirLR);
-                drawn.spawnObjPunctir = &wire;
-            }
-            if (const engine::MeshRenderer* markerPart = spawnObjEndPoint.get()) {
-                auto offset = readEndMarkerOffset(link);
-                if (!offset) {
-                    engine::Log::error("Link of " + name() + " to mechanism " + engine::text::intText(link.ID) +
-                                       ": " + offset.reason() + "; it is drawn without its end marker");
-                } else {
-                    engine::MeshRenderer& marker = copyMeshPart(*markerPart, self, self.position() + offset.value(),
-                                                                engine::Quaternion::euler(link.F_N));
-                    marker.setSharedMaterial(OrangePointLR);
-                    drawn.spawnObjEndPoint = &marker;
-                    if (line) line->setPosition(0, marker.transform().position());
-                }
+            const engine::Quaternion rotation = spawnObjPunctir->transform().rotation();
+            builder->transform().setPositionAndRotation(origin, rotation);
+            builder->ClearVertices();
+            for (const WireVertex& vertex : vertices.value()) builder->AddVertex(vertex.position, vertex.normal);
+            engine::MeshRenderer& wire = copyMeshPart(*spawnObjPunctir, self, origin, rotation);
+            auto* filter = wire.getComponent<engine::MeshFilter>();
+            if (!filter) filter = &wire.gameObject().addComponent<engine::MeshFilter>();
+            filter->setMesh(worldMesh(*builder));
+            wire.transform().setPositionAndRotation(engine::Vector3::zero(), engine::Quaternion::identity());
+            wire.setSharedMaterial(OrangePunctirLR);
+            drawn.spawnObjPunctir = &wire;
+        }
+        if (const engine::MeshRenderer* markerPart = spawnObjEndPoint.get()) {
+            auto offset = readEndMarkerOffset(link);
+            if (!offset) {
+                engine::Log::error("Link of " + name() + " to mechanism " + engine::text::intText(link.ID) + ": " +
+                                   offset.reason() + "; it is drawn without its end marker");
+            } else {
+                engine::MeshRenderer& marker = copyMeshPart(*markerPart, self, self.position() + offset.value(),
+                                                            engine::Quaternion::euler(link.F_N));
+                marker.setSharedMaterial(OrangePointLR);
+                drawn.spawnObjEndPoint = &marker;
+                if (auto* line = drawn.spawnObjLineRenderer.get()) line->setPosition(0, marker.transform().position());
             }
         }
-        if (builder) builder->ClearVertices();
     }
-
-    spawnObj.push_back(drawn);
+    if (builder) builder->ClearVertices();
 }
 
 void ObjDataSave::remove_obj() {

@@ -110,6 +110,10 @@ public:
     void GenerationSecretPanel();
 
 private:
+    // The straight line of a link (editor templates only); null when the template has no line part.
+    engine::LineRenderer* drawStraightLine(const SaveDataLayer& link);
+    // The wire and end marker of a link, when it has vertices; the straight line then starts at the end marker.
+    void drawWire(const SaveDataLayer& link, SpawnObj& drawn);
     void countOnSocket(const SaveDataLayer& link, int step);
     void wireIntoTarget(const SaveDataLayer& link);
     void leaveEvents();
