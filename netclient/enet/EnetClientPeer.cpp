@@ -50,6 +50,10 @@ transport::PeerFactory EnetClientPeer::Factory() {
     return [](const transport::PeerSettings& settings) { return std::make_unique<EnetClientPeer>(settings); };
 }
 
+EnetClientPeer::~EnetClientPeer() {
+    if (_peer) _peer->shutdown("Bye");
+}
+
 std::optional<transport::ConnectionHandle> EnetClientPeer::Connect(const std::string& host, int port,
                                                                    const Bytes& hail) {
     if (port < 0 || port > 0xFFFF) return std::nullopt;

@@ -15,6 +15,8 @@ namespace netclient::enet {
 class EnetClientPeer : public transport::IClientPeer {
 public:
     explicit EnetClientPeer(transport::PeerSettings settings) : _settings(std::move(settings)) {}
+    // Closes the link with the reason "Bye", then ends the network thread and closes the socket.
+    ~EnetClientPeer() override;
 
     // Makes an EnetClientPeer for each connection.
     static transport::PeerFactory Factory();

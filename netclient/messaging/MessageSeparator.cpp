@@ -1,7 +1,6 @@
 #include "netclient/messaging/MessageSeparator.h"
 
 #include "netclient/connection/OrvaneConnection.h"
-#include "netclient/messages/BaseMessage.h"
 #include "netclient/messages/ChatMessage.h"
 #include "netclient/messages/DecodeError.h"
 #include "netclient/messages/InstanceInfo.h"
@@ -9,20 +8,11 @@
 #include "netclient/messages/MessClientBaseInfoList.h"
 #include "netclient/messages/MessInstancesList.h"
 #include "netclient/messaging/DataMessage.h"
+#include "netclient/messaging/DecodeData.h"
 
 #include <span>
 
 namespace netclient {
-namespace {
-
-// A contract from data that may be absent: a contract whose every field is zero travels as no data at all.
-template <class T>
-T decode(const std::optional<Bytes>& data) {
-    return data ? BaseMessage::Deserialize<T>(*data) : BaseMessage::Deserialize<T>(std::span<const std::uint8_t>());
-}
-
-}  // namespace
-
 void MessageSeparator::UserData(const transport::IncomingMessage& message) {
     std::optional<Bytes> opened;
     std::span<const std::uint8_t> bytes = message.data;
@@ -53,10 +43,10 @@ void MessageSeparator::InternalMessage(InternalMessageCodes internalCode, std::u
     switch (internalCode) {
         case InternalMessageCodes::ChatSystem:
             // Decoded even when nobody listens, so a malformed line is reported either way.
-            _connection.Api.Chat.InMessage(decode<InternalMessages::ChatMessage>(data));
+            _connection.Api.Chat.InMessage(decodeData<InternalMessages::ChatMessage>(data));
             return;
         case InternalMessageCodes::instanceList: {
-            InternalMessages::MessInstancesList list = decode<InternalMessages::MessInstancesList>(data);
+            InternalMessages::MessInstancesList list = decodeData<InternalMessages::MessInstancesList>(data);
             std::optional<std::vector<InstanceInfo>> entries;
             if (!list.Instances.empty()) entries = std::move(list.Instances);
             _connection.Events.OnOrvaneInstancesList.Raise(entries);
@@ -64,13 +54,13 @@ void MessageSeparator::InternalMessage(InternalMessageCodes internalCode, std::u
         }
         case InternalMessageCodes::enterInInstance: enterInstance(data); return;
         case InternalMessageCodes::updateClientsInInctance:
-            instances.SetClientUpdate(decode<InternalMessages::MessClientBaseInfoList>(data));
+            instances.SetClientUpdate(decodeData<InternalMessages::MessClientBaseInfoList>(data));
             return;
         case InternalMessageCodes::IncomingClient:
-            instances.IncomingClient(decode<InternalMessages::MessClientBaseInfo>(data));
+            instances.IncomingClient(decodeData<InternalMessages::MessClientBaseInfo>(data));
             return;
         case InternalMessageCodes::OutgoingClient:
-            instances.OutgoingClient(decode<InternalMessages::MessClientBaseInfo>(data));
+            instances.OutgoingClient(decodeData<InternalMessages::MessClientBaseInfo>(data));
             return;
         case InternalMessageCodes::OutInstance: instances.OutInstance(); return;
         case InternalMessageCodes::instanceChangeOwner: changeOwner(data); return;
@@ -79,7 +69,7 @@ void MessageSeparator::InternalMessage(InternalMessageCodes internalCode, std::u
 }
 
 void MessageSeparator::enterInstance(const std::optional<Bytes>& data) {
-    InstanceInfo entered = decode<InstanceInfo>(data);
+    InstanceInfo entered = decodeData<InstanceInfo>(data);
     Instances& instances = _connection.Api.Instances;
     instances.Current = entered;
     _connection.Config.SetFrameRate(entered.FrameRate);
