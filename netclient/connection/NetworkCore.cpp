@@ -1,10 +1,10 @@
 #include "netclient/connection/NetworkCore.h"
 
+#include "netclient/common/NumberText.h"
 #include "netclient/connection/ConnectHail.h"
 #include "netclient/connection/Log.h"
 #include "netclient/connection/OrvaneConnection.h"
 #include "netclient/connection/ServerHail.h"
-#include "netclient/common/NumberText.h"
 #include "netclient/messaging/InternalMessageCodes.h"
 
 #include <exception>

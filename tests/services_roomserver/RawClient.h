@@ -11,9 +11,9 @@
 
 #include <chrono>
 #include <memory>
-#include <utility>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace roomserver::testing {
 
@@ -86,30 +86,31 @@ public:
     }
 
     engine::transport::IncomingMessage awaitStatus(engine::transport::ConnectionStatus status) {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            while (auto message = _peer.readMessage()) {
-                if (message->kind == engine::transport::MessageKind::StatusChanged && message->status == status)
-                    return *message;
-            }
-            _peer.waitMessage(std::chrono::milliseconds(20));
-        }
-        throw std::runtime_error("no such status arrived in time");
+        return await([status](const engine::transport::IncomingMessage& m) {
+            return m.kind == engine::transport::MessageKind::StatusChanged && m.status == status;
+        });
     }
 
     void disconnect(std::string_view reason) { _peer.disconnect(_connection, reason); }
 
 private:
+    // The next queued message that satisfies wanted; earlier ones are dropped. Throws when none comes in time.
     template <class Wanted>
-    engine::transport::IncomingMessage awaitData(Wanted wanted) {
+    engine::transport::IncomingMessage await(Wanted wanted) {
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
         while (std::chrono::steady_clock::now() < deadline) {
             while (auto message = _peer.readMessage()) {
-                if (message->kind == engine::transport::MessageKind::Data && wanted(*message)) return *message;
+                if (wanted(*message)) return *message;
             }
             _peer.waitMessage(std::chrono::milliseconds(20));
         }
-        throw std::runtime_error("no such data message arrived in time");
+        throw std::runtime_error("no such message arrived in time");
+    }
+    template <class Wanted>
+    engine::transport::IncomingMessage awaitData(Wanted wanted) {
+        return await([&wanted](const engine::transport::IncomingMessage& m) {
+            return m.kind == engine::transport::MessageKind::Data && wanted(m);
+        });
     }
 
     RawClient(std::string app, std::uint16_t port, Bytes hail) : _peer(config(std::move(app))) {
