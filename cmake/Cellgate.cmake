@@ -56,3 +56,40 @@ function(cellgate_fuzz name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   add_test(NAME ${name} COMMAND ${name} -runs=20000 ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
 endfunction()
+
+# cellgate_bench(NAME [DEPS targets...])
+# A Google Benchmark program of every .cpp in the calling folder. Not run by ctest: speed is measured, not asserted.
+function(cellgate_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${CELLGATE_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+endfunction()
+
+# cellgate_protobuf_sources(SOURCES_VAR GENERATED_DIR_VAR)
+# Generates C++ at build time for every proto/*.proto of the calling folder, with the repository root as import
+# root (so other libraries import them as "<folder>/proto/<name>.proto"). Sets SOURCES_VAR to the generated files
+# and GENERATED_DIR_VAR to the folder their headers are included from.
+function(cellgate_protobuf_sources sources_var dir_var)
+  find_package(Protobuf REQUIRED)
+  set(generated_dir ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  file(MAKE_DIRECTORY ${generated_dir})
+  file(GLOB protos CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/proto/*.proto)
+  set(generated)
+  foreach(proto ${protos})
+    file(RELATIVE_PATH proto_path ${PROJECT_SOURCE_DIR} ${proto})
+    string(REGEX REPLACE "\\.proto$" "" proto_stem ${proto_path})
+    set(outputs ${generated_dir}/${proto_stem}.pb.cc ${generated_dir}/${proto_stem}.pb.h)
+    add_custom_command(
+      OUTPUT ${outputs}
+      COMMAND protobuf::protoc --cpp_out=${generated_dir} -I ${PROJECT_SOURCE_DIR} ${proto}
+      DEPENDS ${protos} protobuf::protoc
+      COMMENT "Generating C++ for ${proto_path}"
+      VERBATIM)
+    list(APPEND generated ${outputs})
+  endforeach()
+  set(${sources_var} ${generated} PARENT_SCOPE)
+  set(${dir_var} ${generated_dir} PARENT_SCOPE)
+endfunction()
