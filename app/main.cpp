@@ -15,6 +15,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/resources/Resources.h"
+#include "editor/EditorTypes.h"
 #include "engine/resources/SceneLoader.h"
 #include "frontend/backend/ErrorReport.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     }
     if (!line->contentDir.empty()) engine::resources::Resources::setRoot(line->contentDir);
     engine::resources::SceneLoader::install(runtime.scenes());
+    editor::registerComponentTypes();
     frontend::ErrorReport::load(line->dataDir);
     frontend::ErrorReport::setApplicationVersion(engine::resources::Resources::loadText("VersionGame").value_or(""));
     runtime.scenes().loadScene(kStartupScene);
