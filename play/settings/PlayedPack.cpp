@@ -1,24 +1,31 @@
 #include "play/settings/PlayedPack.h"
 
-#include "play/settings/BehaviourHook.h"
+#include "engine/core/Ref.h"
 
 namespace play {
 namespace {
 
-BehaviourHook<PlayedPack>& hook() {
-    static BehaviourHook<PlayedPack> source;
-    return source;
+// The loader that installed the source; a source left behind by an unloaded scene reads as absent.
+struct Source {
+    engine::Ref<engine::Behaviour> loader;
+    std::function<PlayedPack()> read;
+};
+
+Source& source() {
+    static Source installed;
+    return installed;
 }
 
 }  // namespace
 
 void PlayedPack::install(engine::Behaviour& loader, std::function<PlayedPack()> read) {
-    hook().install(loader, std::move(read));
+    source() = {&loader, std::move(read)};
 }
 
 std::optional<PlayedPack> PlayedPack::current() {
-    if (!hook().live()) return std::nullopt;
-    return hook()();
+    const Source& s = source();
+    if (!s.loader || !s.read) return std::nullopt;
+    return s.read();
 }
 
 }  // namespace play

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/map/MapBuildSave.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -17,7 +18,6 @@
 #include "frontend/backend/BackendRequest.h"
 #include "frontend/backend/Endpoints.h"
 #include "frontend/backend/ErrorReport.h"
-#include "play/settings/EditorMapSave.h"
 #include "play/settings/OptionKeys.h"
 #include "play/settings/PlayedPack.h"
 
@@ -108,6 +108,7 @@ engine::Ref<Settings> Settings::settings;
 
 void Settings::awake() {
     setLabel(VersionViev, frontend::ErrorReport::applicationVersion());
+    SettingsHub::awake();
     settings = this;
     bindWidgets();
 }
@@ -287,10 +288,13 @@ void Settings::MusicVolumeEdit() {
 
 void Settings::SwitchToScene(const std::string& scene) {
     if (asyncOperation && !asyncOperation->isDone()) return;  // one load at a time
-    show(loadingUI, true);
-    EditorMapSave::saveFast();
+    showLoadingPage(true);
+    // After the editor scene is gone its saver reads as absent, so only a switch from the editor saves.
+    if (editor::MapBuildSave* saver = editor::MapBuildSave::mapBuildSave.get()) saver->saveFast();
     asyncOperation = runtime().scenes().loadSceneAsync(scene);
 }
+
+void Settings::showLoadingPage(bool shown) { show(loadingUI, shown); }
 
 void Settings::UpdateDate() { _UpdatePlayerDate.raise(); }
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/map/SettingsHub.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
@@ -33,7 +34,8 @@
 
 namespace play {
 
-class Settings : public engine::Behaviour {
+// The editor's saver reaches the hub through editor::SettingsHub (its loading page and the scene switch).
+class Settings : public editor::SettingsHub {
 public:
     // The static events, each of its own parameterless delegate type. They outlive scenes, and so do their
     // subscriptions: a listener removes its handler when it is destroyed. Each starts with one empty handler.
@@ -94,7 +96,8 @@ public:
                    EffectsVolumeSlider, EffectsVolumeViev, EffectsVolume, MusicVolumeSlider, MusicVolumeViev,
                    MusicVolume, _DownloadAudioDialogToggle)
 
-    // Shows the version, binds the panel's widgets to the edit operations and becomes `settings`.
+    // Shows the version, binds the panel's widgets to the edit operations and becomes `settings` (and the editor's
+    // current hub).
     void awake() override;
     void start() override;
     // Shows the progress of a pending scene load.
@@ -138,9 +141,11 @@ public:
     // The same for "Music".
     void MusicVolumeEdit();
 
-    // Shows the loading panel, saves an open editor map and starts loading the scene; the old scene goes when the
-    // load completes. While a load is pending a further switch is ignored, so only one load runs.
-    void SwitchToScene(const std::string& scene);
+    // Shows the loading panel, saves the map of a live editor saver and starts loading the scene; the old scene
+    // goes when the load completes. While a load is pending a further switch is ignored, so only one load runs.
+    void SwitchToScene(const std::string& scene) override;
+    // Shows or hides `loadingUI` (the editor's save page).
+    void showLoadingPage(bool shown) override;
     // Raises _UpdatePlayerDate once.
     static void UpdateDate();
     // Restarts the pack from its first map: stores 0 as the start slot of `MapKeyTarget` and switches to "Play".

@@ -4,27 +4,18 @@
 #include <string>
 #include <vector>
 
+#include <cstdlib>
+
 #include "HubFixture.h"
+#include "editor/map/MapBuildSave.h"
+#include "editor/map/MapKeys.h"
 #include "engine/core/Scene.h"
-#include "play/settings/EditorMapSave.h"
+#include "engine/resources/Resources.h"
 
 namespace playtest {
 namespace {
 
 using play::Settings;
-
-// Stands in for the editor's saver: its fast save writes a map record and notes the scene being switched from.
-class TestSaver : public engine::Behaviour {
-public:
-    static inline std::vector<std::string> saves;
-
-    void awake() override {
-        play::EditorMapSave::install(*this, [this] {
-            engine::prefs::Preferences::store().setString("map", "record");
-            saves.push_back(gameObject().scene().name());
-        });
-    }
-};
 
 // Notes what the loading panel shows at the end of each frame of its scene.
 class ProgressWatcher : public engine::Behaviour {
@@ -44,21 +35,25 @@ class SceneSwitch : public HubFixture {
 protected:
     void SetUp() override {
         HubFixture::SetUp();
-        TestSaver::saves.clear();
+        if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
         ProgressWatcher::shown.clear();
         ProgressWatcher::filled.clear();
         extraBuild = [](engine::Scene& scene) {
             scene.createObject("Watcher").addComponent<ProgressWatcher>();
-            if (scene.name() == "Building") scene.createObject("MapBuildSave").addComponent<TestSaver>();
+            if (scene.name() == "Building") scene.createObject("MapBuildSave").addComponent<editor::MapBuildSave>();
         };
     }
+
+    // The keys the editor's saver writes for the map the menu chose; absent until a save.
+    editor::MapKeys mapKeys() const { return editor::MapKeys::current(*store); }
+    bool saved() const { return store->hasKey(mapKeys().Save) && store->hasKey(mapKeys().ExitEndStart); }
 };
 
 TEST_F(SceneSwitch, FromTheEditorTheMapIsSavedFirstAndTheTargetLoadsWithProgress) {
     Settings& s = start("Building");
+    ASSERT_FALSE(saved());
     s.SwitchToScene("Play");
-    EXPECT_EQ(TestSaver::saves, std::vector<std::string>{"Building"}) << "saved before the load starts";
-    EXPECT_EQ(store->getString("map"), "record");
+    EXPECT_TRUE(saved()) << "saved before the load starts";
     EXPECT_TRUE(s.loadingUI->activeSelf());
     ASSERT_TRUE(s.asyncOperation);
     EXPECT_EQ(s.asyncOperation->progress(), 0.0f);
@@ -69,15 +64,15 @@ TEST_F(SceneSwitch, FromTheEditorTheMapIsSavedFirstAndTheTargetLoadsWithProgress
     ASSERT_EQ(ProgressWatcher::filled.size(), 4u);
     EXPECT_EQ(ProgressWatcher::filled.front(), 0.0f);
     EXPECT_FLOAT_EQ(ProgressWatcher::filled.back(), 0.9f);
-    EXPECT_EQ(TestSaver::saves.size(), 1u);
 }
 
 TEST_F(SceneSwitch, ASecondSwitchWhileALoadIsPendingIsIgnored) {
     Settings& s = start("Building");
     s.SwitchToScene("Play");
+    store->deleteKey(mapKeys().Save);
     h.step();
     s.SwitchToScene("Menu");
-    EXPECT_EQ(TestSaver::saves.size(), 1u) << "no second save";
+    EXPECT_FALSE(store->hasKey(mapKeys().Save)) << "no second save";
     for (int i = 0; i < 10 && h.runtime().activeScene().name() == "Building"; ++i) h.step();
     EXPECT_EQ(h.runtime().activeScene().name(), "Play");
 }
@@ -98,18 +93,29 @@ TEST_F(SceneSwitch, MenuAndPlaySaveNothing) {
         Settings& s = start(from);
         s.SwitchToScene("Menu");
         h.steps(5);
-        EXPECT_TRUE(TestSaver::saves.empty());
+        EXPECT_FALSE(saved());
     }
 }
 
 TEST_F(SceneSwitch, AfterTheEditorsWayBackToMenuASwitchDoesNotSave) {
     start("Building");
     load("Menu");  // the editor's own way back: straight to "Menu", without the hub
-    EXPECT_TRUE(TestSaver::saves.empty());
+    EXPECT_FALSE(saved());
     Settings& s = start("Menu");
-    s.SwitchToScene("Building");
-    EXPECT_TRUE(TestSaver::saves.empty()) << "the saver of the unloaded editor counts as absent";
-    EXPECT_FALSE(store->hasKey("map"));
+    s.SwitchToScene("Play");
+    EXPECT_FALSE(saved()) << "the saver of the unloaded editor counts as absent";
+}
+
+TEST_F(SceneSwitch, TheEditorsSaverReachesTheHubThroughItsInterface) {
+    Settings& s = start("Building");
+    ASSERT_EQ(editor::SettingsHub::current.get(), &s);
+    editor::MapBuildSave::mapBuildSave->SaveGame(0);
+    EXPECT_TRUE(saved());
+    EXPECT_FALSE(s.loadingUI->activeSelf()) << "a plain save hides the loading page again";
+    editor::MapBuildSave::mapBuildSave->Save(1);
+    EXPECT_TRUE(s.loadingUI->activeSelf());
+    ASSERT_TRUE(s.asyncOperation);
+    EXPECT_EQ(s.asyncOperation->sceneName(), "Play");
 }
 
 TEST_F(SceneSwitch, RestartFromTheFinishScreenPlaysThePackFromItsFirstMap) {
