@@ -65,7 +65,8 @@ void startFloatSlider(const engine::Ref<engine::Slider>& slider, const engine::R
 }
 
 void editVolume(const engine::Ref<engine::Slider>& slider, const engine::Ref<engine::Text>& label,
-                std::string_view key, const std::shared_ptr<engine::AudioMixerGroup>& group, std::string_view parameter) {
+                std::string_view key, const std::shared_ptr<engine::AudioMixerGroup>& group,
+                std::string_view parameter) {
     if (!slider) return;
     float volume = slider->value();
     store().setFloat(key, volume);
@@ -74,20 +75,16 @@ void editVolume(const engine::Ref<engine::Slider>& slider, const engine::Ref<eng
     setLabel(label, twoPlaces(store().getFloat(key)));
 }
 
-// The stored size divided by d, single precision.
-float divided(std::string_view key, float divisor) { return static_cast<float>(store().getInt(key)) / divisor; }
+// Resolution entry i divides the stored size by 1 + 0.25 i (1, 1.25, 1.5, 1.75, 2).
+float divisor(int entry) { return static_cast<float>(entry) * 0.25f + 1.0f; }
 
-std::string resolutionEntry(int index) {
-    float width, height;
-    if (index == kResolutionEntries - 1) {
-        width = static_cast<float>(store().getInt(options::ResolutionWidth)) * 0.5f;
-        height = static_cast<float>(store().getInt(options::ResolutionHeight)) * 0.5f;
-    } else {
-        float divisor = 1.0f + 0.25f * static_cast<float>(index);
-        width = divided(options::ResolutionWidth, divisor);
-        height = divided(options::ResolutionHeight, divisor);
-    }
-    return engine::text::wholeText(width) + " x " + engine::text::wholeText(height);
+// The stored size divided, in single precision (halving is exact, so entry 4 is the size times 0.5).
+float divided(std::string_view key, int entry) { return static_cast<float>(store().getInt(key)) / divisor(entry); }
+
+// "W x H", each rounded to the nearest whole number, halves to even.
+std::string resolutionEntry(int entry) {
+    return engine::text::wholeText(divided(options::ResolutionWidth, entry)) + " x " +
+           engine::text::wholeText(divided(options::ResolutionHeight, entry));
 }
 
 // Truncated toward zero; a size beyond the int range saturates, and the screen refuses what is not positive.
@@ -210,9 +207,9 @@ void Settings::ResolutionEdit() {
 }
 
 void Settings::ResolutionApply() {
-    float divisor = static_cast<float>(store().getInt(options::ResolutionTarget)) * 0.25f + 1.0f;
-    engine::Screen::setResolution(truncated(divided(options::ResolutionWidth, divisor)),
-                                  truncated(divided(options::ResolutionHeight, divisor)), true);
+    int target = store().getInt(options::ResolutionTarget);
+    engine::Screen::setResolution(truncated(divided(options::ResolutionWidth, target)),
+                                  truncated(divided(options::ResolutionHeight, target)), true);
 }
 
 void Settings::BloomStart() {
@@ -274,7 +271,9 @@ void Settings::FovEdit() {
     setLabel(FovViev, engine::text::intText(store().getInt(options::Fov)));
 }
 
-void Settings::EffectsVolumeStart() { startFloatSlider(EffectsVolumeSlider, EffectsVolumeViev, options::EffectsVolume); }
+void Settings::EffectsVolumeStart() {
+    startFloatSlider(EffectsVolumeSlider, EffectsVolumeViev, options::EffectsVolume);
+}
 
 void Settings::EffectsVolumeEdit() {
     editVolume(EffectsVolumeSlider, EffectsVolumeViev, options::EffectsVolume, EffectsVolume, "Effect");

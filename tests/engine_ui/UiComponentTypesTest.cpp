@@ -49,7 +49,8 @@ TEST(UiComponentTypes, SceneFieldsAreSetByName) {
     EXPECT_EQ(text.color, engine::Color::red()) << "a field of the graphic base";
 
     engine::RectTransform rect;
-    ASSERT_TRUE(ComponentTypes::find("RectTransform")->fields->set(rect, "sizeDelta", Json::parse(R"({"x":300,"y":40})")));
+    const auto& rectFields = *ComponentTypes::find("RectTransform")->fields;
+    ASSERT_TRUE(rectFields.set(rect, "sizeDelta", Json::parse(R"({"x":300,"y":40})")));
     EXPECT_EQ(rect.sizeDelta, engine::Vector2(300, 40));
     EXPECT_FALSE(ComponentTypes::find("Canvas")->fields->set(rect, "sortingOrder", Json(1))) << "not a canvas";
 }

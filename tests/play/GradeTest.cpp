@@ -64,7 +64,8 @@ protected:
 
     void SetUp() override {
         HubFixture::SetUp();
-        frontend::BackendAddress::setSource([this] { return "http://127.0.0.1:" + std::to_string(server.local.port()); });
+        frontend::BackendAddress::setSource(
+            [this] { return "http://127.0.0.1:" + std::to_string(server.local.port()); });
         extraBuild = [](engine::Scene& scene) { scene.createObject("PlayMapBuild").addComponent<TestLoader>(); };
     }
     void TearDown() override {
