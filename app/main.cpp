@@ -16,10 +16,13 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/resources/Resources.h"
+#include "editor/EditorTypes.h"
+#include "engine/ui/UiComponentTypes.h"
+#include "play/PlayTypes.h"
 #include "engine/resources/SceneLoader.h"
 #include "frontend/backend/ErrorReport.h"
 #include "navigation/scene/BakeNavigationCommand.h"
-#include "navigation/scene/NavigationSceneTypes.h"
+#include "navigation/scene/NavigationTypes.h"
 
 namespace {
 
@@ -59,8 +62,11 @@ int main(int argc, char** argv) {
     }
     if (!line->contentDir.empty()) engine::resources::Resources::setRoot(line->contentDir);
     engine::resources::SceneLoader::install(runtime.scenes());
+    engine::registerUiComponentTypes();
+    editor::registerComponentTypes();
+    play::registerComponentTypes();
+    navigation::registerComponentTypes();
     if (line->bakeNavigation) {
-        navigation::NavigationSceneTypes::Register();
         navigation::Outcome baked =
             navigation::BakeNavigationCommand::Run(runtime, line->bakeNavigation->scene, line->bakeNavigation->out);
         if (!baked.Ok()) std::fprintf(stderr, "cellgate: %s\n", baked.Error().c_str());

@@ -13,10 +13,17 @@ endfunction()
 
 # cellgate_module(NAME [DEPS targets...] [SYSTEM_DEPS targets...])
 # A static library of every .cpp below the calling folder; headers are included as "<folder>/<path>.h"
-# from the repository root.
+# from the repository root. A direct subfolder with a CMakeLists.txt of its own is a separate target: it is
+# added, and its sources are left out of this one (so a lower layer can live inside its subsystem's folder).
 function(cellgate_module name)
   cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB nested CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file ${nested})
+    get_filename_component(sub ${list_file} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${sub}/")
+    add_subdirectory(${sub})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     set(scope PUBLIC)
