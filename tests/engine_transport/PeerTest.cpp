@@ -76,7 +76,9 @@ TEST(PeerHandshake, ConnectIsRefusedWithoutSocketOrWhileTheAddressIsInUse) {
 TEST(PeerClosing, DisconnectReportsTheReasonOnBothSides) {
     ConnectedPair pair;
     pair.client.disconnect(pair.atClient, "Bye");
-    EXPECT_EQ(pair.client.status(pair.atClient), ConnectionStatus::Disconnecting);
+    // On loopback the network thread may finish the close before the status is read.
+    const ConnectionStatus right = pair.client.status(pair.atClient);
+    EXPECT_TRUE(right == ConnectionStatus::Disconnecting || right == ConnectionStatus::Disconnected);
     EXPECT_EQ(awaitStatus(pair.client, ConnectionStatus::Disconnected).reason, "Bye");
     EXPECT_EQ(awaitStatus(pair.server, ConnectionStatus::Disconnected).reason, "Bye");
     EXPECT_EQ(pair.server.status(pair.atServer), ConnectionStatus::Disconnected);
