@@ -42,7 +42,7 @@ out vec3 vWorld;
 out vec3 vObject;
 out vec3 vNormal;
 out vec2 vUv;
-out float vDistance;
+out vec3 vView;
 
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
@@ -51,7 +51,7 @@ void main() {
     vObject = aPosition;
     vNormal = uNormalMatrix * aNormal;
     vUv = aUv;
-    vDistance = length(view.xyz);
+    vView = view.xyz;
     gl_Position = uProjection * view;
 }
 )";
@@ -64,7 +64,7 @@ in vec3 vWorld;
 in vec3 vObject;
 in vec3 vNormal;
 in vec2 vUv;
-in float vDistance;
+in vec3 vView;
 out vec4 fragColor;
 
 uniform vec4 uTint;
@@ -137,7 +137,7 @@ void main() {
         if (!uHasNormals && dot(normal, uCameraPosition - vWorld) < 0.0) normal = -normal;
         color.rgb *= lighting(normal);
     }
-    fragColor = vec4(applyFog(color.rgb, vDistance), color.a);
+    fragColor = vec4(applyFog(color.rgb, length(vView)), color.a);
 }
 )";
 }
@@ -151,13 +151,13 @@ uniform mat4 uView;
 uniform mat4 uProjection;
 out vec4 vColor;
 out vec2 vUv;
-out float vDistance;
+out vec3 vView;
 
 void main() {
     vec4 view = uView * vec4(aPosition, 1.0);
     vColor = aColor;
     vUv = aUv;
-    vDistance = length(view.xyz);
+    vView = view.xyz;
     gl_Position = uProjection * view;
 }
 )";
@@ -167,7 +167,7 @@ std::string coloredFragment() {
     return std::string(kVersion) + kFog + R"(
 in vec4 vColor;
 in vec2 vUv;
-in float vDistance;
+in vec3 vView;
 out vec4 fragColor;
 uniform vec4 uTint;
 uniform sampler2D uMainTex;
@@ -176,7 +176,7 @@ uniform bool uRound;   // a soft disc over the quad (particles without a texture
 void main() {
     vec4 color = vColor * uTint * texture(uMainTex, vUv);
     if (uRound) color.a *= 1.0 - smoothstep(0.3, 0.5, length(vUv - vec2(0.5)));
-    fragColor = vec4(applyFog(color.rgb, vDistance), color.a);
+    fragColor = vec4(applyFog(color.rgb, length(vView)), color.a);
 }
 )";
 }

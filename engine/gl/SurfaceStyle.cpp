@@ -24,11 +24,11 @@ SurfaceStyle SurfaceStyle::of(const Material* material) {
     SurfaceStyle style;
     if (!material) return style;
     const std::string& shader = material->shaderName();
-    style.lit = !unlit(shader);
+    style.portalView = material->hasProperty("_CutofColor");
+    style.lit = !style.portalView && !unlit(shader);
     style.transparent = material->renderQueue() > kTransparentAbove;
     std::string_view tintName = shader == kHighlightShader ? "_Color0" : "_Color";
     if (material->hasProperty(tintName)) style.tint = material->getColor(tintName);
-    style.portalView = material->hasProperty("_CutofColor");
     if (style.portalView) style.closedImage = material->getFloat("_CutofColor");
     style.dissolve = material->getFloat("_Cutoff");
     return style;

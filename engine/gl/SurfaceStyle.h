@@ -6,7 +6,8 @@
 //   transparent  a render queue above 2500: blended, drawn after the opaque queues, far to near
 //   tint         "_Color0" for the highlight, else "_Color"; white where the material sets none
 //   portal view  a material with "_CutofColor" shows its main texture as a view of the screen (sampled at
-//                the pixel's screen position), blended towards the tint (the closed image) by that value
+//                the pixel's screen position), blended towards the tint (the closed image) by that value;
+//                unlit, since the view is lit already
 //   dissolve     "_Cutoff" is the share of the surface dissolved away in a noise pattern (0 none, 1 all)
 
 #include <string_view>
