@@ -21,14 +21,7 @@ using engine::Rect;
 using engine::RenderTexture;
 using engine::Vector3;
 
-class CameraDrawing : public gltest::GlScene {
-protected:
-    Color at(RenderTexture& texture, int x, int y) {
-        std::vector<Color> out;
-        EXPECT_TRUE(backend().readPixels(texture, x, y, 1, 1, out));
-        return out.empty() ? Color() : out[0];
-    }
-};
+class CameraDrawing : public gltest::GlScene {};
 
 TEST_F(CameraDrawing, ScreenCamerasDrawInDepthOrderEachIntoItsRectangle) {
     Camera& front = camera("front", {0, 0, -3}, Color::red());
@@ -59,8 +52,8 @@ TEST_F(CameraDrawing, RenderTexturesKeepTheNearestSurfaceWithTheirDepthBuffer) {
             nearCube();
         }
         h.step();
-        EXPECT_TRUE(gltest::near(engine::Color32(at(*target, 32, 24)), Color::red())) << "near first " << nearFirst;
-        EXPECT_TRUE(gltest::near(engine::Color32(at(*target, 24, 24)), Color::green()));
+        EXPECT_TRUE(gltest::near(texel(*target, 32, 24), Color::red())) << "near first " << nearFirst;
+        EXPECT_TRUE(gltest::near(texel(*target, 24, 24), Color::green()));
         eye.gameObject().setActive(false);
     }
 }

@@ -20,6 +20,7 @@
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/testing/Harness.h"
 
 namespace gltest {
@@ -82,6 +83,12 @@ protected:
         return {bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]};
     }
     Color32 centre() { return pixel(backend().screenWidth() / 2, backend().screenHeight() / 2); }
+    // The pixel at (x, y) of a created render texture.
+    Color32 texel(const engine::RenderTexture& texture, int x, int y) {
+        std::vector<Color> out;
+        EXPECT_TRUE(backend().readPixels(texture, x, y, 1, 1, out));
+        return out.empty() ? Color32() : Color32(out[0]);
+    }
 
     engine::testing::Harness h;
 
