@@ -46,7 +46,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
 std::string usage() {
     return "usage: cellgate [--data-dir DIR] [--content DIR] [--frames N]\n"
            "  --data-dir DIR  where settings, maps and downloads are kept\n"
-           "  --content DIR   the resource root (default: ./content)\n"
+           "  --content DIR   the resource root (default: $CELLGATE_CONTENT, else ./content)\n"
            "  --frames N      run N frames, then quit\n";
 }
 

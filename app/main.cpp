@@ -14,6 +14,9 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SceneLoader.h"
+#include "frontend/backend/ErrorReport.h"
 
 namespace {
 
@@ -51,8 +54,10 @@ int main(int argc, char** argv) {
         }
         engine::prefs::Preferences::install(runtime, std::move(store));
     }
-    // The start-up scene is empty until content scenes are loaded from the resource root.
-    runtime.scenes().registerScene(kStartupScene, [](engine::Scene&) { return true; });
+    if (!line->contentDir.empty()) engine::resources::Resources::setRoot(line->contentDir);
+    engine::resources::SceneLoader::install(runtime.scenes());
+    frontend::ErrorReport::load(line->dataDir);
+    frontend::ErrorReport::setApplicationVersion(engine::resources::Resources::loadText("VersionGame").value_or(""));
     runtime.scenes().loadScene(kStartupScene);
     engine::Log::info(std::string("cellgate started in scene ") + runtime.activeScene().name());
 

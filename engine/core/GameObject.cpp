@@ -51,6 +51,10 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    if (!isAlive()) {
+        ref.markDestroyed();  // a destroyed object takes no new life: the component goes with it
+        return ref;
+    }
     if (auto* behaviour = dynamic_cast<Behaviour*>(&ref)) {
         Runtime& runtime = scene_->runtime();
         runtime.registerBehaviour(*behaviour);

@@ -19,7 +19,11 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects_.back();
     roots_.push_back(&object.transform());
-    if (parent) object.transform().setParent(parent, false);
+    if (parent) {
+        object.transform().setParent(parent, false);
+        // Under a parent that is already destroyed the object dies with it, so no reference outlives it.
+        if (!parent->isAlive()) object.markDestroyed();
+    }
     return object;
 }
 

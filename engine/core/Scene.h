@@ -32,7 +32,8 @@ public:
     const std::string& name() const { return name_; }
     Runtime& runtime() const { return runtime_; }
 
-    // A new active object at the origin, last among the roots or the parent's children.
+    // A new active object at the origin, last among the roots or the parent's children. Under a destroyed
+    // parent it is born destroyed (its references read absent) and goes with the parent at the end of the frame.
     GameObject& createObject(std::string name, Transform* parent = nullptr);
 
     std::vector<GameObject*> rootObjects() const;

@@ -22,7 +22,8 @@ class SceneLoad {
 public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
-    // False when the scene could not be built (the old scene then stays).
+    // False when the scene could not be built: an unknown name keeps the old scene; a builder that fails after
+    // the old scene was cleared leaves the new, partly built scene active.
     bool succeeded() const { return succeeded_; }
     const std::string& sceneName() const { return sceneName_; }
 

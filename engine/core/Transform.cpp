@@ -60,16 +60,13 @@ void Transform::translate(Vector3 delta, Space space) {
     setPosition(position() + (space == Space::Self ? transformDirection(delta) : delta));
 }
 
-void Transform::rotate(Vector3 eulerDegrees, Space space) {
-    Quaternion q = Quaternion::euler(eulerDegrees);
-    if (space == Space::Self)
-        localRotation_ = localRotation_ * q;
-    else
-        setRotation(q * rotation());
-}
+void Transform::rotate(Vector3 eulerDegrees, Space space) { applyRotation(Quaternion::euler(eulerDegrees), space); }
 
 void Transform::rotate(Vector3 axis, float degrees, Space space) {
-    Quaternion q = Quaternion::angleAxis(degrees, axis);
+    applyRotation(Quaternion::angleAxis(degrees, axis), space);
+}
+
+void Transform::applyRotation(Quaternion q, Space space) {
     if (space == Space::Self)
         localRotation_ = localRotation_ * q;
     else

@@ -89,6 +89,8 @@ private:
 
     std::vector<Transform*>& siblings();
     void detach();
+    // Turns by q about the object's own axes (Self) or the world's.
+    void applyRotation(Quaternion q, Space space);
 
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();

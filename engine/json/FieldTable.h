@@ -6,6 +6,7 @@
 //     Status status = fields.set(component, "Speed", value);
 
 #include "engine/json/Codec.h"
+#include "engine/json/MathCodec.h"
 #include "engine/json/Status.h"
 #include "engine/reflect/Reflect.h"
 

@@ -3,6 +3,7 @@
 // leaves a record half-assigned.
 
 #include "engine/json/Codec.h"
+#include "engine/json/MathCodec.h"
 #include "engine/json/Parse.h"
 #include "engine/json/Result.h"
 #include "engine/json/Status.h"

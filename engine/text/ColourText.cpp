@@ -20,10 +20,10 @@ int hexValue(char c) {
 
 }  // namespace
 
-std::string colourText(float red, float green, float blue) {
+std::string colourText(Color colour) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out = "#";
-    for (float channel : {red, green, blue}) {
+    for (float channel : {colour.r, colour.g, colour.b}) {
         int byte = channelByte(channel);
         out += kHex[byte >> 4];
         out += kHex[byte & 15];
@@ -31,16 +31,16 @@ std::string colourText(float red, float green, float blue) {
     return out;
 }
 
-std::optional<std::array<float, 3>> parseColourText(std::string_view text) {
+std::optional<Color> parseColourText(std::string_view text) {
     if (text.size() != 7 || text[0] != '#') return std::nullopt;
-    std::array<float, 3> rgb{};
+    float rgb[3];
     for (std::size_t i = 0; i < 3; ++i) {
         int high = hexValue(text[1 + 2 * i]);
         int low = hexValue(text[2 + 2 * i]);
         if (high < 0 || low < 0) return std::nullopt;
         rgb[i] = static_cast<float>(high * 16 + low) / 255.0f;
     }
-    return rgb;
+    return Color(rgb[0], rgb[1], rgb[2], 1.0f);
 }
 
 }  // namespace engine::text

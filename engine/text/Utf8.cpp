@@ -38,6 +38,8 @@ Sequence sequenceAt(std::string_view text, std::size_t at) {
     return {length, true};
 }
 
+constexpr char32_t kReplacement = 0xFFFD;
+
 }  // namespace
 
 bool isValidUtf8(std::string_view text) {
@@ -73,6 +75,46 @@ std::string toValidUtf8(std::string_view text) {
         at += s.length;
     }
     return out;
+}
+
+char32_t nextCodePoint(std::string_view text, std::size_t& at) {
+    Sequence s = sequenceAt(text, at);
+    std::size_t start = at;
+    at += s.length;
+    if (!s.valid) return kReplacement;
+    auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[start + i])); };
+    if (s.length == 1) return byte(0);
+    char32_t value = byte(0) & (0x7Fu >> s.length);
+    for (std::size_t i = 1; i < s.length; ++i) value = (value << 6) | (byte(i) & 0x3F);
+    return value;
+}
+
+void popLastCodePoint(std::string& text) {
+    std::size_t at = 0, last = 0;
+    while (at < text.size()) {
+        last = at;
+        at += sequenceAt(text, at).length;
+    }
+    text.resize(last);
+}
+
+void appendCodePoint(std::string& text, char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
+    if (cp < 0x80) {
+        text += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        text += static_cast<char>(0xC0 | (cp >> 6));
+        text += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        text += static_cast<char>(0xE0 | (cp >> 12));
+        text += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (cp >> 18));
+        text += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (cp & 0x3F));
+    }
 }
 
 }  // namespace engine::text

@@ -8,9 +8,9 @@
 namespace engine::text {
 namespace {
 
-std::optional<std::array<float, 3>> readThreeParts(std::string_view text) {
-    std::array<float, 3> xyz{};
-    for (std::size_t i = 0; i < 3; ++i) {
+std::optional<Vector3> readThreeParts(std::string_view text) {
+    Vector3 xyz;
+    for (int i = 0; i < 3; ++i) {
         std::size_t comma = text.find(',');
         bool last = i == 2;
         if ((comma == std::string_view::npos) != last) return std::nullopt;
@@ -24,15 +24,15 @@ std::optional<std::array<float, 3>> readThreeParts(std::string_view text) {
 
 }  // namespace
 
-std::string vectorText(const std::array<float, 3>& xyz) {
-    return floatText(xyz[0]) + "," + floatText(xyz[1]) + "," + floatText(xyz[2]);
+std::string vectorText(Vector3 vector) {
+    return floatText(vector.x) + "," + floatText(vector.y) + "," + floatText(vector.z);
 }
 
-std::array<float, 3> parseVectorText(std::string_view text) {
+Vector3 parseVectorText(std::string_view text) {
     if (auto xyz = readThreeParts(text)) return *xyz;
     // A part that is no number is reported like a wrong part count instead of aborting the caller's load.
     Log::error("Invalid string format for Vector3 conversion: " + std::string(text));
-    return {0.0f, 0.0f, 0.0f};
+    return Vector3::zero();
 }
 
 }  // namespace engine::text

@@ -179,3 +179,29 @@ TEST(Lifecycle, SendMessageReachesHandlersByName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lifecycle, ObjectsAndComponentsAddedToADestroyedTreeAreBornDestroyed) {
+    Journal j;
+    Harness h;
+    engine::Ref<GameObject> parent = &h.createObject("parent");
+    engine::Ref<GameObject> child;
+    engine::Ref<Recorder> lateRec;
+    auto& killer = h.createObject("killer").addComponent<Recorder>(j);
+    killer.onUpdate = [&] {
+        GameObject* p = parent.get();
+        if (!p) return;
+        h.runtime().destroy(p);
+        child = &h.createObject("child", &p->transform());
+        lateRec = &p->addComponent<Recorder>(j);
+    };
+    h.step();
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(lateRec);
+    EXPECT_EQ(h.scene().objectCount(), 1u);
+    h.steps(2);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "parent.awake"), 0);
+}
+
+}  // namespace

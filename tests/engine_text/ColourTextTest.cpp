@@ -7,8 +7,9 @@
 namespace {
 
 using namespace engine::text;
+using engine::Color;
 
-TEST(ColourText, ChannelsTimes255RoundedHalfToEvenAndClamped) {
+TEST(ColourText, ChannelsTimes255RoundedHalfToEvenAndClampedAlphaLeftOut) {
     struct Case {
         float r, g, b;
         const char* text;
@@ -23,23 +24,24 @@ TEST(ColourText, ChannelsTimes255RoundedHalfToEvenAndClamped) {
         {0.85098f, 0.85098f, 0.85098f, "#D9D9D9"},
         {0.70588f, 0.5451f, 0.83529f, "#B48BD5"},
     };
-    for (const auto& c : cases) EXPECT_EQ(colourText(c.r, c.g, c.b), c.text) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(colourText(Color(c.r, c.g, c.b, 0.25f)), c.text) << c.text;
 }
 
 TEST(ColourText, ParsesSixHexDigitsOfEitherCase) {
-    auto rgb = parseColourText("#ff8000");
-    ASSERT_TRUE(rgb);
-    EXPECT_FLOAT_EQ((*rgb)[0], 1.0f);
-    EXPECT_FLOAT_EQ((*rgb)[1], 128.0f / 255.0f);
-    EXPECT_FLOAT_EQ((*rgb)[2], 0.0f);
+    auto colour = parseColourText("#ff8000");
+    ASSERT_TRUE(colour);
+    EXPECT_FLOAT_EQ(colour->r, 1.0f);
+    EXPECT_FLOAT_EQ(colour->g, 128.0f / 255.0f);
+    EXPECT_FLOAT_EQ(colour->b, 0.0f);
+    EXPECT_EQ(colour->a, 1.0f);
     EXPECT_EQ(parseColourText("#B48BD5"), parseColourText("#b48bd5"));
 }
 
 TEST(ColourText, WrittenTextReadsBackToTheSameText) {
     for (const char* text : {"#000000", "#FFFFFF", "#025D7D", "#7F8081", "#010203"}) {
-        auto rgb = parseColourText(text);
-        ASSERT_TRUE(rgb) << text;
-        EXPECT_EQ(colourText((*rgb)[0], (*rgb)[1], (*rgb)[2]), text);
+        auto colour = parseColourText(text);
+        ASSERT_TRUE(colour) << text;
+        EXPECT_EQ(colourText(*colour), text);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using namespace engine::text;
@@ -52,6 +54,40 @@ TEST(Utf8, WellFormedTextIsKept) {
         EXPECT_TRUE(isValidUtf8(text));
         EXPECT_EQ(toValidUtf8(text), text);
     }
+}
+
+TEST(Utf8, CodePointsDecodeEncodeAndPopBackSymmetrically) {
+    struct Case {
+        std::string text;
+        std::vector<char32_t> codePoints;
+    };
+    const Case cases[] = {
+        {"a", {U'a'}},
+        {"\xD0\x96\xD0\xB8", {U'\u0416', U'\u0438'}},                 // Cyrillic "Жи"
+        {"\xE2\x95\x90", {U'\u2550'}},                              // box drawing
+        {"\xF0\x9F\x98\x80", {U'\U0001F600'}},
+        {"a\xFF" "b", {U'a', 0xFFFD, U'b'}},                          // an ill-formed byte reads as U+FFFD
+        {"\xE2\x82" "x", {0xFFFD, U'x'}},                            // a cut sequence is one replacement
+    };
+    for (const auto& c : cases) {
+        std::vector<char32_t> decoded;
+        for (std::size_t at = 0; at < c.text.size();) decoded.push_back(nextCodePoint(c.text, at));
+        EXPECT_EQ(decoded, c.codePoints) << c.text;
+
+        std::string encoded;
+        for (char32_t cp : c.codePoints) appendCodePoint(encoded, cp);
+        EXPECT_EQ(encoded, toValidUtf8(c.text));
+
+        std::string shrinking = c.text;
+        for (std::size_t left = c.codePoints.size(); left > 0; --left) {
+            EXPECT_EQ(codePointCount(shrinking), left);
+            popLastCodePoint(shrinking);
+        }
+        EXPECT_TRUE(shrinking.empty());
+    }
+    std::string surrogate;
+    appendCodePoint(surrogate, 0xD800);
+    EXPECT_EQ(surrogate, "\xEF\xBF\xBD");
 }
 
 }  // namespace

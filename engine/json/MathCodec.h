@@ -1,0 +1,70 @@
+#pragma once
+// Vectors, quaternions and colours as JSON objects of their components ({"x":..,"y":..,"z":..},
+// {"r":..,"g":..,"b":..,"a":..}), the form stored records and templates use. Read over the current value like a
+// record: an absent component keeps its value.
+
+#include "engine/json/Codec.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace engine::json {
+
+// The named float components of a math value type, in the order they are written.
+template <class T>
+struct FloatComponents;
+
+template <>
+struct FloatComponents<Vector2> {
+    static constexpr std::array<std::pair<std::string_view, float Vector2::*>, 2> list{
+        {{"x", &Vector2::x}, {"y", &Vector2::y}}};
+};
+
+template <>
+struct FloatComponents<Vector3> {
+    static constexpr std::array<std::pair<std::string_view, float Vector3::*>, 3> list{
+        {{"x", &Vector3::x}, {"y", &Vector3::y}, {"z", &Vector3::z}}};
+};
+
+template <>
+struct FloatComponents<Quaternion> {
+    static constexpr std::array<std::pair<std::string_view, float Quaternion::*>, 4> list{
+        {{"x", &Quaternion::x}, {"y", &Quaternion::y}, {"z", &Quaternion::z}, {"w", &Quaternion::w}}};
+};
+
+template <>
+struct FloatComponents<Color> {
+    static constexpr std::array<std::pair<std::string_view, float Color::*>, 4> list{
+        {{"r", &Color::r}, {"g", &Color::g}, {"b", &Color::b}, {"a", &Color::a}}};
+};
+
+template <class T>
+    requires requires { FloatComponents<T>::list; }
+struct Codec<T> {
+    static void write(JsonWriter& writer, const T& value) {
+        writer.beginObject();
+        for (const auto& [name, member] : FloatComponents<T>::list) {
+            writer.key(name);
+            writer.number(value.*member);
+        }
+        writer.endObject();
+    }
+    template <class Json>
+    static bool read(const Json& json, T& value, ReadContext& context) {
+        if (!json.is_object()) return context.fail("expected an object");
+        for (const auto& [name, member] : FloatComponents<T>::list) {
+            auto found = json.find(name);
+            if (found == json.end()) continue;
+            auto scope = context.enterKey(name);
+            if (!Codec<float>::read(*found, value.*member, context)) return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace engine::json

@@ -1,0 +1,126 @@
+#include "engine/resources/TemplateBuilder.h"
+
+#include <deque>
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/BuildNode.h"
+#include "engine/resources/ReferenceResolver.h"
+
+namespace engine::resources {
+namespace {
+
+// One build of a file's objects, either for real into a scene or, without a scene, only to check the values.
+class Build final : public ReferenceResolver {
+public:
+    Build(const ObjectTemplate& source, Scene* scene) : source_(source), scene_(scene) {}
+
+    const BuildNode* find(std::string_view path) const override {
+        if (source_.kind() == ObjectTemplate::Kind::Template) return base_.children.front()->find(path);
+        // A scene's paths start at one of its roots; the scene itself is no object.
+        return path.empty() ? nullptr : base_.find(path);
+    }
+
+    // Returns the error of the first value that does not apply; empty when all did.
+    std::string run(Transform* parent) {
+        for (const TemplateObject& object : source_.objects()) addObject(object, base_, "", parent);
+        for (const Entry& entry : entries_)
+            if (std::string error = addComponents(entry); !error.empty()) return error;
+        ReferenceResolver::Scope scope(*this);
+        for (const Entry& entry : entries_)
+            if (std::string error = applyFields(entry); !error.empty()) return error;
+        return {};
+    }
+
+    std::vector<GameObject*> roots() const {
+        std::vector<GameObject*> out;
+        for (const BuildNode* root : base_.children) out.push_back(root->object);
+        return out;
+    }
+
+private:
+    struct Entry {
+        const TemplateObject* source;
+        BuildNode* node;
+        std::string path;
+    };
+
+    void addObject(const TemplateObject& object, BuildNode& parentNode, const std::string& parentPath,
+                   Transform* parent) {
+        BuildNode& node = nodes_.emplace_back();
+        node.name = object.name;
+        parentNode.children.push_back(&node);
+        std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
+        entries_.push_back({&object, &node, path});
+        if (scene_) {
+            GameObject& made = scene_->createObject(object.name, parent);
+            made.setTag(object.tag);
+            made.setLayer(object.layer);
+            made.transform().setLocalPosition(object.position);
+            made.transform().setLocalEulerAngles(object.rotation);
+            made.transform().setLocalScale(object.scale);
+            made.setActive(object.active);
+            node.object = &made;
+        }
+        for (const TemplateObject& child : object.children)
+            addObject(child, node, path, node.object ? &node.object->transform() : nullptr);
+    }
+
+    std::string addComponents(const Entry& entry) {
+        for (const TemplateComponent& component : entry.source->components) {
+            std::unique_ptr<Component> made = component.type->create();
+            auto* behaviour = dynamic_cast<Behaviour*>(made.get());
+            if (behaviour)
+                behaviour->setEnabled(component.enabled);
+            else if (!component.enabled)
+                return place(entry, component) + ": only a behaviour can be disabled";
+            entry.node->components.push_back(made.get());
+            if (scene_)
+                entry.node->object->addComponent(std::move(made));
+            else
+                standalone_.push_back(std::move(made));
+        }
+        return {};
+    }
+
+    std::string applyFields(const Entry& entry) {
+        for (std::size_t i = 0; i < entry.source->components.size(); ++i) {
+            const TemplateComponent& component = entry.source->components[i];
+            for (auto it = component.fields.begin(); it != component.fields.end(); ++it) {
+                json::Status status = component.type->fields->set(*entry.node->components[i], it.key(), it.value());
+                if (!status) return place(entry, component) + ": " + status.reason();
+            }
+        }
+        return {};
+    }
+
+    static std::string place(const Entry& entry, const TemplateComponent& component) {
+        return "object '" + entry.path + "', component '" + component.type->name + "'";
+    }
+
+    const ObjectTemplate& source_;
+    Scene* scene_;
+    BuildNode base_;
+    std::deque<BuildNode> nodes_;  // a deque keeps the nodes where they are as it grows
+    std::vector<Entry> entries_;   // every object, parents before children
+    std::vector<std::unique_ptr<Component>> standalone_;
+};
+
+}  // namespace
+
+std::string TemplateBuilder::check(const ObjectTemplate& source) { return Build(source, nullptr).run(nullptr); }
+
+std::vector<GameObject*> TemplateBuilder::build(const ObjectTemplate& source, Scene& scene, Transform* parent) {
+    Runtime::ActivationBatch batch(scene.runtime());
+    Build build(source, &scene);
+    // The file was checked when it was read, so a failure here is a fault of the check; the objects are kept.
+    if (std::string error = build.run(parent); !error.empty())
+        Log::error(source.file().string() + ": " + error);
+    return build.roots();
+}
+
+}  // namespace engine::resources

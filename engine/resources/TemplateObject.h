@@ -1,0 +1,34 @@
+#pragma once
+// One object of a template or scene file as read: its own values, its components with their field values, its
+// children. The transform is local to the parent; rotation is Euler degrees.
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Vector3.h"
+#include "engine/resources/ComponentType.h"
+
+namespace engine::resources {
+
+struct TemplateComponent {
+    const ComponentType* type = nullptr;
+    bool enabled = true;
+    // Field name to value, in the file's order.
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+};
+
+struct TemplateObject {
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool active = true;
+    Vector3 position = Vector3::zero();
+    Vector3 rotation = Vector3::zero();
+    Vector3 scale = Vector3::one();
+    std::vector<TemplateComponent> components;
+    std::vector<TemplateObject> children;
+};
+
+}  // namespace engine::resources

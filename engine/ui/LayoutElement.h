@@ -1,0 +1,15 @@
+#pragma once
+// The size an interface object asks its layout for (a recycling list reads a cell's preferred height).
+// A negative value means no preference.
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class LayoutElement : public Component {
+public:
+    float preferredWidth = -1.0f;
+    float preferredHeight = -1.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+#include "navigation/map/OrvaneMap.h"
+
+#include "navigation/file/NavigationMapCodec.h"
+#include "navigation/file/WholeFile.h"
+#include "netclient/messages/DecodeError.h"
+
+#include <string>
+#include <utility>
+
+namespace navigation {
+namespace {
+
+// Every record id is unique and within 1..count, and every link names one of them.
+Outcome validateRecords(const std::vector<OrvaneNodeFile>& records) {
+    const std::size_t count = records.size();
+    const std::string range = " outside 1 to " + std::to_string(count);
+    std::vector<bool> taken(count + 1, false);
+    for (std::size_t i = 0; i < count; ++i) {
+        const OrvaneNodeFile& record = records[i];
+        if (record.Id == 0 || record.Id > count) {
+            return Outcome::Failure("node record " + std::to_string(i) + " has id " + std::to_string(record.Id) + "," +
+                                    range);
+        }
+        if (taken[record.Id]) return Outcome::Failure("node id " + std::to_string(record.Id) + " appears twice");
+        taken[record.Id] = true;
+    }
+    for (const OrvaneNodeFile& record : records) {
+        if (!record.Links) continue;
+        for (std::uint32_t link : *record.Links) {
+            if (link == 0 || link > count) {
+                return Outcome::Failure("node " + std::to_string(record.Id) + " links to missing node " +
+                                        std::to_string(link) + "," + range);
+            }
+        }
+    }
+    return Outcome::Success();
+}
+
+std::size_t linkCount(const std::vector<OrvaneNodeFile>& records) {
+    std::size_t total = 0;
+    for (const OrvaneNodeFile& record : records) total += record.Links ? record.Links->size() : 0;
+    return total;
+}
+
+PointOctree<std::uint32_t> emptyOctree() { return PointOctree<std::uint32_t>(1000, {1, 1, 1}, 100); }
+
+}  // namespace
+
+OrvaneMap::OrvaneMap() : Line(*this), _workerOctree(emptyOctree()) {}
+
+OrvaneMap::OrvaneMap(OrvaneMap&& other) noexcept
+    : netclient::BaseMessage(std::move(other)),
+      Name(std::move(other.Name)),
+      Layers(std::move(other.Layers)),
+      SaveNode(std::move(other.SaveNode)),
+      Nodes(std::move(other.Nodes)),
+      SearchNodeDistance(other.SearchNodeDistance),
+      Line(*this),
+      AStar(other.AStar),
+      _config(other._config),
+      _nodesArray(std::move(other._nodesArray)),
+      _links(std::move(other._links)),
+      _workerIndexMapping(std::move(other._workerIndexMapping)),
+      _workerOctree(std::move(other._workerOctree)),
+      _recordsRead(other._recordsRead) {}
+
+OrvaneMap& OrvaneMap::operator=(OrvaneMap&& other) noexcept {
+    if (this == &other) return *this;
+    netclient::BaseMessage::operator=(std::move(other));
+    Name = std::move(other.Name);
+    Layers = std::move(other.Layers);
+    SaveNode = std::move(other.SaveNode);
+    Nodes = std::move(other.Nodes);
+    SearchNodeDistance = other.SearchNodeDistance;
+    AStar = other.AStar;
+    _config = other._config;
+    _nodesArray = std::move(other._nodesArray);
+    _links = std::move(other._links);
+    _workerIndexMapping = std::move(other._workerIndexMapping);
+    _workerOctree = std::move(other._workerOctree);
+    _recordsRead = other._recordsRead;
+    return *this;
+}
+
+netclient::Bytes OrvaneMap::encode() const { return NavigationMapCodec::Encode(Name, Layers.get(), SaveNode); }
+
+OrvaneMap OrvaneMap::decode(std::span<const std::uint8_t> bytes) {
+    NavigationMapContents contents;
+    Outcome decoded = NavigationMapCodec::Decode(bytes, contents);
+    if (!decoded.Ok()) throw netclient::DecodeError(decoded.Error());
+    OrvaneMap map;
+    map.Name = std::move(contents.Name);
+    map.Layers = std::move(contents.Layers);
+    map.SaveNode = std::move(contents.SaveNode);
+    map._recordsRead = map.SaveNode ? map.SaveNode->size() : 0;
+    return map;
+}
+
+Outcome OrvaneMap::ReadFile(const std::filesystem::path& path) {
+    std::vector<std::uint8_t> bytes;
+    Outcome read = WholeFile::Read(path, bytes);
+    if (!read.Ok()) return read;
+    std::optional<OrvaneMap> decoded;
+    try {
+        decoded.emplace(decode(bytes));
+    } catch (const netclient::DecodeError& error) {
+        return Outcome::Failure(path.string() + ": " + error.what());
+    }
+    Name = std::move(decoded->Name);
+    Layers = std::move(decoded->Layers);
+    SaveNode = std::move(decoded->SaveNode);
+    _recordsRead = decoded->_recordsRead;
+    return Outcome::Success();
+}
+
+void OrvaneMap::SetBakeNodes(const BakeSectors& bake) {
+    std::vector<std::shared_ptr<OrvaneNode>> all;
+    for (const auto& sector : bake) all.insert(all.end(), sector.begin(), sector.end());
+    Nodes = std::move(all);
+    _recordsRead = 0;
+}
+
+Outcome OrvaneMap::Save(const std::filesystem::path& path) {
+    if (Nodes.empty() && _recordsRead > 0) {
+        return Outcome::Failure("not saving " + path.string() + ": the map was read with " +
+                                std::to_string(_recordsRead) +
+                                " node records and holds no baked nodes, so the file would lose them");
+    }
+    std::vector<OrvaneNodeFile> records;
+    records.reserve(Nodes.size());
+    for (const auto& node : Nodes) records.emplace_back(*node);
+    SaveNode = std::move(records);
+    const netclient::Bytes& bytes = Serialize();
+    SaveNode = std::vector<OrvaneNodeFile>();
+    return WholeFile::Replace(path, bytes);
+}
+
+Outcome OrvaneMap::Init(std::optional<NavigationConfig> config) {
+    if (!SaveNode) SaveNode = std::vector<OrvaneNodeFile>();
+    const std::vector<OrvaneNodeFile>& records = *SaveNode;
+    Outcome valid = validateRecords(records);
+    if (!valid.Ok()) return valid;
+
+    std::vector<WorkNode> nodesArray(records.size() + 1);
+    std::vector<std::uint32_t> links;
+    // Reserved in full, so the views taken below stay valid while it fills.
+    links.reserve(linkCount(records));
+    PointOctree<std::uint32_t> octree = emptyOctree();
+    GridIndex grid;
+    for (const OrvaneNodeFile& record : records) {
+        if (record.Links) {
+            WorkNode node(record.Parent, record.X, record.Y, record.Z, record.IndexX, record.IndexZ, record.Id,
+                          record.Layer, record.Size);
+            std::size_t first = links.size();
+            links.insert(links.end(), record.Links->begin(), record.Links->end());
+            node.Links = std::span<const std::uint32_t>(links.data() + first, record.Links->size());
+            nodesArray[record.Id] = node;
+            if (!octree.Add(record.Id, {record.X, record.Y, record.Z})) {
+                return Outcome::Failure("node " + std::to_string(record.Id) +
+                                        " lies at a position that cannot be "
+                                        "indexed (not finite or beyond float range)");
+            }
+        }
+        grid.Add(record.IndexX, record.IndexZ, record.Id);
+    }
+
+    _config = config.value_or(NavigationConfig());
+    _nodesArray = std::move(nodesArray);
+    _links = std::move(links);
+    _workerOctree = std::move(octree);
+    _workerIndexMapping = std::move(grid);
+    SaveNode = std::vector<OrvaneNodeFile>();
+    return Outcome::Success();
+}
+
+std::uint32_t OrvaneMap::Nearest(const OrvaneVector3& position, float radius, const LayerIdSet* layers) const {
+    std::uint32_t best = 0;
+    float bestDistance = 0;
+    for (const auto& [id, sqrDistance] : _workerOctree.GetNearby(position, radius)) {
+        if (layers != nullptr && !layers->Contains(_nodesArray[id].Layer)) continue;
+        // Strictly nearer only: of equal distances the octree's first answer stays.
+        if (best == 0 || sqrDistance < bestDistance) {
+            best = id;
+            bestDistance = sqrDistance;
+        }
+    }
+    return best;
+}
+
+const WorkNode& OrvaneMap::SearchNode(const OrvaneVector3& position, float distance) const {
+    std::uint32_t id = Nearest(position, distance > 0 ? distance : SearchNodeDistance, nullptr);
+    return id == 0 ? _emptyNode : _nodesArray[id];
+}
+
+std::uint32_t OrvaneMap::SearchNearestNode(const OrvaneVector3& position, const LayerIdSet& layers,
+                                           float distance) const {
+    return Nearest(position, distance, &layers);
+}
+
+OrvaneLine OrvaneMap::GetLine(const OrvaneVector3& start, const OrvaneVector3& end, bool ignoreLayers) const {
+    const WorkNode& startNode = SearchNode(start);
+    const WorkNode& endNode = SearchNode(end);
+    if (startNode.Id == 0 || endNode.Id == 0) return OrvaneLine();
+    return Line.Line(startNode, endNode, ignoreLayers, 1.0f);
+}
+
+}  // namespace navigation
