@@ -171,7 +171,11 @@ void GlRenderBackend::present() {
     cache_->endFrame();
 }
 
-std::vector<std::uint8_t> GlRenderBackend::readScreen() const { return screen_->readBytes(); }
+std::vector<std::uint8_t> GlRenderBackend::readScreen() const {
+    std::vector<std::uint8_t> bytes = screen_->readBytes();
+    for (std::size_t alpha = 3; alpha < bytes.size(); alpha += 4) bytes[alpha] = 255;
+    return bytes;
+}
 
 std::size_t GlRenderBackend::uploadCount() const { return cache_->size(); }
 

@@ -50,7 +50,8 @@ public:
     // Follows the window: a change of its size resizes the screen (while windowed). Other events are
     // ignored.
     void handleEvent(const SDL_Event& event);
-    // The screen's pixels as RGBA bytes, row by row from the bottom-left (screenWidth x screenHeight).
+    // The screen's pixels as RGBA bytes, row by row from the bottom-left (screenWidth x screenHeight); the
+    // screen is opaque, so alpha reads 255.
     std::vector<std::uint8_t> readScreen() const;
     // How many uploads (meshes, textures, render textures) are held.
     std::size_t uploadCount() const;

@@ -1,0 +1,43 @@
+#include "app/Desktop.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/gl/GlRenderBackend.h"
+#include "engine/gl/Screenshot.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/EventSystem.h"
+
+namespace app {
+
+std::unique_ptr<Desktop> Desktop::open(engine::Runtime& runtime, bool hidden, std::string& error) {
+    engine::gl::GlWindow::Options options;
+    options.hidden = hidden;
+    std::unique_ptr<engine::gl::GlRenderBackend> backend = engine::gl::GlRenderBackend::create(options, error);
+    if (!backend) return nullptr;
+    engine::gl::GlRenderBackend& installed = *backend;
+    runtime.system<engine::RenderSystem>().setBackend(std::move(backend));
+    auto desktop = std::unique_ptr<Desktop>(new Desktop(runtime, installed));
+    desktop->pumpEvents();
+    return desktop;
+}
+
+bool Desktop::pumpEvents() {
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) open = false;
+        backend_.handleEvent(event);
+    }
+    // The interface lays itself out over the screen as it is now.
+    runtime_.system<engine::EventSystem>().setScreenSize(
+        {static_cast<float>(backend_.screenWidth()), static_cast<float>(backend_.screenHeight())});
+    return open;
+}
+
+bool Desktop::writeScreenshot(const std::string& path) const {
+    return engine::gl::Screenshot::writePng(path, backend_.screenWidth(), backend_.screenHeight(),
+                                            backend_.readScreen());
+}
+
+}  // namespace app
