@@ -30,6 +30,7 @@ std::unique_ptr<DrawResources> DrawResources::create(std::string& error) {
         {resources->bloomBlur_, "bloom blur", fullScreen, shaders::bloomBlurFragment()},
         {resources->bloomCombine_, "bloom combine", fullScreen, shaders::bloomCombineFragment()},
         {resources->antiAliasing_, "anti-aliasing", fullScreen, shaders::antiAliasingFragment()},
+        {resources->interface_, "interface", shaders::interfaceVertex(), shaders::interfaceFragment()},
     };
     for (Build& build : builds) {
         build.slot = GlProgram::build(build.name, build.vertex, build.fragment, error);

@@ -28,6 +28,7 @@ public:
     GlProgram& bloomBlur() { return *bloomBlur_; }
     GlProgram& bloomCombine() { return *bloomCombine_; }
     GlProgram& antiAliasing() { return *antiAliasing_; }
+    GlProgram& interface() { return *interface_; }
 
     GLuint whiteTexture() const { return white_.id(); }
     GLuint blackTexture() const { return black_.id(); }
@@ -39,7 +40,7 @@ private:
     DrawResources();
 
     std::unique_ptr<GlProgram> surface_, colored_, copy_, imageEffect_, bloomBright_, bloomBlur_, bloomCombine_,
-        antiAliasing_;
+        antiAliasing_, interface_;
     GlTexture white_;
     GlTexture black_;
     GlStreamBuffer stream_;

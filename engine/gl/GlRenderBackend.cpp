@@ -3,7 +3,9 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/gl/AtlasTextMetrics.h"
 #include "engine/gl/CameraPass.h"
 #include "engine/gl/DrawResources.h"
 #include "engine/gl/EffectPass.h"
@@ -12,11 +14,13 @@
 #include "engine/gl/ParticleField.h"
 #include "engine/gl/ScratchTargets.h"
 #include "engine/gl/StaticBatches.h"
+#include "engine/gl/UiPass.h"
 #include "engine/render/AntiAliasing.h"
 #include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine::gl {
 
@@ -36,18 +40,26 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::create(const GlWindow::Options
     if (!window) return nullptr;
     std::unique_ptr<DrawResources> resources = DrawResources::create(error);
     if (!resources) return nullptr;
-    return std::unique_ptr<GlRenderBackend>(new GlRenderBackend(std::move(window), std::move(resources)));
+    std::shared_ptr<const FontAtlas> atlas = FontAtlas::load(FontAtlas::kDirectory, error);
+    if (!atlas) return nullptr;
+    auto cache = std::make_unique<GlResourceCache>();
+    auto interface = std::make_unique<UiPass>(*resources, *cache, atlas);
+    TextMetrics::install(std::make_shared<AtlasTextMetrics>(atlas));
+    return std::unique_ptr<GlRenderBackend>(
+        new GlRenderBackend(std::move(window), std::move(resources), std::move(cache), std::move(interface)));
 }
 
-GlRenderBackend::GlRenderBackend(std::unique_ptr<GlWindow> window, std::unique_ptr<DrawResources> resources)
+GlRenderBackend::GlRenderBackend(std::unique_ptr<GlWindow> window, std::unique_ptr<DrawResources> resources,
+                                 std::unique_ptr<GlResourceCache> cache, std::unique_ptr<UiPass> interface)
     : window_(std::move(window)),
       resources_(std::move(resources)),
-      cache_(std::make_unique<GlResourceCache>()),
+      cache_(std::move(cache)),
       scratch_(std::make_unique<ScratchTargets>()),
       particles_(std::make_unique<ParticleField>()),
       batches_(std::make_unique<StaticBatches>()),
       cameraPass_(std::make_unique<CameraPass>(*resources_, *cache_, *particles_, *batches_)),
       effectPass_(std::make_unique<EffectPass>(*resources_, *cache_, *scratch_)),
+      uiPass_(std::move(interface)),
       width_(window_->drawableWidth()),
       height_(window_->drawableHeight()) {
     screen_ = std::make_unique<GlRenderTarget>(width_, height_, 24);
@@ -55,8 +67,10 @@ GlRenderBackend::GlRenderBackend(std::unique_ptr<GlWindow> window, std::unique_p
 
 GlRenderBackend::~GlRenderBackend() {
     // The uploads are freed in the context they were made in.
+    TextMetrics::install(nullptr);
     window_->makeCurrent();
     screen_.reset();
+    uiPass_.reset();
     effectPass_.reset();
     cameraPass_.reset();
     batches_.reset();
@@ -160,6 +174,11 @@ void GlRenderBackend::combineMeshes(const Transform&, const std::vector<MeshRend
 }
 
 void GlRenderBackend::present() {
+    if (Runtime::hasCurrent()) {
+        Runtime& runtime = Runtime::current();
+        if (const EventSystem* events = runtime.findSystem<EventSystem>())
+            uiPass_->draw(*events, *screen_, runtime.clock().unscaledTime());
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);

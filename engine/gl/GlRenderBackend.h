@@ -2,7 +2,9 @@
 // The drawing backend of the desktop game: draws the render model with OpenGL 3.3 into an SDL2 window.
 //
 // The screen is an offscreen picture the size of the window's drawing surface (in full screen, the size
-// asked for, stretched over the display when shown); present() copies it into the window. Cameras with
+// asked for, stretched over the display when shown); present() draws the interface of the current runtime's
+// event system over it (see UiPass) and copies it into the window. While the backend lives, text is laid out
+// with the metrics of its font atlas. Cameras with
 // an enabled Bloom or AntiAliasing on their object draw through those passes. Particle systems are
 // simulated here (see ParticleSimulation), once per frame, from their playback state.
 //
@@ -28,11 +30,12 @@ class GlResourceCache;
 class ParticleField;
 class ScratchTargets;
 class StaticBatches;
+class UiPass;
 
 class GlRenderBackend : public RenderBackend {
 public:
     // Opens the window and prepares drawing. Returns null and fills error when there is no display, no
-    // OpenGL 3.3 core context or a program does not build.
+    // OpenGL 3.3 core context, a program does not build or the font cannot be read.
     static std::unique_ptr<GlRenderBackend> create(const GlWindow::Options& options, std::string& error);
     ~GlRenderBackend() override;
 
@@ -57,7 +60,8 @@ public:
     std::size_t uploadCount() const;
 
 private:
-    GlRenderBackend(std::unique_ptr<GlWindow> window, std::unique_ptr<DrawResources> resources);
+    GlRenderBackend(std::unique_ptr<GlWindow> window, std::unique_ptr<DrawResources> resources,
+                    std::unique_ptr<GlResourceCache> cache, std::unique_ptr<UiPass> interface);
     // Simulation and upkeep due once per frame, at the frame's first camera.
     void beginFrameIfNew(const RenderWorld& world);
     void resizeScreen(int width, int height);
@@ -70,6 +74,7 @@ private:
     std::unique_ptr<StaticBatches> batches_;
     std::unique_ptr<CameraPass> cameraPass_;
     std::unique_ptr<EffectPass> effectPass_;
+    std::unique_ptr<UiPass> uiPass_;
     std::unique_ptr<GlRenderTarget> screen_;
     int width_;
     int height_;

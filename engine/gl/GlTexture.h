@@ -19,6 +19,10 @@ public:
 
     // Replaces the contents with the texture's pixels and sampling.
     void upload(const Texture2D& texture);
+    // Replaces the contents with width x height RGBA bytes, row by row from the bottom, sampled smoothly.
+    void uploadPixels(int width, int height, const unsigned char* rgba);
+    // Replaces the contents with one byte of coverage per pixel, read as the red channel.
+    void uploadCoverage(int width, int height, const unsigned char* coverage);
     // An opaque 1 x 1 texture of one colour (stand-ins for missing textures), bytes 0..255.
     void fill(unsigned char red, unsigned char green, unsigned char blue, unsigned char alpha);
     GLuint id() const { return id_; }

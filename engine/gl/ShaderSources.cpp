@@ -331,4 +331,52 @@ void main() {
 )";
 }
 
+std::string interfaceVertex() {
+    return std::string(kVersion) + R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform vec2 uScreen;
+out vec4 vColor;
+out vec2 vUv;
+
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = vec4(aPosition.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+}
+
+std::string interfaceFragment() {
+    return std::string(kVersion) + R"(
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+uniform bool uCoverage;         // the font atlas: only coverage, in red
+uniform bool uMasked;
+uniform vec4 uMaskRect;         // x min, y min, x max, y max in screen pixels
+uniform float uMaskSoftness;    // pixels of fade inside the edges
+uniform sampler2D uMaskTexture;
+uniform vec4 uMaskUv;           // the mask picture's u, v at the rect's lower-left and upper-right corners
+uniform vec4 uMaskWeights;
+
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    vec4 color = uCoverage ? vec4(vColor.rgb, vColor.a * texel.r) : vColor * texel;
+    if (uMasked) {
+        vec2 p = gl_FragCoord.xy;
+        if (p.x < uMaskRect.x || p.y < uMaskRect.y || p.x >= uMaskRect.z || p.y >= uMaskRect.w) discard;
+        float inside = min(min(p.x - uMaskRect.x, uMaskRect.z - p.x), min(p.y - uMaskRect.y, uMaskRect.w - p.y));
+        float edge = uMaskSoftness > 0.0 ? clamp(inside / uMaskSoftness, 0.0, 1.0) : 1.0;
+        vec2 across = (p - uMaskRect.xy) / max(uMaskRect.zw - uMaskRect.xy, vec2(1e-5));
+        vec4 mask = texture(uMaskTexture, mix(uMaskUv.xy, uMaskUv.zw, across));
+        color.a *= clamp(dot(mask, uMaskWeights), 0.0, 1.0) * edge;
+    }
+    fragColor = color;
+}
+)";
+}
+
 }  // namespace engine::gl::shaders

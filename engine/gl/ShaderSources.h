@@ -20,5 +20,8 @@ std::string bloomBrightFragment();
 std::string bloomBlurFragment();
 std::string bloomCombineFragment();
 std::string antiAliasingFragment();
+// The interface: screen-pixel triangles, textured and tinted per vertex, clipped by a soft mask.
+std::string interfaceVertex();
+std::string interfaceFragment();
 
 }  // namespace engine::gl::shaders
