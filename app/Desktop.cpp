@@ -2,9 +2,15 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlAudioBackend.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/gl/GlRenderBackend.h"
 #include "engine/gl/Screenshot.h"
+#include "engine/input/CursorLock.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SdlInput.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 
@@ -17,10 +23,22 @@ std::unique_ptr<Desktop> Desktop::open(engine::Runtime& runtime, bool hidden, st
     if (!backend) return nullptr;
     engine::gl::GlRenderBackend& installed = *backend;
     runtime.system<engine::RenderSystem>().setBackend(std::move(backend));
+    std::string noSound;
+    if (auto sound = engine::SdlAudioBackend::open(noSound))
+        runtime.system<engine::AudioSystem>().setBackend(std::move(sound));
+    else
+        engine::Log::warning("cellgate plays without sound: " + noSound);
     auto desktop = std::unique_ptr<Desktop>(new Desktop(runtime, installed));
     desktop->pumpEvents();
     return desktop;
 }
+
+Desktop::Desktop(engine::Runtime& runtime, engine::gl::GlRenderBackend& backend)
+    : runtime_(runtime),
+      backend_(backend),
+      input_(std::make_unique<engine::SdlInput>(runtime.system<engine::InputSystem>())) {}
+
+Desktop::~Desktop() = default;
 
 bool Desktop::pumpEvents() {
     bool open = true;
@@ -28,7 +46,13 @@ bool Desktop::pumpEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
         backend_.handleEvent(event);
+        int windowWidth = 1, windowHeight = 1;
+        SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &windowWidth, &windowHeight);
+        input_->setSizes({static_cast<float>(windowWidth), static_cast<float>(windowHeight)},
+                         {static_cast<float>(backend_.screenWidth()), static_cast<float>(backend_.screenHeight())});
+        input_->handle(event);
     }
+    input_->applyCursorLock(runtime_.system<engine::CursorLock>().locked());
     // The interface lays itself out over the screen as it is now.
     runtime_.system<engine::EventSystem>().setScreenSize(
         {static_cast<float>(backend_.screenWidth()), static_cast<float>(backend_.screenHeight())});
