@@ -30,7 +30,9 @@ protected:
         return voice;
     }
     void SetUp() override {
-        file = std::filesystem::path(::testing::TempDir()) / "cellgate-audio.raw";
+        // One file per case: ctest runs the cases side by side.
+        file = std::filesystem::path(::testing::TempDir()) /
+               (std::string("cellgate-audio-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove(file);
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
