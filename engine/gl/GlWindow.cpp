@@ -4,11 +4,25 @@
 
 namespace engine::gl {
 
-std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& error) {
+namespace {
+
+// Once up, SDL's video stays up for the rest of the process: shutting it down unloads the X11 libraries,
+// and what they keep for the process would then read as leaked.
+bool startVideo(std::string& error) {
+    static bool started = false;
+    if (started) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no video device: ") + SDL_GetError();
-        return nullptr;
+        return false;
     }
+    started = true;
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& error) {
+    if (!startVideo(error)) return nullptr;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -21,14 +35,12 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& er
                                           options.width, options.height, flags);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     // The main loop paces frames itself.
@@ -39,7 +51,6 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& er
 GlWindow::~GlWindow() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 int GlWindow::drawableWidth() const {
