@@ -1,8 +1,8 @@
 #pragma once
 // The interface font: DejaVu Sans in its four styles, baked by stb_truetype into one coverage atlas with
-// its em square kBakeSize pixels tall. It covers Latin (with Latin-1 and Latin Extended-A), Cyrillic, general punctuation,
-// the euro and numero signs, arrows, box drawing, block elements and geometric shapes. A code point a style
-// lacks is taken from the regular face; one the font lacks draws as '?'.
+// its em square kBakeSize pixels tall. It covers Latin (with Latin-1 and Latin Extended-A), Cyrillic,
+// general punctuation, the euro and numero signs, arrows, box drawing, block elements and geometric shapes.
+// A code point a style lacks is taken from the regular face; one the font lacks draws as '?'.
 
 #include <array>
 #include <cstdint>

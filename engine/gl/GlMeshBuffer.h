@@ -21,7 +21,6 @@ public:
     // Draws the triangles with the program in use.
     void draw() const;
     bool hasNormals() const { return hasNormals_; }
-    bool empty() const { return indexCount_ == 0; }
 
 private:
     GLuint vertexArray_ = 0;

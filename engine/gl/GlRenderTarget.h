@@ -23,7 +23,6 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    bool hasDepth() const { return depth_ != 0; }
     GLuint framebuffer() const { return framebuffer_; }
     GLuint colorTexture() const { return color_; }
 

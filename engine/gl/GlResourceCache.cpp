@@ -63,12 +63,6 @@ GlRenderTarget& GlResourceCache::target(const RenderTexture& texture,
     return *entry.target;
 }
 
-GlRenderTarget* GlResourceCache::findTarget(const RenderTexture& texture) {
-    auto it = targets_.find(texture.assetId());
-    if (it == targets_.end() || it->second.generation != texture.generation()) return nullptr;
-    return it->second.target.get();
-}
-
 void GlResourceCache::endFrame() {
     ++frame_;
     std::erase_if(meshes_, [](const auto& item) { return item.second.owner.expired(); });

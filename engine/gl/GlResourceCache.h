@@ -34,8 +34,6 @@ public:
     // The picture of a created render texture, made (transparent black) when first seen or re-created;
     // owner, when given, is the shared handle that keeps the texture alive.
     GlRenderTarget& target(const RenderTexture& texture, const std::shared_ptr<const RenderTexture>& owner = {});
-    // The picture already made for a render texture of this generation, or null.
-    GlRenderTarget* findTarget(const RenderTexture& texture);
 
     // Frees uploads whose asset is gone. Called once per frame.
     void endFrame();

@@ -29,8 +29,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& er
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // Scenes are drawn into offscreen buffers with their own depth; the window only receives the result.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    Uint32 flags = SDL_WINDOW_OPENGL | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, flags);
     if (!window) {

@@ -1,5 +1,5 @@
 #pragma once
-// The desktop window with its OpenGL 3.3 core context (SDL2). The context is current on this thread from
+// The desktop window (resizable) with its OpenGL 3.3 core context (SDL2). The context is current on this thread from
 // creation on; everything drawn through the GL backend goes into it.
 
 #include <memory>
@@ -17,7 +17,6 @@ public:
         int width = 1280;
         int height = 720;
         bool hidden = false;  // never shown (tests, screenshots under a virtual display)
-        bool resizable = true;
     };
 
     // Opens the window and its context. Returns null and fills error when there is no display or the

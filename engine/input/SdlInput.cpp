@@ -112,7 +112,8 @@ void SdlInput::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: {
         const char* control = mouseControl(event.button.button);
         if (event.button.which == SDL_TOUCH_MOUSEID || !control) return;
-        if (!locked_) script_.moveMouse(toScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        if (!locked_)
+            script_.moveMouse(toScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         if (event.type == SDL_MOUSEBUTTONDOWN)
             script_.press(control);
         else

@@ -57,18 +57,19 @@ TEST_F(Batching, OneWorldSpaceMeshPerLayerAndMaterial) {
 }
 
 TEST_F(Batching, AChangedRendererDissolvesItsBatchesOnly) {
+    using engine::testing::Harness;
     struct Change {
         const char* what;
-        void (*apply)(MeshRenderer&, engine::testing::Harness&);
+        void (*apply)(MeshRenderer&, Harness&);
     };
     const Change changes[] = {
-        {"disabled", [](MeshRenderer& r, engine::testing::Harness&) { r.setEnabled(false); }},
-        {"deactivated", [](MeshRenderer& r, engine::testing::Harness&) { r.gameObject().setActive(false); }},
-        {"destroyed", [](MeshRenderer& r, engine::testing::Harness& harness) { harness.runtime().destroy(&r.gameObject()); }},
+        {"disabled", [](MeshRenderer& r, Harness&) { r.setEnabled(false); }},
+        {"deactivated", [](MeshRenderer& r, Harness&) { r.gameObject().setActive(false); }},
+        {"destroyed", [](MeshRenderer& r, Harness& harness) { harness.runtime().destroy(&r.gameObject()); }},
         {"new material",
-         [](MeshRenderer& r, engine::testing::Harness&) { r.setSharedMaterial(std::make_shared<Material>("Standard")); }},
+         [](MeshRenderer& r, Harness&) { r.setSharedMaterial(std::make_shared<Material>("Standard")); }},
         {"new mesh",
-         [](MeshRenderer& r, engine::testing::Harness&) {
+         [](MeshRenderer& r, Harness&) {
              r.getComponent<engine::MeshFilter>()->setMesh(engine::PrimitiveMesh::create(engine::PrimitiveType::Quad));
          }},
     };
