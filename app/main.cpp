@@ -17,6 +17,9 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
+#include "editor/EditorTypes.h"
+#include "engine/ui/UiComponentTypes.h"
+#include "play/PlayTypes.h"
 #include "engine/resources/SceneLoader.h"
 #include "frontend/backend/ErrorReport.h"
 
@@ -72,6 +75,9 @@ int main(int argc, char** argv) {
     }
     if (!line->contentDir.empty()) engine::resources::Resources::setRoot(line->contentDir);
     engine::resources::SceneLoader::install(runtime.scenes());
+    engine::registerUiComponentTypes();
+    editor::registerComponentTypes();
+    play::registerComponentTypes();
     frontend::ErrorReport::load(line->dataDir);
     frontend::ErrorReport::setApplicationVersion(engine::resources::Resources::loadText("VersionGame").value_or(""));
     runtime.scenes().loadScene(kStartupScene);

@@ -13,10 +13,17 @@ endfunction()
 
 # cellgate_module(NAME [DEPS targets...] [SYSTEM_DEPS targets...])
 # A static library of every .cpp below the calling folder; headers are included as "<folder>/<path>.h"
-# from the repository root.
+# from the repository root. A direct subfolder with a CMakeLists.txt of its own is a separate target: it is
+# added, and its sources are left out of this one (so a lower layer can live inside its subsystem's folder).
 function(cellgate_module name)
   cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB nested CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file ${nested})
+    get_filename_component(sub ${list_file} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${sub}/")
+    add_subdirectory(${sub})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     set(scope PUBLIC)
@@ -55,4 +62,41 @@ function(cellgate_fuzz name)
   target_compile_options(${name} PRIVATE ${CELLGATE_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   add_test(NAME ${name} COMMAND ${name} -runs=20000 ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
+endfunction()
+
+# cellgate_bench(NAME [DEPS targets...])
+# A Google Benchmark program of every .cpp in the calling folder. Not run by ctest: speed is measured, not asserted.
+function(cellgate_bench name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${CELLGATE_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark_main)
+endfunction()
+
+# cellgate_protobuf_sources(SOURCES_VAR GENERATED_DIR_VAR)
+# Generates C++ at build time for every proto/*.proto of the calling folder, with the repository root as import
+# root (so other libraries import them as "<folder>/proto/<name>.proto"). Sets SOURCES_VAR to the generated files
+# and GENERATED_DIR_VAR to the folder their headers are included from.
+function(cellgate_protobuf_sources sources_var dir_var)
+  find_package(Protobuf REQUIRED)
+  set(generated_dir ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  file(MAKE_DIRECTORY ${generated_dir})
+  file(GLOB protos CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/proto/*.proto)
+  set(generated)
+  foreach(proto ${protos})
+    file(RELATIVE_PATH proto_path ${PROJECT_SOURCE_DIR} ${proto})
+    string(REGEX REPLACE "\\.proto$" "" proto_stem ${proto_path})
+    set(outputs ${generated_dir}/${proto_stem}.pb.cc ${generated_dir}/${proto_stem}.pb.h)
+    add_custom_command(
+      OUTPUT ${outputs}
+      COMMAND protobuf::protoc --cpp_out=${generated_dir} -I ${PROJECT_SOURCE_DIR} ${proto}
+      DEPENDS ${protos} protobuf::protoc
+      COMMENT "Generating C++ for ${proto_path}"
+      VERBATIM)
+    list(APPEND generated ${outputs})
+  endforeach()
+  set(${sources_var} ${generated} PARENT_SCOPE)
+  set(${dir_var} ${generated_dir} PARENT_SCOPE)
 endfunction()

@@ -19,10 +19,8 @@ public:
 
     // Adds a handler; `owner` lets a whole group be removed at once. Returns a handle for unsubscribe.
     Handle subscribe(Handler handler, const void* owner = nullptr) {
-        auto next = std::make_shared<List>(handlers_ ? *handlers_ : List{});
         Handle handle = nextHandle_++;
-        next->push_back({handle, owner, std::make_shared<Handler>(std::move(handler))});
-        handlers_ = std::move(next);
+        writable().push_back({handle, owner, std::make_shared<Handler>(std::move(handler))});
         return handle;
     }
     Handle operator+=(Handler handler) { return subscribe(std::move(handler)); }
@@ -41,7 +39,7 @@ public:
     std::size_t size() const { return handlers_ ? handlers_->size() : 0; }
 
     void raise(Args... args) const {
-        std::shared_ptr<const List> snapshot = handlers_;
+        std::shared_ptr<const List> snapshot = handlers_;  // held for the raise, so changes copy the list
         if (!snapshot) return;
         for (const Entry& entry : *snapshot) (*entry.handler)(args...);
     }
@@ -55,15 +53,21 @@ private:
     };
     using List = std::vector<Entry>;
 
-    template <class Pred>
-    void removeIf(Pred pred) {
-        if (!handlers_) return;
-        auto next = std::make_shared<List>(*handlers_);
-        std::erase_if(*next, pred);
-        handlers_ = std::move(next);
+    // The list to change: copied first only while a raise holds it, so adding many handlers stays linear.
+    List& writable() {
+        if (!handlers_)
+            handlers_ = std::make_shared<List>();
+        else if (handlers_.use_count() > 1)
+            handlers_ = std::make_shared<List>(*handlers_);
+        return *handlers_;
     }
 
-    std::shared_ptr<const List> handlers_;
+    template <class Pred>
+    void removeIf(Pred pred) {
+        if (handlers_) std::erase_if(writable(), pred);
+    }
+
+    std::shared_ptr<List> handlers_;
     Handle nextHandle_ = 1;
 };
 

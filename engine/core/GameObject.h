@@ -79,6 +79,7 @@ private:
     void collectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
     Scene* scene_;
+    std::size_t sceneSlot_ = 0;  // index in the owning scene's object list
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

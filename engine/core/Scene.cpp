@@ -16,8 +16,7 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::createObject(std::string name, Transform* parent) {
-    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
-    GameObject& object = *objects_.back();
+    GameObject& object = own(std::make_unique<GameObject>(*this, std::move(name)));
     roots_.push_back(&object.transform());
     if (parent) {
         object.transform().setParent(parent, false);
@@ -87,11 +86,22 @@ std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
     return out;
 }
 
+GameObject& Scene::own(std::unique_ptr<GameObject> object) {
+    object->sceneSlot_ = objects_.size();
+    objects_.push_back(std::move(object));
+    return *objects_.back();
+}
+
 std::unique_ptr<GameObject> Scene::release(GameObject& object) {
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it == objects_.end()) return nullptr;
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    objects_.erase(it);
+    std::size_t slot = object.sceneSlot_;
+    if (slot >= objects_.size() || objects_[slot].get() != &object) return nullptr;
+    // Order among owned objects means nothing (finds walk the hierarchy), so the last one fills the gap.
+    std::unique_ptr<GameObject> owned = std::move(objects_[slot]);
+    if (slot + 1 != objects_.size()) {
+        objects_[slot] = std::move(objects_.back());
+        objects_[slot]->sceneSlot_ = slot;
+    }
+    objects_.pop_back();
     return owned;
 }
 
@@ -99,7 +109,7 @@ void Scene::adopt(GameObject& object) {
     Scene& from = object.scene();
     if (&from == this) return;
     std::function<void(GameObject&)> move = [&](GameObject& o) {
-        if (auto owned = from.release(o)) objects_.push_back(std::move(owned));
+        if (auto owned = from.release(o)) own(std::move(owned));
         o.scene_ = this;
         for (Transform* child : o.transform().children()) move(child->gameObject());
     };

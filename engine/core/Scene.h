@@ -63,6 +63,7 @@ private:
     void visit(const std::function<void(GameObject&)>& fn, bool includeInactive) const;
     // Takes ownership of an object (with its children) from the scene that holds it.
     void adopt(GameObject& object);
+    GameObject& own(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> release(GameObject& object);
     void eraseDestroyed(GameObject& object);
 

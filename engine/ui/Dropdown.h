@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
@@ -24,6 +25,7 @@ public:
     Ref<Text> captionText;
     Ref<Image> captionImage;
     Event<int> onValueChanged;
+    ENGINE_REFLECT(Dropdown, captionText, captionImage)
 
     const std::vector<Option>& options() const { return options_; }
     void clearOptions();

@@ -2,6 +2,7 @@
 // A sprite drawn in the rectangle, tinted by the colour; a filled image shows only fillAmount of itself
 // (progress bars, the long-press ring).
 
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -18,6 +19,7 @@ public:
     int fillOrigin = 0;  // which edge or corner the fill starts from, per method
     bool fillClockwise = true;
     bool preserveAspect = false;
+    ENGINE_REFLECT(Image, color, raycastTarget, fillOrigin, fillClockwise, preserveAspect)
 
     float fillAmount() const { return fillAmount_; }
     // Limited to [0, 1].

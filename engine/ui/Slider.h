@@ -4,6 +4,7 @@
 // whole numbers). onValueChanged is raised for every change that was not made without notification.
 
 #include "engine/core/Event.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -31,6 +32,14 @@ public:
     // The value as a fraction of the range: 0 at minValue; 0 when the range is empty.
     float normalizedValue() const;
     void setNormalizedValue(float fraction);
+
+    // Scene fields: the range, whole numbers and the value, as they are (a scene gives a value within its range).
+    using ReflectedType = Slider;
+    static constexpr auto reflectedFields() {
+        return std::make_tuple(reflect::field("minValue", &Slider::min_), reflect::field("maxValue", &Slider::max_),
+                               reflect::field("wholeNumbers", &Slider::wholeNumbers_),
+                               reflect::field("value", &Slider::value_));
+    }
 
     unsigned pointerEvents() const override { return Selectable::pointerEvents() | Drag; }
     void onPointerDown(PointerEventData& event) override;

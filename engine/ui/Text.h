@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
@@ -25,6 +26,7 @@ public:
     bool richText = true;
     bool wordWrap = true;
     float lineSpacing = 1.0f;
+    ENGINE_REFLECT(Text, color, raycastTarget, text, fontSize, richText, wordWrap, lineSpacing)
 
     Text() { color = Color::black(); }
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
@@ -12,6 +13,7 @@ class Toggle : public Selectable {
 public:
     Ref<Graphic> graphic;
     Event<bool> onValueChanged;
+    ENGINE_REFLECT(Toggle, graphic)
 
     bool isOn() const { return isOn_; }
     // Raises onValueChanged when the state changes.

@@ -157,7 +157,7 @@ TEST(RecordRead, DamagedTextFailsWithAReasonAndLeavesTheRecordAlone) {
         {R"({"SaveDataWall":NaN})", "syntax error"},
         {std::string(R"({"x":)") + std::string(100, '[') + std::string(100, ']') + "}", "nested deeper than 64"},
         {std::string(200000, '['), "nested deeper than 64"},
-        {std::string(200000, '{'), "syntax error"},
+        {std::string(200000, '{'), "nested deeper than 64"},
     };
     MapRecord original;
     original.SaveDataObject.push_back({{"keep"}});

@@ -1,0 +1,7 @@
+#include "editor/map/SettingsHub.h"
+
+namespace editor {
+
+engine::Ref<SettingsHub> SettingsHub::current;
+
+}  // namespace editor

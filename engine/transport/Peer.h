@@ -1,0 +1,135 @@
+#pragma once
+// A reliable-UDP messaging peer: one socket, any number of connections, its own network thread. The thread moves
+// datagrams and fills the incoming queue; every other call may come from any one thread, usually the main thread,
+// which drains the queue with readMessage(). Sends are flushed to the socket at once.
+//
+// Connecting: the client sends its application identifier and a connect hail; a listening peer with the same
+// identifier hands the request to its application (a ConnectionApproval message), which approves it with an
+// approval hail or denies it with a reason. A different identifier is denied with "Wrong application identifier".
+// Both sides see each change of a connection as a StatusChanged message; a closed connection reports the reason
+// the closing side gave, or "Connection lost" when the other side vanished.
+
+#include "engine/transport/ConnectionId.h"
+#include "engine/transport/ConnectionStatistics.h"
+#include "engine/transport/ConnectionStatus.h"
+#include "engine/transport/ControlFrame.h"
+#include "engine/transport/DeliveryMethod.h"
+#include "engine/transport/IncomingMessage.h"
+#include "engine/transport/IncomingQueue.h"
+#include "engine/transport/PeerConfig.h"
+#include "engine/transport/SendResult.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <span>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+struct _ENetHost;
+struct _ENetPeer;
+struct _ENetEvent;
+
+namespace engine::transport {
+
+class Peer {
+public:
+    explicit Peer(PeerConfig config);
+    // Shuts the peer down with the reason "Peer shut down".
+    ~Peer();
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+
+    // Opens the socket and starts the network thread. True when the peer runs (also when it already ran); false
+    // when the socket cannot be opened or bound.
+    bool start();
+    // Closes every connection with the reason (the other sides see it), ends the network thread and closes the
+    // socket. Queued incoming messages stay readable. Does nothing when the peer does not run.
+    void shutdown(std::string_view reason);
+    bool running() const;
+    // The bound UDP port; 0 before start, and for an unbound client before its first connect.
+    std::uint16_t port() const;
+
+    // Asks host:port for a connection with the hail. The id of the new connection, or nothing when the peer does
+    // not run, the host does not resolve, a connection to that address exists already, or no slot is free.
+    std::optional<ConnectionId> connect(std::string_view host, std::uint16_t port, std::vector<std::uint8_t> hail);
+    // Accepts a connection awaiting approval and sends it the hail. False when it is not awaiting approval.
+    bool approve(ConnectionId connection, std::vector<std::uint8_t> hail);
+    // Refuses a connection awaiting approval; the client sees the reason. Other connections are left alone.
+    void deny(ConnectionId connection, std::string_view reason);
+    // Closes the connection once what is queued for it went out; both sides report the reason. Unknown or closed
+    // connections are left alone.
+    void disconnect(ConnectionId connection, std::string_view reason);
+    // Queues the bytes as one message. Fails without sending for a channel the method may not use
+    // (channelAllowed) and for a connection that is not connected.
+    SendResult send(ConnectionId connection, std::span<const std::uint8_t> bytes, DeliveryMethod method,
+                    int channel);
+
+    // The oldest incoming message, or nothing when none is queued. Never blocks.
+    std::optional<IncomingMessage> readMessage();
+    // Blocks until a message is queued or the timeout passes; true when one is queued.
+    bool waitMessage(std::chrono::milliseconds timeout);
+
+    // Disconnected for unknown connections.
+    ConnectionStatus status(ConnectionId connection) const;
+    // All zero for unknown connections.
+    ConnectionStatistics statistics(ConnectionId connection) const;
+
+private:
+    struct Connection;
+    struct Outgoing {
+        std::chrono::steady_clock::time_point due;
+        ConnectionId to = 0;
+        std::uint8_t channel = 0;
+        std::uint32_t flags = 0;
+        std::vector<std::uint8_t> bytes;
+        bool closeAfter = false;  // close the connection once everything queued before went out
+    };
+
+    static int interceptDatagram(_ENetHost* host, _ENetEvent* event);
+
+    void run();
+    void handleEvent(_ENetEvent& event);
+    void handleControl(Connection& connection, std::span<const std::uint8_t> bytes);
+    void handleData(Connection& connection, std::uint8_t channel, std::span<const std::uint8_t> bytes);
+    void dropDatagramFrom(std::uint32_t host, std::uint16_t port);
+    Connection* find(ConnectionId id);
+    const Connection* find(ConnectionId id) const;
+    _ENetPeer* livePeer(ConnectionId id);
+    // Sends now, or after the simulated latency.
+    void schedule(Outgoing outgoing);
+    void transmit(const Outgoing& outgoing);
+    void sendControl(ConnectionId to, const ControlFrame& frame, bool closeAfter);
+    void sendClocks();
+    void announce(const Connection& connection, ConnectionStatus status, std::vector<std::uint8_t> hail = {});
+    // Reports the connection closed (when its application knew it) and forgets it.
+    void finish(ConnectionId id, const std::string& reason);
+    bool anyPeerOpen() const;
+    double clockSeconds() const;
+    int pollTimeoutMs();
+
+    PeerConfig _config;
+    mutable std::mutex _lock;  // guards the protocol host and everything below
+    _ENetHost* _host = nullptr;
+    std::map<ConnectionId, std::unique_ptr<Connection>> _connections;
+    std::deque<Outgoing> _delayed;
+    ConnectionId _lastId = 0;
+    std::mt19937 _random;
+    std::bernoulli_distribution _loss;
+    std::chrono::steady_clock::time_point _epoch = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point _nextClock;
+
+    std::atomic<bool> _stop{false};
+    std::thread _thread;
+    IncomingQueue _incoming;
+};
+
+}  // namespace engine::transport

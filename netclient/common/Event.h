@@ -1,0 +1,54 @@
+#pragma once
+// A list of handlers raised in subscription order. A raise runs over the list as it was when the raise began, so
+// handlers may subscribe or unsubscribe (themselves or others) while it is raised. Raising with no handler does
+// nothing. Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace netclient {
+
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+    using Subscription = std::uint64_t;
+
+    // Adds the handler at the end of the list; the result names it for Unsubscribe.
+    Subscription Subscribe(Handler handler) {
+        auto next = std::make_shared<List>(_handlers ? *_handlers : List{});
+        const Subscription subscription = _next++;
+        next->push_back({subscription, std::make_shared<const Handler>(std::move(handler))});
+        _handlers = std::move(next);
+        return subscription;
+    }
+    // Removes the handler; unknown subscriptions are ignored.
+    void Unsubscribe(Subscription subscription) {
+        if (!_handlers) return;
+        auto next = std::make_shared<List>(*_handlers);
+        std::erase_if(*next, [subscription](const Entry& entry) { return entry.subscription == subscription; });
+        _handlers = std::move(next);
+    }
+    bool HasHandlers() const { return _handlers && !_handlers->empty(); }
+
+    void Raise(Args... args) const {
+        const std::shared_ptr<const List> snapshot = _handlers;
+        if (!snapshot) return;
+        for (const Entry& entry : *snapshot) (*entry.handler)(args...);
+    }
+
+private:
+    struct Entry {
+        Subscription subscription;
+        std::shared_ptr<const Handler> handler;
+    };
+    using List = std::vector<Entry>;
+
+    std::shared_ptr<const List> _handlers;
+    Subscription _next = 1;
+};
+
+}  // namespace netclient

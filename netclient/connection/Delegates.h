@@ -1,0 +1,37 @@
+#pragma once
+// The kinds of event of the client library, each a list of handlers called in subscription order.
+
+#include "netclient/common/Event.h"
+#include "netclient/messages/Bytes.h"
+#include "netclient/messages/ChatMessage.h"
+#include "netclient/messages/InstanceInfo.h"
+#include "netclient/rooms/RemoteClient.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace netclient::Delegates {
+
+using DelegateOnOrvaneConnect = Event<const std::optional<Bytes>& /*payload*/>;
+using DelegateOnOrvaneDisconnect = Event<>;
+using DelegateOnOrvaneApprovalResponse = Event<std::uint8_t /*code*/, const std::string& /*message*/>;
+using DelegateOnOrvaneIncomingMessage = Event<std::uint8_t /*code*/, const std::optional<Bytes>& /*data*/>;
+using DelegateOnOrvaneLogInfo = Event<std::string_view /*publisher*/, std::string_view /*message*/>;
+using DelegateOnOrvaneLogWarning = Event<std::string_view /*publisher*/, std::string_view /*message*/>;
+using DelegateOnOrvaneLogError = Event<std::string_view /*publisher*/, std::string_view /*message*/>;
+using DelegateOnFrameUpdate = Event<>;
+using DelegateOnEngineUpdate = Event<float /*deltaTime*/>;
+// An empty list arrives as an absent one.
+using DelegateOnOrvaneInstancesList = Event<const std::optional<std::vector<InstanceInfo>>&>;
+using DelegateOnOrvaneEnterInInstance = Event<const InstanceInfo&>;
+using DelegateOnOrvaneIncomingClient = Event<const RemoteClient&>;
+using DelegateOnOrvaneOutcomingClient = Event<const RemoteClient&>;
+using DelegateOnOrvaneClientsUpdate = Event<>;
+using DelegateOnExitInstance = Event<>;
+using DelegateOnChatMessage = Event<const InternalMessages::ChatMessage&>;
+using DelegateOnChangeOwner = Event<std::int32_t /*owner*/>;
+
+}  // namespace netclient::Delegates

@@ -1,0 +1,123 @@
+#include "netclient/enet/EnetClientPeer.h"
+
+#include "netclient/enet/XteaMessageCipher.h"
+
+#include <arpa/inet.h>
+
+namespace netclient::enet {
+namespace {
+
+namespace engine_transport = engine::transport;
+
+bool isLoopback(const std::string& host) {
+    in_addr address{};
+    if (host == "localhost") return true;
+    return inet_pton(AF_INET, host.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127;
+}
+
+transport::ConnectionStatus statusOf(engine_transport::ConnectionStatus status) {
+    switch (status) {
+        case engine_transport::ConnectionStatus::InitiatedConnect:
+        case engine_transport::ConnectionStatus::RespondedAwaitingApproval: return transport::ConnectionStatus::Connecting;
+        case engine_transport::ConnectionStatus::Connected: return transport::ConnectionStatus::Connected;
+        case engine_transport::ConnectionStatus::Disconnecting: return transport::ConnectionStatus::Disconnecting;
+        case engine_transport::ConnectionStatus::Disconnected: return transport::ConnectionStatus::Disconnected;
+    }
+    return transport::ConnectionStatus::Disconnected;
+}
+
+// The two enumerations list the same methods in the same order.
+engine_transport::DeliveryMethod engineMethodOf(transport::DeliveryMethod method) {
+    return static_cast<engine_transport::DeliveryMethod>(method);
+}
+
+transport::DeliveryMethod methodOf(engine_transport::DeliveryMethod method) {
+    return static_cast<transport::DeliveryMethod>(method);
+}
+
+transport::SendResult resultOf(engine_transport::SendResult result) {
+    switch (result) {
+        case engine_transport::SendResult::Queued: return transport::SendResult::Queued;
+        case engine_transport::SendResult::BadChannel: return transport::SendResult::BadChannel;
+        case engine_transport::SendResult::NotConnected: return transport::SendResult::NotConnected;
+    }
+    return transport::SendResult::NotConnected;
+}
+
+}  // namespace
+
+transport::PeerFactory EnetClientPeer::Factory() {
+    return [](const transport::PeerSettings& settings) { return std::make_unique<EnetClientPeer>(settings); };
+}
+
+EnetClientPeer::~EnetClientPeer() {
+    if (_peer) _peer->shutdown("Bye");
+}
+
+std::optional<transport::ConnectionHandle> EnetClientPeer::Connect(const std::string& host, int port,
+                                                                   const Bytes& hail) {
+    if (port < 0 || port > 0xFFFF) return std::nullopt;
+    if (!_peer) {
+        engine_transport::PeerConfig config;
+        config.appIdentifier = _settings.appIdentifier;
+        config.bindAddress = isLoopback(host) ? std::optional<std::string>("127.0.0.1") : std::nullopt;
+        config.maxConnections = 2;
+        config.simulatedLoss = _settings.simulatedLoss;
+        config.simulatedMinimumLatency = _settings.simulatedMinimumLatency;
+        _peer = std::make_unique<engine_transport::Peer>(config);
+    }
+    if (!_peer->start()) return std::nullopt;
+    return _peer->connect(host, static_cast<std::uint16_t>(port), hail);
+}
+
+transport::ConnectionStatus EnetClientPeer::Status(transport::ConnectionHandle connection) const {
+    return _peer ? statusOf(_peer->status(connection)) : transport::ConnectionStatus::Disconnected;
+}
+
+void EnetClientPeer::Disconnect(transport::ConnectionHandle connection, std::string_view reason) {
+    if (_peer) _peer->disconnect(connection, reason);
+}
+
+transport::SendResult EnetClientPeer::Send(transport::ConnectionHandle connection,
+                                           std::span<const std::uint8_t> message, transport::DeliveryMethod method,
+                                           int channel) {
+    if (!transport::channelAllowed(method, channel)) return transport::SendResult::BadChannel;
+    if (!_peer) return transport::SendResult::NotConnected;
+    return resultOf(_peer->send(connection, message, engineMethodOf(method), channel));
+}
+
+std::optional<transport::IncomingMessage> EnetClientPeer::ReadMessage() {
+    if (!_peer) return std::nullopt;
+    while (std::optional<engine_transport::IncomingMessage> message = _peer->readMessage()) {
+        // A client peer accepts no connections, so approval requests never come; only these two kinds do.
+        if (message->kind == engine_transport::MessageKind::ConnectionApproval) continue;
+        transport::IncomingMessage read;
+        read.kind = message->kind == engine_transport::MessageKind::Data ? transport::MessageKind::Data
+                                                                         : transport::MessageKind::StatusChanged;
+        read.connection = message->connection;
+        read.status = statusOf(message->status);
+        read.reason = std::move(message->reason);
+        read.data = std::move(message->data);
+        read.method = methodOf(message->method);
+        read.channel = message->channel;
+        return read;
+    }
+    return std::nullopt;
+}
+
+transport::PeerStatistics EnetClientPeer::Statistics(transport::ConnectionHandle connection) const {
+    if (!_peer) return {};
+    const engine_transport::ConnectionStatistics figures = _peer->statistics(connection);
+    return {figures.bytesSent,       figures.bytesReceived,   figures.messagesSent,     figures.messagesReceived,
+            figures.messagesDropped, figures.averageRoundtrip, figures.remoteTimeOffset};
+}
+
+std::unique_ptr<transport::IMessageCipher> EnetClientPeer::CreateCipher(std::string_view keyText) const {
+    return std::make_unique<XteaMessageCipher>(keyText);
+}
+
+bool EnetClientPeer::WaitMessage(std::chrono::milliseconds timeout) {
+    return _peer && _peer->waitMessage(timeout);
+}
+
+}  // namespace netclient::enet

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/transport/XteaCipher.h"
+#include "netclient/transport/IMessageCipher.h"
+
+#include <string_view>
+
+namespace netclient::enet {
+
+// The connection's message cipher on the transport's XTEA.
+class XteaMessageCipher : public transport::IMessageCipher {
+public:
+    explicit XteaMessageCipher(std::string_view keyText) : _cipher(keyText) {}
+
+    Bytes Encrypt(std::span<const std::uint8_t> message) const override { return _cipher.encrypt(message); }
+    std::optional<Bytes> Decrypt(std::span<const std::uint8_t> ciphertext) const override {
+        return _cipher.decrypt(ciphertext);
+    }
+
+private:
+    engine::transport::XteaCipher _cipher;
+};
+
+}  // namespace netclient::enet

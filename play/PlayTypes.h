@@ -1,0 +1,9 @@
+#pragma once
+// Registers the play components that scenes and templates name (see engine/resources/ComponentTypes.h). The app
+// calls it once at start; calling it again changes nothing.
+
+namespace play {
+
+void registerComponentTypes();
+
+}  // namespace play

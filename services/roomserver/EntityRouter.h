@@ -1,0 +1,39 @@
+#pragma once
+// The networked entities of each room: the server names each new entity and its owner, keeps its record for
+// resynchronisations, and passes entity traffic on to the other members of the room.
+
+#include "engine/transport/IncomingMessage.h"
+#include "netclient/messages/MessNetEntityDestroy.h"
+#include "netclient/messages/MessNetEntityInstantiate.h"
+#include "netclient/messaging/DataMessage.h"
+#include "services/roomserver/Outbox.h"
+#include "services/roomserver/ServerState.h"
+
+#include <span>
+
+namespace roomserver {
+
+class EntityRouter {
+public:
+    EntityRouter(ServerState& state, Outbox& outbox) : _state(state), _outbox(outbox) {}
+
+    // 210: the entity gets the next net id and the sender as owner; every member hears of it, the sender included
+    // (that is its answer).
+    void instantiate(const ServerClient& sender, netclient::InternalMessages::MessNetEntityInstantiate entity);
+    // 212: the owner destroyed its entity; the others are told.
+    void destroy(const ServerClient& sender, const netclient::InternalMessages::MessNetEntityDestroy& request);
+    // 203: every entity of the room.
+    void sync(const ServerClient& sender);
+    // 2, 3 and 216: passed on unchanged to the other members, as they arrived.
+    void relay(const ServerClient& sender, std::span<const std::uint8_t> message,
+               const engine::transport::IncomingMessage& arrived);
+    // 214: the frame the sender wrote behind an ordinary header goes to the others behind its code alone.
+    void frame(const ServerClient& sender, const netclient::DataMessage& message,
+               const engine::transport::IncomingMessage& arrived);
+
+private:
+    ServerState& _state;
+    Outbox& _outbox;
+};
+
+}  // namespace roomserver

@@ -1,0 +1,56 @@
+#pragma once
+// The reference room server: it admits clients whose application identifier matches, answers their hails, keeps
+// rooms, relays chat lines and room messages, and routes entity traffic. It serves on its own thread from start()
+// to stop(), so tests can run it in-process.
+
+#include "engine/transport/IncomingMessage.h"
+#include "engine/transport/Peer.h"
+#include "services/roomserver/ChatRelay.h"
+#include "services/roomserver/EntityRouter.h"
+#include "services/roomserver/Outbox.h"
+#include "services/roomserver/RoomDirectory.h"
+#include "services/roomserver/RoomServerConfig.h"
+#include "services/roomserver/ServerState.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+namespace roomserver {
+
+class RoomServer {
+public:
+    explicit RoomServer(RoomServerConfig config);
+    // Stops the server.
+    ~RoomServer();
+    RoomServer(const RoomServer&) = delete;
+    RoomServer& operator=(const RoomServer&) = delete;
+
+    // Opens the socket and starts serving. False when the address cannot be bound.
+    bool start();
+    // Tells every client "Server stopping", ends the service thread and closes the socket. Does nothing when the
+    // server does not run.
+    void stop();
+    // The bound UDP port; 0 when the server does not run.
+    std::uint16_t port() const { return _peer.port(); }
+
+private:
+    void serve();
+    void handle(const engine::transport::IncomingMessage& message);
+    void admit(engine::transport::ConnectionId connection, const netclient::Bytes& hail);
+    void dismiss(engine::transport::ConnectionId connection, const std::string& reason);
+    void dispatch(ServerClient& client, const engine::transport::IncomingMessage& message);
+
+    RoomServerConfig _config;
+    engine::transport::Peer _peer;
+    ServerState _state;
+    Outbox _outbox;
+    RoomDirectory _rooms;
+    ChatRelay _chat;
+    EntityRouter _entities;
+    std::atomic<bool> _stop{false};
+    std::thread _thread;
+};
+
+}  // namespace roomserver

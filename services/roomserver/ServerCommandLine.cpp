@@ -1,0 +1,48 @@
+#include "services/roomserver/ServerCommandLine.h"
+
+#include <charconv>
+
+namespace roomserver {
+
+std::optional<ServerCommandLine> parseServerCommandLine(const std::vector<std::string>& args, std::string& error) {
+    ServerCommandLine parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help") {
+            parsed.help = true;
+            continue;
+        }
+        if (arg != "--port" && arg != "--host" && arg != "--app") {
+            error = "unknown argument " + arg;
+            return std::nullopt;
+        }
+        if (i + 1 >= args.size()) {
+            error = arg + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        if (arg == "--host") {
+            parsed.config.host = value;
+        } else if (arg == "--app") {
+            parsed.config.appIdentifier = value;
+        } else {
+            unsigned port = 0;
+            const auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), port);
+            if (status != std::errc() || end != value.data() + value.size() || port > 0xFFFF) {
+                error = "--port needs a number from 0 to 65535, not " + value;
+                return std::nullopt;
+            }
+            parsed.config.port = static_cast<std::uint16_t>(port);
+        }
+    }
+    return parsed;
+}
+
+std::string serverUsage() {
+    return "usage: cellgate-roomserver [--port N] [--host ADDRESS] [--app NAME]\n"
+           "  --port N        UDP port to listen on; 0 (the default) picks a free one and prints it\n"
+           "  --host ADDRESS  interface to listen on (default 127.0.0.1, this machine only)\n"
+           "  --app NAME      application identifier clients must use (default the game's chat)\n";
+}
+
+}  // namespace roomserver

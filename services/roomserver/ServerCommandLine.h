@@ -1,0 +1,22 @@
+#pragma once
+// The room server's command line: --port N (0 picks a free port), --host ADDRESS (default 127.0.0.1), --app NAME
+// (the application identifier, default the game chat's), --help.
+
+#include "services/roomserver/RoomServerConfig.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace roomserver {
+
+struct ServerCommandLine {
+    RoomServerConfig config;
+    bool help = false;
+};
+
+// Parses the arguments (without the program name). Nothing, with `error` filled, for a bad argument.
+std::optional<ServerCommandLine> parseServerCommandLine(const std::vector<std::string>& args, std::string& error);
+std::string serverUsage();
+
+}  // namespace roomserver

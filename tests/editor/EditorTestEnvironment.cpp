@@ -1,0 +1,24 @@
+// Registers the editor's component types once for every test, and points the resources at the game's content
+// folder also when the test binary runs outside ctest (which sets CELLGATE_CONTENT itself).
+
+#include "editor/EditorTypes.h"
+
+#include "engine/resources/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+class EditorTestEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
+        editor::registerComponentTypes();
+    }
+};
+
+[[maybe_unused]] const auto* const registered = ::testing::AddGlobalTestEnvironment(new EditorTestEnvironment);
+
+}  // namespace

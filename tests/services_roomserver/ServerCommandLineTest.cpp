@@ -1,0 +1,48 @@
+#include "services/roomserver/ServerCommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace roomserver {
+namespace {
+
+TEST(ServerCommandLine, DefaultsListenOnLoopbackAtAFreePort) {
+    std::string error;
+    const auto parsed = parseServerCommandLine({}, error);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->config.host, "127.0.0.1");
+    EXPECT_EQ(parsed->config.port, 0);
+    EXPECT_EQ(parsed->config.appIdentifier, "Vorlith2\xD0\xA1hat");
+    EXPECT_FALSE(parsed->help);
+}
+
+TEST(ServerCommandLine, ReadsEveryOption) {
+    std::string error;
+    const auto parsed =
+        parseServerCommandLine({"--port", "8345", "--host", "0.0.0.0", "--app", "OrvaneNetwork", "--help"}, error);
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->config.port, 8345);
+    EXPECT_EQ(parsed->config.host, "0.0.0.0");
+    EXPECT_EQ(parsed->config.appIdentifier, "OrvaneNetwork");
+    EXPECT_TRUE(parsed->help);
+}
+
+TEST(ServerCommandLine, BadArgumentsAreNamed) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--port"}, "--port needs a value"},
+        {{"--port", "70000"}, "--port needs a number from 0 to 65535, not 70000"},
+        {{"--port", "12x"}, "--port needs a number from 0 to 65535, not 12x"},
+        {{"--verbose"}, "unknown argument --verbose"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parseServerCommandLine(c.args, error).has_value());
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+}  // namespace
+}  // namespace roomserver

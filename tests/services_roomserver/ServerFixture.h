@@ -1,0 +1,69 @@
+#pragma once
+// A room server on a free loopback port, with its log captured (it logs from its own thread).
+
+#include "engine/core/Log.h"
+#include "netclient/messages/BaseMessage.h"
+#include "services/roomserver/RoomServer.h"
+#include "tests/services_roomserver/RawClient.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace roomserver::testing {
+
+class ServerFixture : public ::testing::Test {
+protected:
+    ServerFixture() {
+        _listener = engine::Log::addListener([this](const engine::LogMessage& message) {
+            std::lock_guard lock(_logLock);
+            _log.push_back(message.text);
+        });
+        RoomServerConfig config;
+        config.appIdentifier = kApp;
+        config.frameRate = 20;
+        server = std::make_unique<RoomServer>(config);
+        if (!server->start()) throw std::runtime_error("room server did not start");
+    }
+    ~ServerFixture() override {
+        server.reset();
+        engine::Log::removeListener(_listener);
+    }
+
+    std::uint16_t port() const { return server->port(); }
+    std::unique_ptr<RawClient> player(std::int32_t id, std::string_view name) {
+        return RawClient::player(port(), id, name);
+    }
+
+    // Waits (bounded) until the server logged the text.
+    bool logged(const std::string& text) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            {
+                std::lock_guard lock(_logLock);
+                for (const std::string& line : _log) {
+                    if (line == text) return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    template <class T>
+    static T decoded(const Arrived& arrived) {
+        return netclient::BaseMessage::Deserialize<T>(arrived.message.data.value_or(Bytes{}));
+    }
+
+    std::unique_ptr<RoomServer> server;
+
+private:
+    int _listener = 0;
+    std::mutex _logLock;
+    std::vector<std::string> _log;
+};
+
+}  // namespace roomserver::testing
