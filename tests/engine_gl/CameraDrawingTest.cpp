@@ -125,6 +125,18 @@ TEST_F(CameraDrawing, TheScreenFollowsTheResolutionAndTheWindowSize) {
     }
     ASSERT_TRUE(resized) << "the window's new size reached the screen";
     EXPECT_EQ(engine::Screen::height(), 90);
+
+    // Full screen keeps the size asked for, stretched over the display, whatever the window does.
+    engine::Screen::setResolution(100, 50, true);
+    EXPECT_TRUE(engine::Screen::fullScreen());
+    for (int frame = 0; frame < 5; ++frame) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) backend().handleEvent(event);
+        h.step();
+    }
+    EXPECT_EQ(engine::Screen::width(), 100);
+    EXPECT_EQ(engine::Screen::height(), 50);
+    EXPECT_TRUE(gltest::near(pixel(99, 49), Color::red()));
 }
 
 }  // namespace
