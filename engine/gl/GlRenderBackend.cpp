@@ -115,6 +115,7 @@ void GlRenderBackend::drawCamera(const Camera& camera, const RenderWorld& world,
                                : PixelRect::whole(out.width(), out.height());
     if (area.width == 0 || area.height == 0) return;
     bool debugShapes = own == nullptr;
+    screenDrawn_ = screenDrawn_ || !target;
     const Bloom* bloom = enabledOn<Bloom>(camera);
     const AntiAliasing* smoothing = enabledOn<AntiAliasing>(camera);
     if (!bloom && !smoothing) {
@@ -149,6 +150,7 @@ void GlRenderBackend::blit(const RenderTexture& source, RenderTexture* destinati
     if (!source.isCreated()) return;
     GlRenderTarget& from = cache_->target(source);
     GlRenderTarget& to = destination ? cache_->target(*destination) : *screen_;
+    screenDrawn_ = screenDrawn_ || !destination;
     const GlRenderTarget* input = &from;
     if (&from == &to) {
         // A picture cannot be read while it is drawn into: go through a copy.
@@ -174,6 +176,14 @@ void GlRenderBackend::combineMeshes(const Transform&, const std::vector<MeshRend
 }
 
 void GlRenderBackend::present() {
+    if (!screenDrawn_) {
+        // The interface would otherwise blend over the last frame's picture, again and again.
+        screen_->bind();
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    screenDrawn_ = false;
     if (Runtime::hasCurrent()) {
         Runtime& runtime = Runtime::current();
         if (const EventSystem* events = runtime.findSystem<EventSystem>())

@@ -3,7 +3,8 @@
 //
 // The screen is an offscreen picture the size of the window's drawing surface (in full screen, the size
 // asked for, stretched over the display when shown); present() draws the interface of the current runtime's
-// event system over it (see UiPass) and copies it into the window. While the backend lives, text is laid out
+// event system over it (see UiPass) and copies it into the window. A frame in which nothing was drawn onto
+// the screen shows the interface over black. While the backend lives, text is laid out
 // with the metrics of its font atlas. Cameras with
 // an enabled Bloom or AntiAliasing on their object draw through those passes. Particle systems are
 // simulated here (see ParticleSimulation), once per frame, from their playback state.
@@ -79,7 +80,8 @@ private:
     int width_;
     int height_;
     bool fullScreen_ = false;
-    long frame_ = -1;  // the frame whose upkeep was done
+    long frame_ = -1;             // the frame whose upkeep was done
+    bool screenDrawn_ = false;  // a camera or blit drew onto the screen since the last present
 };
 
 }  // namespace engine::gl

@@ -33,7 +33,7 @@ class InterfaceDrawing : public gltest::GlScene {
 protected:
     void SetUp() override {
         GlScene::SetUp();
-        camera("eye", {0, 0, -3}, Color::black());
+        eye = &camera("eye", {0, 0, -3}, Color::black());
         events().setScreenSize({float(kWidth), float(kHeight)});
         root = &canvasAt(h.createObject("Canvas"), 0);
     }
@@ -67,6 +67,7 @@ protected:
     }
 
     engine::Canvas* root = nullptr;
+    engine::Camera* eye = nullptr;
 };
 
 TEST_F(InterfaceDrawing, ImagesCoverTheirRectanglesInHierarchyAndSortingOrder) {
@@ -81,6 +82,17 @@ TEST_F(InterfaceDrawing, ImagesCoverTheirRectanglesInHierarchyAndSortingOrder) {
     EXPECT_TRUE(gltest::near(pixel(50, 20), Color::green())) << "the later sibling on top";
     EXPECT_TRUE(gltest::near(pixel(95, 20), Color::blue())) << "the higher canvas on top";
     EXPECT_TRUE(gltest::near(pixel(150, 100), Color(0.2f, 0.2f, 0.2f, 1))) << "the lower canvas below";
+}
+
+TEST_F(InterfaceDrawing, WithoutACameraTheInterfaceShowsOverBlack) {
+    panel("veil", {0, 0, 40, 40}, Color(1, 1, 1, 0.5f));
+    eye->setBackgroundColor(Color::red());
+    h.step();
+    EXPECT_TRUE(gltest::near(pixel(20, 20), Color(1, 0.5f, 0.5f, 1)));
+    eye->setEnabled(false);
+    h.steps(4);
+    EXPECT_TRUE(gltest::near(pixel(20, 20), Color(0.5f, 0.5f, 0.5f, 1))) << "not blended over old frames";
+    EXPECT_TRUE(gltest::near(pixel(100, 100), Color::black()));
 }
 
 TEST_F(InterfaceDrawing, GroupsFadeAndWidgetsShowTheirState) {
