@@ -41,6 +41,13 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.frames = n;
+        } else if (arg == "--bake-navigation") {
+            if (i + 2 >= args.size()) {
+                error = arg + " needs a scene and an output file";
+                return std::nullopt;
+            }
+            line.bakeNavigation = NavigationBakeRequest{args[i + 1], args[i + 2]};
+            i += 2;
         } else {
             error = "unknown argument '" + arg + "'";
             return std::nullopt;
@@ -59,11 +66,13 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
 
 std::string usage() {
     return "usage: cellgate [--data-dir DIR] [--content DIR] [--frames N] [--headless] [--screenshot FILE]\n"
+           "                [--bake-navigation SCENE OUT]\n"
            "  --data-dir DIR     where settings, maps and downloads are kept\n"
            "  --content DIR      the resource root (default: $CELLGATE_CONTENT, else ./content)\n"
            "  --frames N         run N frames, then quit\n"
            "  --headless         run without a window, drawing nothing\n"
-           "  --screenshot FILE  write frame N (of --frames N) to FILE as a PNG, then quit\n";
+           "  --screenshot FILE  write frame N (of --frames N) to FILE as a PNG, then quit\n"
+           "  --bake-navigation SCENE OUT  bake the navigation map of scene SCENE into the file OUT, then quit\n";
 }
 
 }  // namespace app

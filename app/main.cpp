@@ -1,5 +1,6 @@
 // The game executable: builds the runtime, opens the window (unless headless), loads the start-up scene and
 // runs frames at the target rate until the player quits, a signal arrives, or the --frames count is reached.
+// With --bake-navigation it bakes a scene's navigation map instead, without a window, and quits.
 
 #include <atomic>
 #include <chrono>
@@ -22,6 +23,8 @@
 #include "play/PlayTypes.h"
 #include "engine/resources/SceneLoader.h"
 #include "frontend/backend/ErrorReport.h"
+#include "navigation/scene/BakeNavigationCommand.h"
+#include "navigation/scene/NavigationTypes.h"
 
 namespace {
 
@@ -56,7 +59,7 @@ int main(int argc, char** argv) {
 
     engine::Runtime runtime;
     std::unique_ptr<app::Desktop> desktop;
-    if (!line->headless) {
+    if (!line->headless && !line->bakeNavigation) {
         desktop = app::Desktop::open(runtime, !line->screenshot.empty(), error);
         if (!desktop) {
             std::fprintf(stderr, "cellgate: %s (--headless runs without a window)\n", error.c_str());
@@ -78,6 +81,13 @@ int main(int argc, char** argv) {
     engine::registerUiComponentTypes();
     editor::registerComponentTypes();
     play::registerComponentTypes();
+    navigation::registerComponentTypes();
+    if (line->bakeNavigation) {
+        navigation::Outcome baked =
+            navigation::BakeNavigationCommand::Run(runtime, line->bakeNavigation->scene, line->bakeNavigation->out);
+        if (!baked.Ok()) std::fprintf(stderr, "cellgate: %s\n", baked.Error().c_str());
+        return baked.Ok() ? 0 : 1;
+    }
     frontend::ErrorReport::load(line->dataDir);
     frontend::ErrorReport::setApplicationVersion(engine::resources::Resources::loadText("VersionGame").value_or(""));
     runtime.scenes().loadScene(kStartupScene);

@@ -1,63 +1,21 @@
 // Path search across a 300 x 300 grid map with walls, and nearest-node queries on it.
 
+#include "bench/navigation/GridMap.h"
 #include "navigation/map/OrvaneMap.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <memory>
 #include <random>
 #include <vector>
 
 namespace {
 
-constexpr int kSide = 300;
+using navigation::bench::idOf;
+using navigation::bench::kSide;
 
-// Walls at x = 75, 150 and 225 leave a gap of 5 cells at alternating ends, so the path must wind.
-bool isWall(int x, int z) {
-    if (x == 75 || x == 225) return z < kSide - 5;
-    if (x == 150) return z >= 5;
-    return false;
-}
-
-std::uint32_t idOf(int x, int z) { return static_cast<std::uint32_t>(z * kSide + x + 1); }
-
-// Every cell is a record (walls too, so ids stay dense); walls have no links and nothing links to them.
-navigation::OrvaneMap& gridMap() {
-    static navigation::OrvaneMap* map = [] {
-        auto* built = new navigation::OrvaneMap();
-        navigation::OrvaneMapLayer floor;
-        floor.Id = 1;
-        built->Layers = std::make_unique<navigation::OrvaneMapLayerManager>(std::vector{floor});
-        std::vector<navigation::OrvaneNodeFile> records;
-        records.reserve(kSide * kSide);
-        for (int z = 0; z < kSide; ++z) {
-            for (int x = 0; x < kSide; ++x) {
-                navigation::OrvaneNodeFile record;
-                record.Id = idOf(x, z);
-                record.Layer = 1;
-                record.IndexX = static_cast<std::uint16_t>(x);
-                record.IndexZ = static_cast<std::uint16_t>(z);
-                record.X = static_cast<float>(x);
-                record.Z = static_cast<float>(z);
-                if (!isWall(x, z)) {
-                    record.Links.emplace();
-                    for (int dz = -1; dz <= 1; ++dz) {
-                        for (int dx = -1; dx <= 1; ++dx) {
-                            int nx = x + dx;
-                            int nz = z + dz;
-                            if ((dx == 0 && dz == 0) || nx < 0 || nz < 0 || nx >= kSide || nz >= kSide) continue;
-                            if (isWall(nx, nz)) continue;
-                            record.Links->push_back(idOf(nx, nz));
-                        }
-                    }
-                }
-                records.push_back(std::move(record));
-            }
-        }
-        built->SaveNode = std::move(records);
-        if (!built->Init().Ok()) std::abort();
-        return built;
-    }();
+const navigation::OrvaneMap& gridMap() {
+    static const std::unique_ptr<navigation::OrvaneMap> map = navigation::bench::makeGridMap();
     return *map;
 }
 

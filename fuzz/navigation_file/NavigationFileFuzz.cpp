@@ -1,5 +1,6 @@
 // Damaged navigation map files: the reader must refuse or accept them cleanly, a started map must answer queries,
-// line walks and searches over whatever survived validation, and what was read must encode and read back.
+// line walks, searches and path requests over whatever survived validation, and what was read must encode and
+// read back.
 
 #include "navigation/map/OrvaneMap.h"
 #include "netclient/messages/DecodeError.h"
@@ -8,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -39,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<OrvaneMap> twice = read(written);
     if (!twice || twice->Serialize() != written) std::abort();
 
-    if (!map.Init().Ok()) return 0;
+    navigation::NavigationConfig config;
+    config.Runner = std::make_shared<engine::TaskRunner>(0);
+    if (!map.Init(config).Ok()) return 0;
     const std::vector<navigation::WorkNode>& nodes = map.NodesArray();
     navigation::NavigationMask mask;
     for (const auto& layer : map.Layers->List) mask.AddLayer(layer.Id);
@@ -52,6 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         map.Line.Line(start, end, a % 2 == 0, 1.0f);
         auto path = map.AStar.FindPath(start, end, map.Layers.get(), &mask, nodes);
         if (path) map.Line.LinerPath(path->GetList(), false, 0.2f);
+        // Inline workers answer each request within the pump; every request is answered.
+        mask.PreLiner = static_cast<navigation::PreLinerType>(a % 3);
+        mask.Lianer = a % 2 == 1;
+        bool answered = false;
+        if (!map.GetPath({start.X, start.Y, start.Z}, {end.X, end.Y, end.Z},
+                         [&answered](const navigation::OrvanePath&) { answered = true; }, &mask))
+            std::abort();
+        map.Update();
+        if (!answered) std::abort();
     }
     return 0;
 }

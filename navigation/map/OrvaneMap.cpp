@@ -2,8 +2,10 @@
 
 #include "navigation/file/NavigationMapCodec.h"
 #include "navigation/file/WholeFile.h"
+#include "navigation/request/RequestSolver.h"
 #include "netclient/messages/DecodeError.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -49,37 +51,49 @@ PointOctree<std::uint32_t> emptyOctree() { return PointOctree<std::uint32_t>(100
 OrvaneMap::OrvaneMap() : Line(*this), _workerOctree(emptyOctree()) {}
 
 OrvaneMap::OrvaneMap(OrvaneMap&& other) noexcept
-    : netclient::BaseMessage(std::move(other)),
-      Name(std::move(other.Name)),
-      Layers(std::move(other.Layers)),
-      SaveNode(std::move(other.SaveNode)),
-      Nodes(std::move(other.Nodes)),
-      SearchNodeDistance(other.SearchNodeDistance),
-      Line(*this),
-      AStar(other.AStar),
-      _config(other._config),
-      _nodesArray(std::move(other._nodesArray)),
-      _links(std::move(other._links)),
-      _workerIndexMapping(std::move(other._workerIndexMapping)),
-      _workerOctree(std::move(other._workerOctree)),
-      _recordsRead(other._recordsRead) {}
+    : netclient::BaseMessage(std::move(other)), Line(*this), _workerOctree(emptyOctree()) {
+    other.WaitForWorkers();
+    MoveFrom(other);
+}
 
 OrvaneMap& OrvaneMap::operator=(OrvaneMap&& other) noexcept {
     if (this == &other) return *this;
+    WaitForWorkers();
+    other.WaitForWorkers();
     netclient::BaseMessage::operator=(std::move(other));
+    MoveFrom(other);
+    return *this;
+}
+
+OrvaneMap::~OrvaneMap() { WaitForWorkers(); }
+
+void OrvaneMap::MoveFrom(OrvaneMap& other) {
     Name = std::move(other.Name);
     Layers = std::move(other.Layers);
     SaveNode = std::move(other.SaveNode);
     Nodes = std::move(other.Nodes);
     SearchNodeDistance = other.SearchNodeDistance;
     AStar = other.AStar;
-    _config = other._config;
+    _config = std::move(other._config);
     _nodesArray = std::move(other._nodesArray);
     _links = std::move(other._links);
     _workerIndexMapping = std::move(other._workerIndexMapping);
     _workerOctree = std::move(other._workerOctree);
     _recordsRead = other._recordsRead;
-    return *this;
+    _started = std::exchange(other._started, false);
+    _inQuery = std::move(other._inQuery);
+    _outQuery = std::move(other._outQuery);
+    _workers = std::move(other._workers);
+    other._workers.clear();
+    _cash = std::move(other._cash);
+    _requestCont = other._requestCont.exchange(0);
+    _responseCont = other._responseCont.exchange(0);
+    _unanswered = other._unanswered.exchange(0);
+    _queueLimit = other._queueLimit.load();
+}
+
+void OrvaneMap::WaitForWorkers() const {
+    for (const engine::TaskHandle& worker : _workers) worker.wait();
 }
 
 netclient::Bytes OrvaneMap::encode() const { return NavigationMapCodec::Encode(Name, Layers.get(), SaveNode); }
@@ -164,12 +178,19 @@ Outcome OrvaneMap::Init(std::optional<NavigationConfig> config) {
         grid.Add(record.IndexX, record.IndexZ, record.Id);
     }
 
+    // Workers of an earlier start read what is replaced here.
+    WaitForWorkers();
     _config = config.value_or(NavigationConfig());
+    if (!_config.Runner) _config.Runner = engine::TaskRunner::shared();
+    _queueLimit = _config.QueueLimit;
     _nodesArray = std::move(nodesArray);
     _links = std::move(links);
     _workerOctree = std::move(octree);
     _workerIndexMapping = std::move(grid);
     SaveNode = std::vector<OrvaneNodeFile>();
+    _started = true;
+    _workers.assign(static_cast<std::size_t>(std::max(_config.ParallelWorkerCount, 0)), engine::TaskHandle());
+    for (engine::TaskHandle& worker : _workers) worker = _config.Runner->start([this] { InTaskWorker(); });
     return Outcome::Success();
 }
 
@@ -195,6 +216,62 @@ const WorkNode& OrvaneMap::SearchNode(const OrvaneVector3& position, float dista
 std::uint32_t OrvaneMap::SearchNearestNode(const OrvaneVector3& position, const LayerIdSet& layers,
                                            float distance) const {
     return Nearest(position, distance, &layers);
+}
+
+std::unique_ptr<MapTask> OrvaneMap::MakeTask(const OrvaneVector3& start, const OrvaneVector3& end,
+                                             const NavigationMask* mask) {
+    auto task = std::make_unique<MapTask>();
+    task->Start = start;
+    task->End = end;
+    if (mask != nullptr) task->Mask = *mask;
+    return task;
+}
+
+bool OrvaneMap::Queue(std::unique_ptr<MapTask> task) {
+    if (_unanswered.fetch_add(1) >= _queueLimit.load()) {
+        _unanswered.fetch_sub(1);
+        return false;
+    }
+    _requestCont.fetch_add(1);
+    _inQuery.push(std::move(task));
+    return true;
+}
+
+bool OrvaneMap::GetPath(const OrvaneVector3& start, const OrvaneVector3& end,
+                        std::weak_ptr<IOrvanePathResult> listener, const NavigationMask* mask) {
+    std::unique_ptr<MapTask> task = MakeTask(start, end, mask);
+    task->Listener = std::move(listener);
+    return Queue(std::move(task));
+}
+
+bool OrvaneMap::GetPath(const OrvaneVector3& start, const OrvaneVector3& end,
+                        std::function<void(const OrvanePath&)> onCompleted, const NavigationMask* mask) {
+    std::unique_ptr<MapTask> task = MakeTask(start, end, mask);
+    task->OnCompleted = std::move(onCompleted);
+    return Queue(std::move(task));
+}
+
+void OrvaneMap::Update() {
+    for (engine::TaskHandle& worker : _workers) {
+        if (worker.done()) worker = _config.Runner->start([this] { InTaskWorker(); });
+    }
+    std::optional<std::unique_ptr<MapTask>> answered = _outQuery.tryPop();
+    if (!answered) return;
+    const MapTask& task = **answered;
+    _responseCont.fetch_add(1);
+    // Counted as answered before the callbacks, so a callback may queue the next request at once.
+    _unanswered.fetch_sub(1);
+    if (task.OnCompleted) task.OnCompleted(task.Result);
+    if (std::shared_ptr<IOrvanePathResult> listener = task.Listener.lock()) listener->OnOrvanePathResult(task.Result);
+}
+
+void OrvaneMap::InTaskWorker() {
+    if (std::optional<std::unique_ptr<MapTask>> task = _inQuery.tryPop()) GetPath(std::move(*task));
+}
+
+void OrvaneMap::GetPath(std::unique_ptr<MapTask> task) {
+    task->Result = RequestSolver(*this, _cash).Solve(*task);
+    _outQuery.push(std::move(task));
 }
 
 OrvaneLine OrvaneMap::GetLine(const OrvaneVector3& start, const OrvaneVector3& end, bool ignoreLayers) const {

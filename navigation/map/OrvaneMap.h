@@ -7,7 +7,14 @@
 // not decode). Init turns the read records into the run-time structures: the node array indexed by id, an octree
 // of node ids for nearest-node queries and the grid index from cell to ids. After Init those are only read, so
 // any number of threads may query the map at once.
+//
+// A started map answers path requests: GetPath queues a request, worker tasks on the task runner compute it, and
+// the per-frame pump Update hands the answers back on the pumping thread. Moving or destroying a map waits for its
+// running worker tasks.
 
+#include "engine/platform/ConcurrentQueue.h"
+#include "engine/platform/TaskHandle.h"
+#include "engine/platform/TaskRunner.h"
 #include "navigation/common/Outcome.h"
 #include "navigation/line/Bresenham.h"
 #include "navigation/line/OrvaneLine.h"
@@ -19,12 +26,18 @@
 #include "navigation/map/OrvaneNodeFile.h"
 #include "navigation/map/WorkNode.h"
 #include "navigation/octree/PointOctree.h"
+#include "navigation/request/IOrvanePathResult.h"
+#include "navigation/request/MapTask.h"
+#include "navigation/request/OrvanePath.h"
+#include "navigation/request/PathCache.h"
 #include "navigation/search/AStar.h"
 #include "netclient/math/OrvaneVector3.h"
 #include "netclient/messages/BaseMessage.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -58,7 +71,7 @@ public:
     OrvaneMap& operator=(OrvaneMap&& other) noexcept;
     OrvaneMap(const OrvaneMap&) = delete;
     OrvaneMap& operator=(const OrvaneMap&) = delete;
-    ~OrvaneMap() override = default;
+    ~OrvaneMap() override;
 
     // Replaces Name, Layers and SaveNode with what the file holds. Fails, changing nothing, when the file cannot be
     // read or does not decode.
@@ -73,8 +86,29 @@ public:
     // Starts a map whose SaveNode was just read; no config stands for the defaults. Fails, leaving the map
     // unstarted and SaveNode as it was, when a record id is 0, above the record count or repeated, a link names
     // an id outside 1 to the record count, or a linked record's position cannot be indexed (not finite).
-    // Records without links enter only the grid index.
+    // Records without links enter only the grid index. On success one worker task starts per parallel worker.
     Outcome Init(std::optional<NavigationConfig> config = std::nullopt);
+    // True once Init has succeeded.
+    bool Started() const { return _started; }
+
+    // Queues a request for a path from start to end, answered later by Update to the listener, when it still
+    // lives. The mask is copied now; none stands for the defaults. False, queueing nothing, while QueueLimit
+    // requests are unanswered. Any thread may queue.
+    bool GetPath(const OrvaneVector3& start, const OrvaneVector3& end, std::weak_ptr<IOrvanePathResult> listener,
+                 const NavigationMask* mask);
+    // The same, answered to the completion action.
+    bool GetPath(const OrvaneVector3& start, const OrvaneVector3& end,
+                 std::function<void(const OrvanePath&)> onCompleted, const NavigationMask* mask);
+    // The per-frame pump, on the thread that owns the map: starts a worker task in every slot whose task has
+    // finished, then hands back at most one answer, to its completion action first and then to its listener.
+    void Update();
+    // The body of one worker task: computes at most one queued request.
+    void InTaskWorker();
+    // Computes one request and queues its answer for the pump.
+    void GetPath(std::unique_ptr<MapTask> task);
+    // Requests queued and answers handed back, wrapping at 32 bits.
+    std::int32_t RequestCont() const { return _requestCont.load(); }
+    std::int32_t ResponseCont() const { return _responseCont.load(); }
 
     // The node nearest to position within distance (SearchNodeDistance when distance is not above 0); equal
     // distances go to the node the octree answers first. The empty node (Id 0) when there is none.
@@ -101,6 +135,15 @@ private:
 
     // The first nearest id in octree order, optionally only of the given layers; 0 when none.
     std::uint32_t Nearest(const OrvaneVector3& position, float radius, const LayerIdSet* layers) const;
+    // A new request; the mask is copied.
+    static std::unique_ptr<MapTask> MakeTask(const OrvaneVector3& start, const OrvaneVector3& end,
+                                             const NavigationMask* mask);
+    // Queues the request unless QueueLimit requests are unanswered.
+    bool Queue(std::unique_ptr<MapTask> task);
+    // Blocks until no worker task of this map runs.
+    void WaitForWorkers() const;
+    // Takes everything of other; both maps' workers must have ended.
+    void MoveFrom(OrvaneMap& other);
 
     NavigationConfig _config;
     std::vector<WorkNode> _nodesArray;
@@ -110,6 +153,19 @@ private:
     WorkNode _emptyNode;
     // Records the last read held; saving without a bake since then would drop them.
     std::size_t _recordsRead = 0;
+    bool _started = false;
+
+    // Requests waiting for a worker, and answers waiting for the pump.
+    engine::ConcurrentQueue<std::unique_ptr<MapTask>> _inQuery;
+    engine::ConcurrentQueue<std::unique_ptr<MapTask>> _outQuery;
+    // One slot per parallel worker; only the pumping thread touches them.
+    std::vector<engine::TaskHandle> _workers;
+    PathCache _cash;
+    std::atomic<std::int32_t> _requestCont{0};
+    std::atomic<std::int32_t> _responseCont{0};
+    // Queued and not yet handed back; bounded by the queue limit.
+    std::atomic<int> _unanswered{0};
+    std::atomic<int> _queueLimit{NavigationConfig().QueueLimit};
 };
 
 }  // namespace navigation

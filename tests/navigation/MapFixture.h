@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace navigation::testing {
@@ -38,11 +39,12 @@ inline OrvaneMapLayer layer(std::uint8_t id, bool walkable = true, float cost = 
 
 // A map started from the records, with a table of the given layers (by default one walkable layer 1).
 inline std::unique_ptr<OrvaneMap> startedMap(std::vector<OrvaneNodeFile> records,
-                                             std::vector<OrvaneMapLayer> layers = {layer(1)}) {
+                                             std::vector<OrvaneMapLayer> layers = {layer(1)},
+                                             std::optional<NavigationConfig> config = std::nullopt) {
     auto map = std::make_unique<OrvaneMap>();
     map->Layers = std::make_unique<OrvaneMapLayerManager>(std::move(layers));
     map->SaveNode = std::move(records);
-    Outcome started = map->Init();
+    Outcome started = map->Init(std::move(config));
     EXPECT_TRUE(started.Ok()) << started.Error();
     return map;
 }
@@ -65,6 +67,38 @@ inline std::vector<OrvaneNodeFile> gridRecords(int width, int depth) {
             }
             records.push_back(record(idOf(x, z), static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(z), 0, 1,
                                      std::move(links)));
+        }
+    }
+    return records;
+}
+
+// A map drawn as rows of cells, row r at IndexZ r and column c at IndexX c: a digit is a node of that layer at
+// height heights[r][c] (0 without heights), '.' an empty cell. Ids run in reading order; every node links to the
+// nodes of its eight neighbouring cells, whatever their layer.
+inline std::vector<OrvaneNodeFile> drawnRecords(const std::vector<std::string>& rows,
+                                                const std::vector<std::vector<float>>& heights = {}) {
+    auto at = [&](int x, int z) -> char {
+        if (z < 0 || z >= static_cast<int>(rows.size()) || x < 0 || x >= static_cast<int>(rows[z].size())) return '.';
+        return rows[z][x];
+    };
+    std::vector<std::vector<std::uint32_t>> ids(rows.size());
+    std::uint32_t next = 1;
+    for (std::size_t z = 0; z < rows.size(); ++z) {
+        for (char cell : rows[z]) ids[z].push_back(cell == '.' ? 0 : next++);
+    }
+    std::vector<OrvaneNodeFile> records;
+    for (int z = 0; z < static_cast<int>(rows.size()); ++z) {
+        for (int x = 0; x < static_cast<int>(rows[z].size()); ++x) {
+            if (at(x, z) == '.') continue;
+            std::vector<std::uint32_t> links;
+            for (int dz = -1; dz <= 1; ++dz) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if ((dx != 0 || dz != 0) && at(x + dx, z + dz) != '.') links.push_back(ids[z + dz][x + dx]);
+                }
+            }
+            float y = heights.empty() ? 0 : heights[z][x];
+            records.push_back(record(ids[z][x], static_cast<std::uint16_t>(x), static_cast<std::uint16_t>(z), y,
+                                     static_cast<std::uint8_t>(at(x, z) - '0'), std::move(links)));
         }
     }
     return records;

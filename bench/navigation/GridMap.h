@@ -1,0 +1,63 @@
+#pragma once
+// The benchmarks' 300 x 300 grid map (90,000 nodes) with walls.
+
+#include "navigation/map/OrvaneMap.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace navigation::bench {
+
+constexpr int kSide = 300;
+
+// Walls at x = 75, 150 and 225 leave a gap of 5 cells at alternating ends, so the path must wind.
+inline bool isWall(int x, int z) {
+    if (x == 75 || x == 225) return z < kSide - 5;
+    if (x == 150) return z >= 5;
+    return false;
+}
+
+inline std::uint32_t idOf(int x, int z) { return static_cast<std::uint32_t>(z * kSide + x + 1); }
+
+// Every cell is a record (walls too, so ids stay dense); walls have no links and nothing links to them. Aborts
+// when the map does not start.
+inline std::unique_ptr<OrvaneMap> makeGridMap(std::optional<NavigationConfig> config = std::nullopt) {
+    auto built = std::make_unique<OrvaneMap>();
+    OrvaneMapLayer floor;
+    floor.Id = 1;
+    built->Layers = std::make_unique<OrvaneMapLayerManager>(std::vector{floor});
+    std::vector<OrvaneNodeFile> records;
+    records.reserve(kSide * kSide);
+    for (int z = 0; z < kSide; ++z) {
+        for (int x = 0; x < kSide; ++x) {
+            OrvaneNodeFile record;
+            record.Id = idOf(x, z);
+            record.Layer = 1;
+            record.IndexX = static_cast<std::uint16_t>(x);
+            record.IndexZ = static_cast<std::uint16_t>(z);
+            record.X = static_cast<float>(x);
+            record.Z = static_cast<float>(z);
+            if (!isWall(x, z)) {
+                record.Links.emplace();
+                for (int dz = -1; dz <= 1; ++dz) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        int nx = x + dx;
+                        int nz = z + dz;
+                        if ((dx == 0 && dz == 0) || nx < 0 || nz < 0 || nx >= kSide || nz >= kSide) continue;
+                        if (isWall(nx, nz)) continue;
+                        record.Links->push_back(idOf(nx, nz));
+                    }
+                }
+            }
+            records.push_back(std::move(record));
+        }
+    }
+    built->SaveNode = std::move(records);
+    if (!built->Init(std::move(config)).Ok()) std::abort();
+    return built;
+}
+
+}  // namespace navigation::bench

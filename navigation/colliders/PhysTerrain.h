@@ -1,0 +1,33 @@
+#pragma once
+// A terrain collider of the scene, for another program: its height samples and extent.
+
+#include "netclient/math/OrvaneVector3.h"
+#include "netclient/messages/Bytes.h"
+#include "netclient/messages/BaseMessage.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace navigation {
+
+class PhysTerrain : public netclient::BaseMessage {
+public:
+    std::optional<netclient::Bytes> heights;
+    float x = 0;
+    float z = 0;
+    std::int32_t resolusion = 0;
+    netclient::OrvaneVector3 position;
+    std::optional<std::string> tag;
+
+private:
+    friend class netclient::BaseMessage;
+
+    netclient::Bytes encode() const override;
+    // Throws netclient::DecodeError when the bytes do not decode.
+    static PhysTerrain decode(std::span<const std::uint8_t> bytes);
+};
+
+}  // namespace navigation

@@ -1,0 +1,43 @@
+#pragma once
+// What a cached path answers: the merge squares (or nodes) of its start and end and every mask setting that shapes
+// the path. Its 32-bit hash is the classic path key; different requests can share that hash, so equality compares
+// the whole key and a path is never handed to a request it does not answer.
+
+#include "navigation/map/NavigationMask.h"
+#include "navigation/map/PreLinerType.h"
+#include "navigation/map/WorkNode.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace navigation {
+
+class PathCacheKey {
+public:
+    // Start and end stand for their merge square: a node's parent id when it has one, else its own id.
+    PathCacheKey(const NavigationMask& mask, const WorkNode& start, const WorkNode& end);
+
+    // ((mask hash × 397) XOR start key) × 397 XOR end key, wrapping.
+    std::uint32_t Hash() const { return _hash; }
+
+    bool operator==(const PathCacheKey&) const = default;
+
+private:
+    std::uint32_t _hash;
+    std::uint32_t _startKey;
+    std::uint32_t _endKey;
+    // Mask settings, layers in their hash order so that equal keys always hash alike.
+    std::vector<std::uint8_t> _layers;
+    float _maxLiftAngle;
+    int _maxIteration;
+    bool _lianer;
+    PreLinerType _preLiner;
+    bool _ignoreCost;
+};
+
+struct PathCacheKeyHash {
+    std::size_t operator()(const PathCacheKey& key) const { return key.Hash(); }
+};
+
+}  // namespace navigation
