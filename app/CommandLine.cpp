@@ -25,6 +25,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             const std::string* v = value();
             if (!v) return std::nullopt;
             line.contentDir = *v;
+        } else if (arg == "--headless") {
+            line.headless = true;
+        } else if (arg == "--screenshot") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            line.screenshot = *v;
         } else if (arg == "--frames") {
             const std::string* v = value();
             if (!v) return std::nullopt;
@@ -47,14 +53,25 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
+    if (!line.screenshot.empty() && (!line.frames || *line.frames < 1)) {
+        error = "--screenshot needs --frames N with N of at least 1";
+        return std::nullopt;
+    }
+    if (!line.screenshot.empty() && line.headless) {
+        error = "--screenshot needs a window, not --headless";
+        return std::nullopt;
+    }
     return line;
 }
 
 std::string usage() {
-    return "usage: cellgate [--data-dir DIR] [--content DIR] [--frames N] [--bake-navigation SCENE OUT]\n"
-           "  --data-dir DIR  where settings, maps and downloads are kept\n"
-           "  --content DIR   the resource root (default: $CELLGATE_CONTENT, else ./content)\n"
-           "  --frames N      run N frames, then quit\n"
+    return "usage: cellgate [--data-dir DIR] [--content DIR] [--frames N] [--headless] [--screenshot FILE]\n"
+           "                [--bake-navigation SCENE OUT]\n"
+           "  --data-dir DIR     where settings, maps and downloads are kept\n"
+           "  --content DIR      the resource root (default: $CELLGATE_CONTENT, else ./content)\n"
+           "  --frames N         run N frames, then quit\n"
+           "  --headless         run without a window, drawing nothing\n"
+           "  --screenshot FILE  write frame N (of --frames N) to FILE as a PNG, then quit\n"
            "  --bake-navigation SCENE OUT  bake the navigation map of scene SCENE into the file OUT, then quit\n";
 }
 

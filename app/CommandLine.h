@@ -17,11 +17,14 @@ struct CommandLine {
     std::string dataDir;        // --data-dir DIR: where the preference store and saved files live
     std::string contentDir;     // --content DIR: the resource root
     std::optional<long> frames; // --frames N: run N frames, then quit
+    bool headless = false;      // --headless: no window, nothing drawn, no devices
+    std::string screenshot;     // --screenshot FILE: a PNG of frame N (with --frames N), then quit
     std::optional<NavigationBakeRequest> bakeNavigation;  // bake instead of running the game
     bool help = false;
 };
 
-// Parses argv (without the program name). Returns nullopt and fills `error` on a bad argument.
+// Parses argv (without the program name). Returns nullopt and fills `error` on a bad argument, and for a
+// screenshot without a frame count of at least 1 or in a headless run.
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
 std::string usage();
 

@@ -1,6 +1,6 @@
-// The game executable: builds the runtime, loads the start-up scene and runs frames at the target rate
-// until the player quits, a signal arrives, or the --frames count is reached. With --bake-navigation it bakes a
-// scene's navigation map instead and quits.
+// The game executable: builds the runtime, opens the window (unless headless), loads the start-up scene and
+// runs frames at the target rate until the player quits, a signal arrives, or the --frames count is reached.
+// With --bake-navigation it bakes a scene's navigation map instead, without a window, and quits.
 
 #include <atomic>
 #include <chrono>
@@ -10,11 +10,13 @@
 #include <thread>
 
 #include "app/CommandLine.h"
+#include "app/Desktop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "editor/EditorTypes.h"
 #include "engine/ui/UiComponentTypes.h"
@@ -31,7 +33,13 @@ std::atomic<bool> stopRequested{false};
 void onSignal(int) { stopRequested = true; }
 
 constexpr const char* kStartupScene = "Startup";
-constexpr double kTargetFrameRate = 60.0;
+constexpr int kDefaultFrameRate = 60;
+
+// The frame rate the game asked for, or the default while it leaves it to the platform.
+double frameRate(engine::Runtime& runtime) {
+    int asked = runtime.system<engine::RenderSystem>().targetFrameRate();
+    return asked > 0 ? asked : kDefaultFrameRate;
+}
 
 }  // namespace
 
@@ -50,6 +58,14 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
 
     engine::Runtime runtime;
+    std::unique_ptr<app::Desktop> desktop;
+    if (!line->headless && !line->bakeNavigation) {
+        desktop = app::Desktop::open(runtime, !line->screenshot.empty(), error);
+        if (!desktop) {
+            std::fprintf(stderr, "cellgate: %s (--headless runs without a window)\n", error.c_str());
+            return 1;
+        }
+    }
     if (!line->dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(line->dataDir, ec);
@@ -78,17 +94,25 @@ int main(int argc, char** argv) {
     engine::Log::info(std::string("cellgate started in scene ") + runtime.activeScene().name());
 
     using Clock = std::chrono::steady_clock;
-    const auto framePeriod = std::chrono::duration<double>(1.0 / kTargetFrameRate);
     auto last = Clock::now();
     long frame = 0;
     while (!runtime.quitRequested()) {
         if (stopRequested) runtime.quit();
+        if (desktop && !desktop->pumpEvents()) runtime.quit();
         if (line->frames && frame >= *line->frames) runtime.quit();
         if (runtime.quitRequested()) break;
         auto now = Clock::now();
         runtime.step(std::chrono::duration<float>(now - last).count());
         last = now;
         ++frame;
+        if (!line->screenshot.empty() && frame == *line->frames) {
+            if (!desktop->writeScreenshot(line->screenshot)) {
+                std::fprintf(stderr, "cellgate: cannot write the screenshot %s\n", line->screenshot.c_str());
+                return 1;
+            }
+            engine::Log::info("cellgate wrote frame " + std::to_string(frame) + " to " + line->screenshot);
+        }
+        const auto framePeriod = std::chrono::duration<double>(1.0 / frameRate(runtime));
         std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(framePeriod));
     }
     engine::Log::info("cellgate stopped after " + std::to_string(frame) + " frames");

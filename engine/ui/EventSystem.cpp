@@ -42,23 +42,22 @@ EventSystem::EventSystem()
                 },
                 [this](GameObject* pressed) { selectOnPress(pressed); }) {}
 
-Graphic* EventSystem::raycast(Vector2 screenPoint) const {
-    struct Root {
-        Canvas* canvas;
-        std::size_t enabledOrder;
-    };
-    std::vector<Root> roots;
-    for (std::size_t i = 0; i < canvases_.size(); ++i)
-        if (Canvas* canvas = canvases_[i].get(); canvas && canvas->isActiveAndEnabled() && canvas->isRoot())
-            roots.push_back({canvas, i});
+std::vector<Canvas*> EventSystem::rootCanvases() const {
+    std::vector<Canvas*> roots;
+    for (const Ref<Canvas>& entry : canvases_)
+        if (Canvas* canvas = entry.get(); canvas && canvas->isActiveAndEnabled() && canvas->isRoot())
+            roots.push_back(canvas);
     // Higher sorting orders lie on top; among equals, the canvas enabled later does.
-    std::sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
-        if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder > b.canvas->sortingOrder;
-        return a.enabledOrder > b.enabledOrder;
-    });
-    for (const Root& root : roots) {
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return roots;
+}
+
+Graphic* EventSystem::raycast(Vector2 screenPoint) const {
+    std::vector<Canvas*> roots = rootCanvases();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
         // Later in the hierarchy is drawn later, so on top.
-        std::vector<Graphic*> graphics = root.canvas->gameObject().getComponentsInChildren<Graphic>();
+        std::vector<Graphic*> graphics = (*root)->gameObject().getComponentsInChildren<Graphic>();
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
             if ((*g)->raycast(screenPoint)) return *g;
     }

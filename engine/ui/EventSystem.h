@@ -61,6 +61,10 @@ public:
     void navigate(MoveDirection direction);
     void submit();
 
+    // The enabled root canvases in the order they are drawn: lower sorting orders first, among equals the
+    // one enabled first.
+    std::vector<Canvas*> rootCanvases() const;
+
     // Canvases and selectables register while enabled.
     void addCanvas(Canvas& canvas);
     void removeCanvas(Canvas& canvas);

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+int run(const std::string& arguments) {
+    std::string command = std::string(CELLGATE_EXECUTABLE) + " " + arguments + " >/dev/null 2>&1";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(GameRun, AScreenshotRunWritesTheFrameAndQuits) {
+    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "cellgate-screenshot";
+    std::filesystem::remove_all(dir);
+    std::filesystem::path shot = dir / "frame.png";
+    ASSERT_EQ(run("--data-dir " + dir.string() + " --frames 3 --screenshot " + shot.string()), 0);
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    bool opaque = true;
+    for (int i = 0; i < width * height; ++i) opaque = opaque && pixels[i * 4 + 3] == 255;
+    stbi_image_free(pixels);
+    EXPECT_EQ(width, 1280);
+    EXPECT_EQ(height, 720);
+    EXPECT_TRUE(opaque);
+}
+
+TEST(GameRun, HeadlessRunsAndBadArgumentsAreTold) {
+    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "cellgate-headless";
+    EXPECT_EQ(run("--headless --frames 2 --data-dir " + dir.string()), 0);
+    EXPECT_EQ(run("--screenshot shot.png"), 2);
+    EXPECT_EQ(run("--screenshot /nonexistent-folder/shot.png --frames 1 --data-dir " + dir.string()), 1);
+}
+
+}  // namespace

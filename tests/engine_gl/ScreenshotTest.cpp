@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/gl/Screenshot.h"
+
+namespace {
+
+using engine::gl::Screenshot;
+
+TEST(Screenshot, WritesThePictureTopRowFirst) {
+    // 2 x 2, bottom row first: red, green / blue, white.
+    const std::vector<std::uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
+    const std::string path = ::testing::TempDir() + "screenshot-order.png";
+    ASSERT_TRUE(Screenshot::writePng(path, 2, 2, rgba));
+    int width = 0, height = 0, channels = 0;
+    unsigned char* loaded = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(loaded, nullptr);
+    std::vector<std::uint8_t> pixels(loaded, loaded + 16);
+    stbi_image_free(loaded);
+    EXPECT_EQ(width, 2);
+    EXPECT_EQ(height, 2);
+    const std::vector<std::uint8_t> topDown = {0, 0, 255, 255, 255, 255, 255, 128, 255, 0, 0, 255, 0, 255, 0, 255};
+    EXPECT_EQ(pixels, topDown);
+}
+
+TEST(Screenshot, RefusesAWrongPixelCountOrAnUnwritablePath) {
+    const std::vector<std::uint8_t> three(12, 0);
+    EXPECT_FALSE(Screenshot::writePng(::testing::TempDir() + "short.png", 2, 2, three));
+    EXPECT_FALSE(Screenshot::writePng(::testing::TempDir() + "empty.png", 0, 0, {}));
+    EXPECT_FALSE(Screenshot::writePng("/nonexistent-folder/shot.png", 1, 1, {0, 0, 0, 0}));
+}
+
+}  // namespace
