@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Rect.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -12,6 +13,8 @@ class Canvas : public Behaviour {
 public:
     int sortingOrder = 0;
     float scaleFactor = 1.0f;
+
+    ENGINE_REFLECT(Canvas, sortingOrder, scaleFactor)
 
     // (0, 0) to the screen size of the event system, in pixels.
     Rect screenRect() const;

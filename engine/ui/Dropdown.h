@@ -7,6 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
@@ -19,6 +20,7 @@ public:
     struct Option {
         std::string text;
         Sprite image;
+        ENGINE_REFLECT(Option, text, image)
     };
 
     Ref<Text> captionText;
@@ -29,11 +31,17 @@ public:
     void clearOptions();
     void addOptions(const std::vector<std::string>& texts);
     void addOptions(const std::vector<Option>& options);
+    // Replaces every option, as clearOptions then addOptions do (the first one is chosen).
+    void setOptions(std::vector<Option> options);
 
     int value() const { return value_; }
     // Limited to the options; ignored while there are none. Raises onValueChanged on a change.
     void setValue(int index);
     void setValueWithoutNotify(int index);
+
+    // The options come before the value, which is limited to them.
+    ENGINE_REFLECT_DERIVED(Dropdown, Selectable, captionText, captionImage, (options, setOptions),
+                           (value, setValueWithoutNotify))
     // Shows the chosen option in the caption.
     void refreshShownValue();
 

@@ -2,6 +2,7 @@
 // A sprite drawn in the rectangle, tinted by the colour; a filled image shows only fillAmount of itself
 // (progress bars, the long-press ring).
 
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -22,6 +23,9 @@ public:
     float fillAmount() const { return fillAmount_; }
     // Limited to [0, 1].
     void setFillAmount(float amount);
+
+    ENGINE_REFLECT_DERIVED(Image, Graphic, sprite, type, fillMethod, (fillAmount, setFillAmount), fillOrigin,
+                           fillClockwise, preserveAspect)
 
 private:
     float fillAmount_ = 1.0f;

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100.0f, 100.0f};
+
+    ENGINE_REFLECT(RectTransform, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta)
 
     // The lower left (upper right) corner relative to the lower left (upper right) anchor.
     Vector2 offsetMin() const;

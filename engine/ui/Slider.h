@@ -4,6 +4,7 @@
 // whole numbers). onValueChanged is raised for every change that was not made without notification.
 
 #include "engine/core/Event.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ public:
     // Limited to the range and, with whole numbers, rounded (halves to even).
     void setValue(float value);
     void setValueWithoutNotify(float value);
+
+    // The bounds come before the value, so that a copy's value is limited by the copied bounds.
+    ENGINE_REFLECT_DERIVED(Slider, Selectable, (minValue, setMinValue), (maxValue, setMaxValue),
+                           (wholeNumbers, setWholeNumbers), (direction, setDirection), (value, setValueWithoutNotify))
     // The value as a fraction of the range: 0 at minValue; 0 when the range is empty.
     float normalizedValue() const;
     void setNormalizedValue(float fraction);

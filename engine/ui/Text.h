@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextLayout.h"
@@ -27,6 +28,8 @@ public:
     float lineSpacing = 1.0f;
 
     Text() { color = Color::black(); }
+
+    ENGINE_REFLECT_DERIVED(Text, Graphic, text, fontSize, fontStyle, alignment, richText, wordWrap, lineSpacing)
 
     // The text cut into styled runs (one run with rich text off).
     const std::vector<TextRun>& runs() const;

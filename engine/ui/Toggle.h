@@ -3,6 +3,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
@@ -17,6 +18,9 @@ public:
     // Raises onValueChanged when the state changes.
     void setIsOn(bool on);
     void setIsOnWithoutNotify(bool on);
+
+    // A template's state is no change anyone is told about.
+    ENGINE_REFLECT_DERIVED(Toggle, Selectable, graphic, (isOn, setIsOnWithoutNotify))
 
     unsigned pointerEvents() const override { return Selectable::pointerEvents() | Click; }
     void onPointerClick(PointerEventData& event) override;
