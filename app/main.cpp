@@ -16,6 +16,12 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/resources/Resources.h"
 #include "editor/EditorTypes.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/resources/SceneLoader.h"
 #include "frontend/backend/ErrorReport.h"
 
@@ -57,6 +63,12 @@ int main(int argc, char** argv) {
     }
     if (!line->contentDir.empty()) engine::resources::Resources::setRoot(line->contentDir);
     engine::resources::SceneLoader::install(runtime.scenes());
+    engine::registerRenderTypes();
+    engine::registerPhysicsTypes();
+    engine::registerUiTypes();
+    engine::registerAudioTypes();
+    engine::registerAnimTypes();
+    engine::registerInputTypes();
     editor::registerComponentTypes();
     frontend::ErrorReport::load(line->dataDir);
     frontend::ErrorReport::setApplicationVersion(engine::resources::Resources::loadText("VersionGame").value_or(""));
