@@ -34,17 +34,23 @@ struct Codec<T> {
     }
     template <class Json>
     static bool read(const Json& json, T& value, ReadContext& context) {
-        std::string allowed;
-        for (const auto& entry : EnumNames<T>::list)
-            allowed += (allowed.empty() ? "\"" : ", \"") + std::string(entry.first) + "\"";
-        if (!json.is_string()) return context.fail("expected one of " + allowed);
+        if (!json.is_string()) return context.fail("expected one of " + allowed());
         const auto& text = json.template get_ref<const std::string&>();
         for (const auto& [name, named] : EnumNames<T>::list)
             if (name == text) {
                 value = named;
                 return true;
             }
-        return context.fail("\"" + text + "\" is not one of " + allowed);
+        return context.fail("\"" + text + "\" is not one of " + allowed());
+    }
+
+private:
+    // The names for a failure text: "A", "B".
+    static std::string allowed() {
+        std::string out;
+        for (const auto& entry : EnumNames<T>::list)
+            out += (out.empty() ? "\"" : ", \"") + std::string(entry.first) + "\"";
+        return out;
     }
 };
 

@@ -42,6 +42,7 @@ public:
     // The options come before the value, which is limited to them.
     ENGINE_REFLECT_DERIVED(Dropdown, Selectable, captionText, captionImage, (options, setOptions),
                            (value, setValueWithoutNotify))
+
     // Shows the chosen option in the caption.
     void refreshShownValue();
 

@@ -25,7 +25,8 @@ enum class Shape { Box, Ball };
 
 template <>
 struct engine::json::EnumNames<Shape> {
-    static constexpr std::array<std::pair<std::string_view, Shape>, 2> list{{{"Box", Shape::Box}, {"Ball", Shape::Ball}}};
+    static constexpr std::array<std::pair<std::string_view, Shape>, 2> list{
+        {{"Box", Shape::Box}, {"Ball", Shape::Ball}}};
 };
 
 namespace {
