@@ -19,7 +19,12 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
 #include "editor/EditorTypes.h"
-#include "engine/ui/UiComponentTypes.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "play/PlayTypes.h"
 #include "engine/resources/SceneLoader.h"
 #include "frontend/backend/ErrorReport.h"
@@ -78,7 +83,12 @@ int main(int argc, char** argv) {
     }
     if (!line->contentDir.empty()) engine::resources::Resources::setRoot(line->contentDir);
     engine::resources::SceneLoader::install(runtime.scenes());
-    engine::registerUiComponentTypes();
+    engine::registerRenderTypes();
+    engine::registerPhysicsTypes();
+    engine::registerUiTypes();
+    engine::registerAudioTypes();
+    engine::registerAnimTypes();
+    engine::registerInputTypes();
     editor::registerComponentTypes();
     play::registerComponentTypes();
     navigation::registerComponentTypes();

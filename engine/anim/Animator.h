@@ -12,6 +12,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -20,6 +21,8 @@ public:
     // Takes another controller; every parameter starts again from its default. Null leaves none.
     void setController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
+
+    ENGINE_REFLECT(Animator, (controller, setController))
 
     std::size_t parameterCount() const { return values_.size(); }
     // The parameters in the controller's order (empty without a controller).

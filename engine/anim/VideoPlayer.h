@@ -7,6 +7,7 @@
 
 #include "engine/anim/VideoClip.h"
 #include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ public:
     // Plays whenever the player becomes enabled and active.
     bool playOnAwake() const { return playOnAwake_; }
     void setPlayOnAwake(bool play) { playOnAwake_ = play; }
+
+    // The target texture is made at run time, so a template leaves it out.
+    ENGINE_REFLECT(VideoPlayer, (clip, setClip), (isLooping, setLooping), (playOnAwake, setPlayOnAwake))
 
     // Plays from the current time; does nothing (with a warning) without a clip.
     void play();

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -29,6 +30,9 @@ public:
     const std::shared_ptr<AudioMixerGroup>& outputAudioMixerGroup() const { return group_; }
     // nullptr: straight to the output.
     void setOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group);
+
+    // The mixer group comes from a mixer made by code, so a template leaves it out.
+    ENGINE_REFLECT(AudioSource, (clip, setClip), (volume, setVolume), (pitch, setPitch), (loop, setLoop))
 
     // Plays the clip from its start (restarting it when it plays). Does nothing without a clip; logs a
     // warning and plays nothing when the source is disabled or its object inactive.

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/input/PointerHandler.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -14,6 +15,8 @@ class OnScreenJoystick : public Behaviour, public PointerHandler {
 public:
     float movementRange = 50.0f;  // pixels of travel for a full deflection
     float deadZone = 0.0f;        // deflections shorter than this read zero
+
+    ENGINE_REFLECT(OnScreenJoystick, movementRange, deadZone)
 
     // Deflection, each axis in [-1, 1], never longer than 1.
     float horizontal() const { return value_.x; }

@@ -107,7 +107,7 @@ struct Codec<std::vector<T>> {
 };
 
 // A registered record: an object with its fields in declaration order. Read over the value in place, so an absent
-// key keeps its value and an unknown key is ignored.
+// key keeps its value and an unknown key is ignored; a property is set once its whole value has been read.
 template <reflect::Reflected T>
 struct Codec<T> {
     static void write(JsonWriter& writer, const T& record) {
@@ -115,7 +115,7 @@ struct Codec<T> {
         reflect::forEachField<T>([&](const auto& field) {
             using Value = typename std::decay_t<decltype(field)>::ValueType;
             writer.key(field.name);
-            Codec<Value>::write(writer, record.*field.member);
+            Codec<Value>::write(writer, field.get(record));
         });
         writer.endObject();
     }
@@ -129,7 +129,7 @@ struct Codec<T> {
             auto found = json.find(field.name);
             if (found == json.end()) return;
             auto scope = context.enterKey(field.name);
-            ok = Codec<Value>::read(*found, record.*field.member, context);
+            ok = field.update(record, [&](Value& value) { return Codec<Value>::read(*found, value, context); });
         });
         return ok;
     }

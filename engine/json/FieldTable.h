@@ -1,11 +1,12 @@
 #pragma once
-// The registered fields of one type, set by name from JSON values on an object reached through a base pointer:
-// templates and scenes name a component type and give values for some of its fields.
+// The registered fields (and properties) of one type, set by name from JSON values on an object reached through a
+// base pointer: templates and scenes name a component type and give values for some of its fields.
 //
 //     const auto& fields = FieldTable<Component>::of<Door>();
 //     Status status = fields.set(component, "Speed", value);
 
 #include "engine/json/Codec.h"
+#include "engine/json/EnumCodec.h"
 #include "engine/json/MathCodec.h"
 #include "engine/json/Status.h"
 #include "engine/reflect/Reflect.h"
@@ -88,16 +89,14 @@ private:
         };
         reflect::forEachField<T>([&](const auto& field) {
             using Value = typename std::decay_t<decltype(field)>::ValueType;
-            auto member = field.member;
-            std::string_view name = field.name;
-            table.entries_.push_back({name, [member, name](Base& object, const nlohmann::ordered_json& value) {
+            table.entries_.push_back({field.name, [field](Base& object, const nlohmann::ordered_json& value) {
                                           T& target = as<T>(object);
-                                          Value updated = target.*member;
+                                          Value updated = field.get(target);
                                           ReadContext context;
-                                          auto scope = context.enterKey(name);
+                                          auto scope = context.enterKey(field.name);
                                           if (!Codec<Value>::read(value, updated, context))
                                               return Status::failure(context.reason());
-                                          target.*member = std::move(updated);
+                                          field.set(target, std::move(updated));
                                           return Status::success();
                                       }});
         });

@@ -1,13 +1,15 @@
 #pragma once
-// Vectors, quaternions and colours as JSON objects of their components ({"x":..,"y":..,"z":..},
-// {"r":..,"g":..,"b":..,"a":..}), the form stored records and templates use. Read over the current value like a
-// record: an absent component keeps its value.
+// Vectors, quaternions, colours and rectangles as JSON objects of their components ({"x":..,"y":..,"z":..},
+// {"r":..,"g":..,"b":..,"a":..}, {"x":..,"y":..,"width":..,"height":..}), the form stored records and templates
+// use. Read over the current value like a record: an absent component keeps its value.
 
 #include "engine/json/Codec.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 
 #include <array>
 #include <string_view>
@@ -32,6 +34,12 @@ struct FloatComponents<Vector3> {
 };
 
 template <>
+struct FloatComponents<Vector4> {
+    static constexpr std::array<std::pair<std::string_view, float Vector4::*>, 4> list{
+        {{"x", &Vector4::x}, {"y", &Vector4::y}, {"z", &Vector4::z}, {"w", &Vector4::w}}};
+};
+
+template <>
 struct FloatComponents<Quaternion> {
     static constexpr std::array<std::pair<std::string_view, float Quaternion::*>, 4> list{
         {{"x", &Quaternion::x}, {"y", &Quaternion::y}, {"z", &Quaternion::z}, {"w", &Quaternion::w}}};
@@ -41,6 +49,12 @@ template <>
 struct FloatComponents<Color> {
     static constexpr std::array<std::pair<std::string_view, float Color::*>, 4> list{
         {{"r", &Color::r}, {"g", &Color::g}, {"b", &Color::b}, {"a", &Color::a}}};
+};
+
+template <>
+struct FloatComponents<Rect> {
+    static constexpr std::array<std::pair<std::string_view, float Rect::*>, 4> list{
+        {{"x", &Rect::x}, {"y", &Rect::y}, {"width", &Rect::width}, {"height", &Rect::height}}};
 };
 
 template <class T>

@@ -16,6 +16,8 @@ public:
     Vector3 size() const { return size_; }
     void setSize(Vector3 size);
 
+    ENGINE_REFLECT_DERIVED(BoxCollider, Collider, (center, setCenter), (size, setSize))
+
 private:
     std::unique_ptr<btCollisionShape> createShape(Vector3 scale) const override;
     Vector3 shapeCenter() const override { return center_; }

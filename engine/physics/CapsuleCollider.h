@@ -27,6 +27,9 @@ public:
     Axis direction() const { return direction_; }
     void setDirection(Axis direction);
 
+    ENGINE_REFLECT_DERIVED(CapsuleCollider, Collider, (center, setCenter), (radius, setRadius), (height, setHeight),
+                           (direction, setDirection))
+
 private:
     std::unique_ptr<btCollisionShape> createShape(Vector3 scale) const override;
     Vector3 shapeCenter() const override { return center_; }

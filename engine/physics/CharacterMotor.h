@@ -13,6 +13,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CharacterMotorReceiver.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -34,6 +35,9 @@ public:
     // How far the capsule keeps from what it touches: 0.01 at first.
     float skinWidth() const { return skinWidth_; }
     void setSkinWidth(float width) { skinWidth_ = width < 1e-4f ? 1e-4f : width; }
+
+    ENGINE_REFLECT(CharacterMotor, (maxStableSlopeAngle, setMaxStableSlopeAngle), (maxStepHeight, setMaxStepHeight),
+                   (skinWidth, setSkinWidth))
 
     // The capsule (nullptr before the motor woke).
     CapsuleCollider* capsule() const { return capsule_.get(); }

@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsMaterial.h"
+#include "engine/reflect/Reflect.h"
 
 class btCollisionShape;
 
@@ -41,6 +42,8 @@ public:
     // The point of this collider's world bounding box nearest to `point` (the point itself when inside).
     // A collider outside any world (disabled, inactive, an empty mesh) answers the point itself.
     Vector3 closestPointOnBounds(Vector3 point) const;
+
+    ENGINE_REFLECT(Collider, (isTrigger, setTrigger), (material, setMaterial))
 
     void onEnable() override;
     void onDisable() override;

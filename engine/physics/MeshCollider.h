@@ -21,6 +21,9 @@ public:
     const std::vector<Vector3>& vertices() const;
     const std::vector<int>& indices() const;
 
+    // The triangles come from code (a mesh built at run time); a template sets the collider's own values.
+    ENGINE_REFLECT_DERIVED(MeshCollider, Collider)
+
 private:
     struct Mesh;
 

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -61,6 +62,9 @@ public:
     void setKinematic(bool kinematic);
     Freeze constraints() const { return constraints_; }
     void setConstraints(Freeze constraints);
+
+    ENGINE_REFLECT(RigidBody, (mass, setMass), (drag, setDrag), (angularDrag, setAngularDrag),
+                   (useGravity, setUseGravity), (isKinematic, setKinematic), (constraints, setConstraints))
 
     // Linear velocity (units per second) and angular velocity (radians per second, world axes). Setting them
     // wakes the body; a kinematic body keeps the value but is not moved by it.

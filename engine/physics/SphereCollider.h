@@ -16,6 +16,8 @@ public:
     float radius() const { return radius_; }
     void setRadius(float radius);
 
+    ENGINE_REFLECT_DERIVED(SphereCollider, Collider, (center, setCenter), (radius, setRadius))
+
 private:
     std::unique_ptr<btCollisionShape> createShape(Vector3 scale) const override;
     Vector3 shapeCenter() const override { return center_; }

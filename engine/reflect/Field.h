@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 
 namespace engine::reflect {
 
@@ -12,6 +13,14 @@ struct Field {
 
     std::string_view name;
     Value Owner::*member;
+
+    const Value& get(const Owner& owner) const { return owner.*member; }
+    void set(Owner& owner, Value value) const { owner.*member = std::move(value); }
+    // Runs change(Value&) on the member in place; returns what it returned.
+    template <class Change>
+    bool update(Owner& owner, Change&& change) const {
+        return change(owner.*member);
+    }
 };
 
 template <class Owner, class Value>

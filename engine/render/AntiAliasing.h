@@ -3,9 +3,13 @@
 // object.
 
 #include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
-class AntiAliasing : public Behaviour {};
+class AntiAliasing : public Behaviour {
+public:
+    ENGINE_REFLECT(AntiAliasing)
+};
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The camera's bloom: bright parts glow. Read by the drawing backend from the camera's object while enabled.
 
 #include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ public:
     void setRadius(float radius) { radius_ = radius; }
     float intensity() const { return intensity_; }
     void setIntensity(float intensity) { intensity_ = intensity; }
+
+    ENGINE_REFLECT(Bloom, (softKnee, setSoftKnee), (radius, setRadius), (intensity, setIntensity))
 
 private:
     float softKnee_ = 0.5f;

@@ -14,6 +14,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/render/Frustum.h"
 
 namespace engine {
@@ -51,6 +52,10 @@ public:
     // The part of the target drawn into, in viewport units of the whole target (0, 0, 1, 1: all of it).
     Rect rect() const { return rect_; }
     void setRect(Rect rect) { rect_ = rect; }
+
+    ENGINE_REFLECT(Camera, (fieldOfView, setFieldOfView), (nearClipPlane, setNearClipPlane),
+                   (farClipPlane, setFarClipPlane), (clearFlags, setClearFlags), (backgroundColor, setBackgroundColor),
+                   (cullingMask, setCullingMask), (depth, setDepth), (rect, setRect))
 
     // rect() in pixels of the target.
     Rect pixelRect() const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -23,6 +24,9 @@ public:
     // Full cone angle of a spot light in degrees.
     float spotAngle() const { return spotAngle_; }
     void setSpotAngle(float degrees) { spotAngle_ = degrees; }
+
+    ENGINE_REFLECT(Light, (type, setType), (color, setColor), (intensity, setIntensity), (range, setRange),
+                   (spotAngle, setSpotAngle))
 
 protected:
     void onEnable() override;

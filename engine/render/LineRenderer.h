@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -32,6 +33,10 @@ public:
     void setEndWidth(float width) { endWidth_ = width; }
     bool useWorldSpace() const { return useWorldSpace_; }
     void setUseWorldSpace(bool world) { useWorldSpace_ = world; }
+
+    ENGINE_REFLECT_DERIVED(LineRenderer, Renderer, (positions, setPositions), (startColor, setStartColor),
+                           (endColor, setEndColor), (startWidth, setStartWidth), (endWidth, setEndWidth),
+                           (useWorldSpace, setUseWorldSpace))
 
     // The box around the points in world space, widened by half the larger width; an empty box at the
     // object's position without points.

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -21,6 +22,9 @@ public:
     // Hands the enabled mesh renderers (with a mesh) of the active static objects below the root, root
     // included, to the drawing backend to merge. Returns how many there were.
     std::size_t combine();
+
+    // The root is set by code (a level builder); a template puts the combiner on the root itself.
+    ENGINE_REFLECT(MeshCombiner)
 
 private:
     Ref<Transform> root_;

@@ -2,6 +2,7 @@
 // Draws the mesh of its object's mesh filter with its materials (one per submesh; extra ones draw the mesh
 // again).
 
+#include "engine/reflect/Reflect.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ public:
     const Mesh* mesh() const;
     // The mesh's box moved into world space; an empty box at the object's position without a mesh.
     Bounds bounds() const override;
+
+    ENGINE_REFLECT_DERIVED(MeshRenderer, Renderer)
 };
 
 }  // namespace engine

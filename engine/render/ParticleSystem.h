@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -46,6 +47,10 @@ public:
     // What the particles are drawn with; null draws them plain.
     const std::shared_ptr<Material>& material() const { return material_; }
     void setMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
+    ENGINE_REFLECT(ParticleSystem, (duration, setDuration), (loop, setLoop), (playOnAwake, setPlayOnAwake),
+                   (startLifetime, setStartLifetime), (startColor, setStartColor), (startSize, setStartSize),
+                   (material, setMaterial))
 
     void update() override;
 

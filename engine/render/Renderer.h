@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Bounds.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -35,6 +36,8 @@ public:
     const std::vector<std::shared_ptr<Material>>& materials();
     // Same as setSharedMaterial: the given material is used as it is, shared with whoever else holds it.
     void setMaterial(std::shared_ptr<Material> material) { setSharedMaterial(std::move(material)); }
+
+    ENGINE_REFLECT(Renderer, (sharedMaterials, setSharedMaterials))
 
 protected:
     void onEnable() override;

@@ -1,6 +1,7 @@
 #pragma once
 // Copies a registered field from an original component to its clone: values are assigned, references into the
-// cloned tree are moved to their copies, lists and nested records element by element.
+// cloned tree are moved to their copies, lists and nested records element by element; a property goes through its
+// setter once its value is copied.
 
 #include <type_traits>
 #include <vector>
@@ -39,8 +40,12 @@ void copyField(const T& from, T& to, const ObjectRemap& remap) {
         to.resize(from.size());
         for (std::size_t i = 0; i < from.size(); ++i) copyField(from[i], to[i], remap);
     } else if constexpr (reflect::Reflected<T>) {
-        reflect::forEachField<T>(
-            [&](const auto& field) { copyField(from.*field.member, to.*field.member, remap); });
+        reflect::forEachField<T>([&](const auto& field) {
+            field.update(to, [&](auto& value) {
+                copyField(field.get(from), value, remap);
+                return true;
+            });
+        });
     } else {
         to = from;
     }

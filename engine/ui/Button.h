@@ -2,6 +2,7 @@
 // Raises onClick for a click (press and release on it) or a submit while it is interactable.
 
 #include "engine/core/Event.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -9,6 +10,8 @@ namespace engine {
 class Button : public Selectable {
 public:
     Event<> onClick;
+
+    ENGINE_REFLECT_DERIVED(Button, Selectable)
 
     unsigned pointerEvents() const override { return Selectable::pointerEvents() | Click; }
     void onPointerClick(PointerEventData& event) override;

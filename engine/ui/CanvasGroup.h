@@ -4,6 +4,7 @@
 // up to one that ignores its parent groups.
 
 #include "engine/core/Behaviour.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ public:
     float alpha() const { return alpha_; }
     // Limited to [0, 1].
     void setAlpha(float alpha);
+
+    ENGINE_REFLECT(CanvasGroup, (alpha, setAlpha), interactable, blocksRaycasts, ignoreParentGroups)
 
     // The combined effect of the enabled groups at and above object.
     static float alphaOf(const GameObject& object);

@@ -21,6 +21,12 @@ void Dropdown::addOptions(const std::vector<Option>& options) {
     refreshShownValue();
 }
 
+void Dropdown::setOptions(std::vector<Option> options) {
+    options_ = std::move(options);
+    value_ = 0;
+    refreshShownValue();
+}
+
 void Dropdown::set(int index, bool notify) {
     if (options_.empty()) return;
     int limited = math::clamp(index, 0, static_cast<int>(options_.size()) - 1);

@@ -20,22 +20,28 @@ public:
     struct Option {
         std::string text;
         Sprite image;
+        ENGINE_REFLECT(Option, text, image)
     };
 
     Ref<Text> captionText;
     Ref<Image> captionImage;
     Event<int> onValueChanged;
-    ENGINE_REFLECT(Dropdown, captionText, captionImage)
-
     const std::vector<Option>& options() const { return options_; }
     void clearOptions();
     void addOptions(const std::vector<std::string>& texts);
     void addOptions(const std::vector<Option>& options);
+    // Replaces every option, as clearOptions then addOptions do (the first one is chosen).
+    void setOptions(std::vector<Option> options);
 
     int value() const { return value_; }
     // Limited to the options; ignored while there are none. Raises onValueChanged on a change.
     void setValue(int index);
     void setValueWithoutNotify(int index);
+
+    // The options come before the value, which is limited to them.
+    ENGINE_REFLECT_DERIVED(Dropdown, Selectable, captionText, captionImage, (options, setOptions),
+                           (value, setValueWithoutNotify))
+
     // Shows the chosen option in the caption.
     void refreshShownValue();
 

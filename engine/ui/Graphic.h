@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -15,6 +16,8 @@ class Graphic : public Behaviour {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
+
+    ENGINE_REFLECT(Graphic, color, raycastTarget)
 
     // nullptr when the object has none (the graphic then has an empty rectangle).
     RectTransform* rectTransform() const;

@@ -19,11 +19,12 @@ public:
     int fillOrigin = 0;  // which edge or corner the fill starts from, per method
     bool fillClockwise = true;
     bool preserveAspect = false;
-    ENGINE_REFLECT(Image, color, raycastTarget, fillOrigin, fillClockwise, preserveAspect)
-
     float fillAmount() const { return fillAmount_; }
     // Limited to [0, 1].
     void setFillAmount(float amount);
+
+    ENGINE_REFLECT_DERIVED(Image, Graphic, sprite, type, fillMethod, (fillAmount, setFillAmount), fillOrigin,
+                           fillClockwise, preserveAspect)
 
 private:
     float fillAmount_ = 1.0f;

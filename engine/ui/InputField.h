@@ -9,6 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -31,6 +32,10 @@ public:
     int characterLimit() const { return characterLimit_; }
     // Cuts the current text to the new limit (notifying when it shortens it); negative counts as 0.
     void setCharacterLimit(int limit);
+
+    // The limit comes before the text, which it cuts.
+    ENGINE_REFLECT_DERIVED(InputField, Selectable, lineType, textComponent, placeholder,
+                           (characterLimit, setCharacterLimit), (text, setTextWithoutNotify))
 
     bool isFocused() const { return focused_; }
     void activateInputField();

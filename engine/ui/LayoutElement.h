@@ -3,6 +3,7 @@
 // A negative value means no preference.
 
 #include "engine/core/Component.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -10,6 +11,8 @@ class LayoutElement : public Component {
 public:
     float preferredWidth = -1.0f;
     float preferredHeight = -1.0f;
+
+    ENGINE_REFLECT(LayoutElement, preferredWidth, preferredHeight)
 };
 
 }  // namespace engine

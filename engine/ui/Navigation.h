@@ -3,6 +3,7 @@
 // pressed direction (along one axis, or both), or to the widgets named for each direction.
 
 #include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ struct Navigation {
     Ref<Selectable> selectOnDown;
     Ref<Selectable> selectOnLeft;
     Ref<Selectable> selectOnRight;
+
+    ENGINE_REFLECT(Navigation, mode, selectOnUp, selectOnDown, selectOnLeft, selectOnRight)
 };
 
 }  // namespace engine

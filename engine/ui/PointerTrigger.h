@@ -6,6 +6,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/input/PointerHandler.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine {
 
@@ -19,6 +20,9 @@ public:
     Event<PointerEventData&> beginDrag;
     Event<PointerEventData&> drag;
     Event<PointerEventData&> endDrag;
+
+    // The events are bound by code.
+    ENGINE_REFLECT(PointerTrigger)
 
     unsigned pointerEvents() const override;
     void onPointerEnter(PointerEventData& event) override { pointerEnter.raise(event); }

@@ -15,6 +15,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/input/PointerHandler.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollCellSource.h"
 #include "engine/ui/ScrollDataSource.h"
@@ -34,6 +35,8 @@ public:
     float paddingTop = 0.0f;
     float paddingBottom = 0.0f;
     float scrollSensitivity = 20.0f;  // canvas units per wheel notch
+
+    ENGINE_REFLECT(RecyclingList, content, spacing, paddingTop, paddingBottom, scrollSensitivity)
 
     // A source that is a scene object (a behaviour) is dropped once it is destroyed.
     void setCellSource(ScrollCellSource* source);

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/input/PointerHandler.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ public:
     bool vertical = true;
     float scrollSensitivity = 20.0f;  // canvas units per wheel notch
     Event<Vector2> onValueChanged;
+
+    ENGINE_REFLECT(ScrollRect, content, viewport, horizontal, vertical, scrollSensitivity)
 
     Vector2 normalizedPosition() const;
     // Scrolls so that each axis that scrolls shows the given fraction.

@@ -29,7 +29,8 @@ RectTransform* Selectable::rectTransform() const { return getComponent<RectTrans
 
 void Selectable::setInteractable(bool interactable) {
     interactable_ = interactable;
-    if (!interactable_ && isSelected()) eventSystem().setSelected(nullptr);
+    // Only an enabled widget of an active object can be the selection (and has an event system to ask).
+    if (!interactable_ && isActiveAndEnabled() && isSelected()) eventSystem().setSelected(nullptr);
 }
 
 bool Selectable::isInteractable() const { return interactable_ && CanvasGroup::interactableOf(gameObject()); }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/input/PointerHandler.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Navigation.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
     bool isSelected() const;
     bool isPressed() const { return pressed_; }
     bool isHovered() const { return hovered_; }
+
+    ENGINE_REFLECT(Selectable, navigation, (interactable, setInteractable))
 
     // Makes this the event system's selection.
     void select();

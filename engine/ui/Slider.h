@@ -29,17 +29,14 @@ public:
     // Limited to the range and, with whole numbers, rounded (halves to even).
     void setValue(float value);
     void setValueWithoutNotify(float value);
+
+    // The bounds come before the value, so that a copy's value is limited by the copied bounds.
+    ENGINE_REFLECT_DERIVED(Slider, Selectable, (minValue, setMinValue), (maxValue, setMaxValue),
+                           (wholeNumbers, setWholeNumbers), (direction, setDirection), (value, setValueWithoutNotify))
     // The value as a fraction of the range: 0 at minValue; 0 when the range is empty.
     float normalizedValue() const;
     void setNormalizedValue(float fraction);
 
-    // Scene fields: the range, whole numbers and the value, as they are (a scene gives a value within its range).
-    using ReflectedType = Slider;
-    static constexpr auto reflectedFields() {
-        return std::make_tuple(reflect::field("minValue", &Slider::min_), reflect::field("maxValue", &Slider::max_),
-                               reflect::field("wholeNumbers", &Slider::wholeNumbers_),
-                               reflect::field("value", &Slider::value_));
-    }
 
     unsigned pointerEvents() const override { return Selectable::pointerEvents() | Drag; }
     void onPointerDown(PointerEventData& event) override;

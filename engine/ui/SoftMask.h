@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector4.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ public:
     Sprite sprite;
     Vector4 channelWeights{0.0f, 0.0f, 0.0f, 1.0f};  // red, green, blue, alpha
     float softness = 0.0f;
+
+    ENGINE_REFLECT(SoftMask, sprite, channelWeights, softness)
 
     // Visibility in [0, 1] well inside the mask.
     float opacity() const;

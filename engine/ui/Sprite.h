@@ -6,6 +6,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/TextureRef.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ struct Sprite {
     TextureRef texture;
     Rect rect;
     Vector2 pivot{0.5f, 0.5f};
+
+    ENGINE_REFLECT(Sprite, name, texture, rect, pivot)
 
     bool empty() const { return texture.empty(); }
     bool operator==(const Sprite&) const = default;

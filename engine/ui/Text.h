@@ -26,9 +26,9 @@ public:
     bool richText = true;
     bool wordWrap = true;
     float lineSpacing = 1.0f;
-    ENGINE_REFLECT(Text, color, raycastTarget, text, fontSize, richText, wordWrap, lineSpacing)
-
     Text() { color = Color::black(); }
+
+    ENGINE_REFLECT_DERIVED(Text, Graphic, text, fontSize, fontStyle, alignment, richText, wordWrap, lineSpacing)
 
     // The text cut into styled runs (one run with rich text off).
     const std::vector<TextRun>& runs() const;

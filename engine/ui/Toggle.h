@@ -13,12 +13,13 @@ class Toggle : public Selectable {
 public:
     Ref<Graphic> graphic;
     Event<bool> onValueChanged;
-    ENGINE_REFLECT(Toggle, graphic)
-
     bool isOn() const { return isOn_; }
     // Raises onValueChanged when the state changes.
     void setIsOn(bool on);
     void setIsOnWithoutNotify(bool on);
+
+    // A template's state is no change anyone is told about.
+    ENGINE_REFLECT_DERIVED(Toggle, Selectable, graphic, (isOn, setIsOnWithoutNotify))
 
     unsigned pointerEvents() const override { return Selectable::pointerEvents() | Click; }
     void onPointerClick(PointerEventData& event) override;

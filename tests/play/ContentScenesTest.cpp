@@ -15,7 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/UiComponentTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "play/PlayTypes.h"
 #include "play/settings/Settings.h"
 
@@ -34,7 +34,7 @@ protected:
         auto memory = std::make_unique<engine::prefs::MemoryPreferenceStore>();
         store = memory.get();
         engine::prefs::Preferences::install(h.runtime(), std::move(memory));
-        engine::registerUiComponentTypes();
+        engine::registerUiTypes();
         play::registerComponentTypes();
         engine::resources::SceneLoader::install(h.runtime().scenes());
         engine::RenderSystem::current().headless()->setResolution(2400, 1080, true);

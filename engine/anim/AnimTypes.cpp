@@ -1,0 +1,15 @@
+#include "engine/anim/AnimTypes.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/VideoPlayer.h"
+#include "engine/resources/ComponentTypes.h"
+
+namespace engine {
+
+void registerAnimTypes() {
+    using resources::ComponentTypes;
+    ComponentTypes::add<Animator>("Animator");
+    ComponentTypes::add<VideoPlayer>("VideoPlayer");
+}
+
+}  // namespace engine

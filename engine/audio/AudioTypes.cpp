@@ -1,0 +1,35 @@
+#include "engine/audio/AudioTypes.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/WavDecoder.h"
+#include "engine/resources/AssetFile.h"
+#include "engine/resources/Assets.h"
+#include "engine/resources/ComponentTypes.h"
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<AudioClip> loadClip(std::string_view name) {
+    auto file = resources::AssetFile::read("Audio clip", name, ".wav");
+    if (!file) return nullptr;
+    WavDecodeResult decoded = WavDecoder::decode(std::string_view(file->bytes()), std::string(name));
+    if (!decoded.ok()) file->reject(decoded.error);
+    return decoded.clip;
+}
+
+}  // namespace
+
+void registerAudioTypes() {
+    using resources::ComponentTypes;
+    ComponentTypes::add<AudioSource>("AudioSource");
+    ComponentTypes::add<AudioListener>("AudioListener");
+    resources::Assets::setLoader<AudioClip>(loadClip);
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/input/InputTypes.h"
+
+#include "engine/input/OnScreenJoystick.h"
+#include "engine/resources/ComponentTypes.h"
+
+namespace engine {
+
+void registerInputTypes() { resources::ComponentTypes::add<OnScreenJoystick>("OnScreenJoystick"); }
+
+}  // namespace engine
