@@ -108,8 +108,12 @@ TEST_F(EntityEndToEnd, FiftyEntitiesArriveFollowChangeOwnerAndEnd) {
     for (const auto& copy : entitiesOf(*bob).GetAll()) EXPECT_TRUE(copy->IsMy());
     for (const auto& entity : own) EXPECT_FALSE(entity->IsMy());
 
-    // Bob now sends: his move reaches Ann's copies.
-    for (const auto& copy : entitiesOf(*bob).GetAll()) copy->transform.Position.Z = -3;
+    // Bob now sends: his scene writes the pose of what he owns on every network frame, and it reaches Ann.
+    bob->connection().Events.OnFrameUpdate.Subscribe([&] {
+        for (const auto& copy : entitiesOf(*bob).GetAll()) {
+            if (copy->IsMy()) copy->transform.Position.Z = -3;
+        }
+    });
     ASSERT_TRUE(pumpAll({ann.get(), bob.get()}, [&] {
         for (const auto& entity : own) {
             if (entity->transform.Position.Z != -3) return false;

@@ -117,7 +117,18 @@ TEST_F(AnimatorStreams, ACopyHandsEveryValueToItsAnimator) {
 TEST_F(AnimatorStreams, AFullSendCarriesEverySlotAndNothingForUnregisteredOnes) {
     own->RegParameter(5, 9.0f);  // the slot count itself: ignored
     own->FullSend();
+    // 0 and float 1; 1 and int 0; 2 and bit 0; 3 and bit 0; 4 without a value; 255.
     EXPECT_EQ(hexOf(sentStream()), "00 00 00 80 3F 01 00 00 00 00 02 06 10 FC 03");
+}
+
+TEST_F(AnimatorStreams, TheLargestIntSurvivesItsFloatSlot) {
+    // The float of 2147483647 is 2^31, beyond the int range: it is sent as the largest int.
+    own->SetValue(1, 2147483647);
+    own->Sync();
+    const Bytes stream = sentStream();
+    EXPECT_EQ(hexOf(stream), "01 FF FF FF 7F FF 00 00 00 00");
+    receiveRoute(InternalMessageCodes::routeNetEntityAnim, 6, stream);
+    EXPECT_EQ(copyAnimator.calls, std::vector<std::string>{"int 1 2147483647"});
 }
 
 TEST_F(AnimatorStreams, AnOwnEntityIgnoresIncomingStreams) {
