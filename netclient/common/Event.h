@@ -2,19 +2,26 @@
 // A list of handlers raised in subscription order. A raise runs over the list as it was when the raise began, so
 // handlers may subscribe or unsubscribe (themselves or others) while it is raised. Raising with no handler does
 // nothing. Main thread only.
+//
+// Event<Args...> is the usual kind, whose handlers return nothing. Multicast<R(Args...)> handlers return a value:
+// a raise calls them all and gives the last one's result, or R{} when nobody handles it.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace netclient {
 
-template <class... Args>
-class Event {
+template <class Signature>
+class Multicast;
+
+template <class R, class... Args>
+class Multicast<R(Args...)> {
 public:
-    using Handler = std::function<void(Args...)>;
+    using Handler = std::function<R(Args...)>;
     using Subscription = std::uint64_t;
 
     // Adds the handler at the end of the list; the result names it for Unsubscribe.
@@ -34,10 +41,17 @@ public:
     }
     bool HasHandlers() const { return _handlers && !_handlers->empty(); }
 
-    void Raise(Args... args) const {
+    R Raise(Args... args) const {
         const std::shared_ptr<const List> snapshot = _handlers;
-        if (!snapshot) return;
-        for (const Entry& entry : *snapshot) (*entry.handler)(args...);
+        if constexpr (std::is_void_v<R>) {
+            if (!snapshot) return;
+            for (const Entry& entry : *snapshot) (*entry.handler)(args...);
+        } else {
+            R result{};
+            if (!snapshot) return result;
+            for (const Entry& entry : *snapshot) result = (*entry.handler)(args...);
+            return result;
+        }
     }
 
 private:
@@ -50,5 +64,8 @@ private:
     std::shared_ptr<const List> _handlers;
     Subscription _next = 1;
 };
+
+template <class... Args>
+using Event = Multicast<void(Args...)>;
 
 }  // namespace netclient

@@ -8,10 +8,15 @@
 #include "netclient/rooms/RemoteClient.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace netclient {
+class ClientNetEntity;
+}
 
 namespace netclient::Delegates {
 
@@ -27,11 +32,18 @@ using DelegateOnEngineUpdate = Event<float /*deltaTime*/>;
 // An empty list arrives as an absent one.
 using DelegateOnOrvaneInstancesList = Event<const std::optional<std::vector<InstanceInfo>>&>;
 using DelegateOnOrvaneEnterInInstance = Event<const InstanceInfo&>;
+using DelegateOnOrvaneNetEntityNetStart = Event<>;
+using DelegateOnOrvaneNetEntityDestroy = Event<>;
+// The handler builds the scene object for the offered entity and returns the entity that stands for it, or null.
+using DelegateOnOrvaneNetEntityInstantiate =
+    Multicast<std::shared_ptr<ClientNetEntity>(const std::shared_ptr<ClientNetEntity>& /*offered*/)>;
+using DelegateOnOrvaneNetEntityInMessage = Event<std::uint8_t /*code*/, const std::optional<Bytes>& /*data*/>;
 using DelegateOnOrvaneIncomingClient = Event<const RemoteClient&>;
 using DelegateOnOrvaneOutcomingClient = Event<const RemoteClient&>;
 using DelegateOnOrvaneClientsUpdate = Event<>;
 using DelegateOnExitInstance = Event<>;
 using DelegateOnChatMessage = Event<const InternalMessages::ChatMessage&>;
 using DelegateOnChangeOwner = Event<std::int32_t /*owner*/>;
+using DelegateOnNetEntityChangeOwner = Event<std::int32_t /*owner*/>;
 
 }  // namespace netclient::Delegates

@@ -12,6 +12,8 @@ void EngineCallbacks::Tick(float deltaTime) {
         // The excess is dropped: at most one network frame per Tick.
         frameTimer = 0;
         _connection.Events.OnFrameUpdate.Raise();
+        _connection.Api.NetEntity.SendTransforms();
+        _connection.Api.NetEntity.FrameUpdate();
     }
 
     _connection.Api.Transport.Statistic.Update(deltaTime);
@@ -20,6 +22,8 @@ void EngineCallbacks::Tick(float deltaTime) {
     api.EngineDelta = deltaTime;
     if (api.Instances.Current) api.lerpDelta = static_cast<float>(api.Instances.Current->FrameRate) * deltaTime;
     if (api.lerpDelta == 0) api.lerpDelta = 5 * deltaTime;
+
+    api.NetEntity.QueueWorker();
 
     _connection.Events.OnEngineUpdate.Raise(deltaTime);
 }

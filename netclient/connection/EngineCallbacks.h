@@ -22,8 +22,9 @@ public:
     void OnHostCreated() {}
     void OnHostStarted() {}
     // The per-frame pump and clock: the onUpdate handlers (reading the server's messages), at most one network
-    // frame (OnFrameUpdate) once more than Config::frameTime has gathered, the statistics, the interpolation
-    // factor, then OnEngineUpdate.
+    // frame (OnFrameUpdate, the own entities' changes sent, every entity's transform frame) once more than
+    // Config::frameTime has gathered, the statistics, the interpolation factor, the entity registry's deferred
+    // work, then OnEngineUpdate.
     void Tick(float deltaTime);
     // While a scene changes, the pump reads nothing; the rest of Tick goes on.
     void OnSceneChange();

@@ -3,7 +3,7 @@
 namespace netclient {
 
 OrvaneApi::OrvaneApi(OrvaneConnection& connection)
-    : Transport(connection), Send(connection), Instances(connection), Chat(connection) {}
+    : Transport(connection), Send(connection), Instances(connection), NetEntity(connection), Chat(connection) {}
 
 bool OrvaneApi::isHost() const { return Instances.Current && Instances.Current->Owner == MyId; }
 

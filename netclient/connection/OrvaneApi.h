@@ -1,6 +1,7 @@
 #pragma once
 
 #include "netclient/connection/TransportConnection.h"
+#include "netclient/entities/NetEntityManager.h"
 #include "netclient/messaging/Sender.h"
 #include "netclient/rooms/Instances.h"
 #include "netclient/rooms/OrvaneChat.h"
@@ -21,6 +22,7 @@ public:
     TransportConnection Transport;
     Sender Send;
     ::netclient::Instances Instances;
+    NetEntityManager NetEntity;
     OrvaneChat Chat;
     // The interpolation factor of the current frame.
     float lerpDelta = 0;

@@ -30,6 +30,9 @@ public:
     Delegates::DelegateOnExitInstance OnExitInstance;
     Delegates::DelegateOnChangeOwner OnChangeOwner;
 
+    // A remote entity is to be built (see NetEntityManager::RemoteInstantiate).
+    Delegates::DelegateOnOrvaneNetEntityInstantiate OnOrvaneNetEntityInstantiate;
+
     // Every diagnostic of the client library, as (publisher, message); see Log.
     static inline Delegates::DelegateOnOrvaneLogInfo OnOrvaneLogInfo;
     static inline Delegates::DelegateOnOrvaneLogWarning OnOrvaneLogWarning;

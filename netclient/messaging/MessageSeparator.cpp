@@ -7,6 +7,10 @@
 #include "netclient/messages/MessClientBaseInfo.h"
 #include "netclient/messages/MessClientBaseInfoList.h"
 #include "netclient/messages/MessInstancesList.h"
+#include "netclient/messages/MessNetEntityChangeOwner.h"
+#include "netclient/messages/MessNetEntityDestroy.h"
+#include "netclient/messages/MessNetEntityInstantiate.h"
+#include "netclient/messages/MessRouteNetEntity.h"
 #include "netclient/messaging/DataMessage.h"
 #include "netclient/messaging/DecodeData.h"
 
@@ -24,9 +28,11 @@ void MessageSeparator::UserData(const transport::IncomingMessage& message) {
         bytes = *opened;
     }
     if (bytes.empty()) throw DecodeError("empty data message");
-    // Transform frames carry no header after their code; they belong to the entity registry, which this
-    // connection does not have yet.
-    if (bytes[0] == static_cast<std::uint8_t>(InternalMessageCodes::netEntityFrameTransform)) return;
+    // Transform frames carry no header after their code.
+    if (bytes[0] == static_cast<std::uint8_t>(InternalMessageCodes::netEntityFrameTransform)) {
+        _connection.Api.NetEntity.InTransformFrame(bytes.subspan(1));
+        return;
+    }
 
     const DataMessage parsed = DataMessage::Parse(bytes);
     const auto code = static_cast<InternalMessageCodes>(parsed.internalCode);
@@ -37,10 +43,30 @@ void MessageSeparator::UserData(const transport::IncomingMessage& message) {
     InternalMessage(code, parsed.externalCode, parsed.data);
 }
 
-void MessageSeparator::InternalMessage(InternalMessageCodes internalCode, std::uint8_t /*externalCode*/,
+void MessageSeparator::InternalMessage(InternalMessageCodes internalCode, std::uint8_t externalCode,
                                        const std::optional<Bytes>& data) {
     Instances& instances = _connection.Api.Instances;
+    NetEntityManager& entities = _connection.Api.NetEntity;
     switch (internalCode) {
+        case InternalMessageCodes::RouteNetEntity:
+            entities.InMessage(externalCode, decodeData<InternalMessages::MessRouteNetEntity>(data));
+            return;
+        case InternalMessageCodes::routeNetEntityAnim:
+            entities.AnimMessage(decodeData<InternalMessages::MessRouteNetEntity>(data));
+            return;
+        case InternalMessageCodes::instanceSync: entities.InstanceSync(data); return;
+        case InternalMessageCodes::netEntityInstantiate:
+            entities.RemoteInstantiate(decodeData<InternalMessages::MessNetEntityInstantiate>(data));
+            return;
+        case InternalMessageCodes::netEntityDestroy:
+            entities.RemoteDestroy(decodeData<InternalMessages::MessNetEntityDestroy>(data).NetId);
+            return;
+        case InternalMessageCodes::netEntityChangeOwner: {
+            const auto change = decodeData<InternalMessages::MessNetEntityChangeOwner>(data);
+            entities.ChangeOwner(change.NetId, change.Owner);
+            return;
+        }
+        case InternalMessageCodes::netEntityOrvaneVars: entities.SyncVars(data); return;
         case InternalMessageCodes::ChatSystem:
             // Decoded even when nobody listens, so a malformed line is reported either way.
             _connection.Api.Chat.InMessage(decodeData<InternalMessages::ChatMessage>(data));
@@ -70,6 +96,8 @@ void MessageSeparator::InternalMessage(InternalMessageCodes internalCode, std::u
 
 void MessageSeparator::enterInstance(const std::optional<Bytes>& data) {
     InstanceInfo entered = decodeData<InstanceInfo>(data);
+    // The previous room's entities end before the new room becomes current.
+    _connection.Api.NetEntity.ClearAll();
     Instances& instances = _connection.Api.Instances;
     instances.Current = entered;
     _connection.Config.SetFrameRate(entered.FrameRate);

@@ -38,6 +38,11 @@ class MessNetEntityFrame;
 class MessNetEntitiesFrame;
 }  // namespace InternalMessages
 
+namespace NetEntities {
+class EntityFrameData;
+class Frame;
+}  // namespace NetEntities
+
 }  // namespace netclient
 
 namespace netclient::wire {
@@ -80,6 +85,10 @@ void put(const InternalMessages::MessNetEntityFrame& value, proto::MessNetEntity
 InternalMessages::MessNetEntityFrame get(const proto::MessNetEntityFrame& in);
 void put(const InternalMessages::MessNetEntitiesFrame& value, proto::MessNetEntitiesFrame& out);
 InternalMessages::MessNetEntitiesFrame get(const proto::MessNetEntitiesFrame& in);
+void put(const NetEntities::EntityFrameData& value, proto::EntityFrameData& out);
+NetEntities::EntityFrameData get(const proto::EntityFrameData& in);
+void put(const NetEntities::Frame& value, proto::Frame& out);
+NetEntities::Frame get(const proto::Frame& in);
 
 // The scratch arena holds the generated message and its parts; small messages never touch the heap.
 template <class Proto, class Contract>

@@ -2,6 +2,7 @@
 
 #include "netclient/messages/MessInstanceSync.h"
 
+#include <algorithm>
 
 namespace roomserver {
 namespace {
@@ -30,9 +31,39 @@ void EntityRouter::destroy(const ServerClient& sender, const MessNetEntityDestro
     const auto found = room->entities.find(request.NetId);
     if (found == room->entities.end() || found->second.OwnerClientId != sender.id) return;
     room->entities.erase(found);
+    announceDestroyed(*room, sender.id, request.NetId);
+}
+
+void EntityRouter::changeOwner(const ServerClient& sender, const MessNetEntityChangeOwner& request) {
+    Room* room = _state.roomFor(sender, "owner change");
+    if (!room) return;
+    const auto found = room->entities.find(request.NetId);
+    if (found == room->entities.end() || found->second.OwnerClientId != sender.id) return;
+    if (std::find(room->members.begin(), room->members.end(), request.Owner) == room->members.end()) return;
+    found->second.OwnerClientId = request.Owner;
+    MessNetEntityChangeOwner changed;
+    changed.NetId = request.NetId;
+    changed.Owner = request.Owner;
+    _outbox.toRoom(*room, 0, entityMessage(InternalMessageCodes::netEntityChangeOwner, changed.Serialize()),
+                   DeliveryMethod::ReliableOrdered, kRoomChannel);
+}
+
+void EntityRouter::removeOwnedBy(Room& room, std::int32_t owner) {
+    for (auto entity = room.entities.begin(); entity != room.entities.end();) {
+        if (entity->second.OwnerClientId != owner) {
+            ++entity;
+            continue;
+        }
+        const std::int32_t netId = entity->first;
+        entity = room.entities.erase(entity);
+        announceDestroyed(room, owner, netId);
+    }
+}
+
+void EntityRouter::announceDestroyed(const Room& room, std::int32_t except, std::int32_t netId) {
     MessNetEntityDestroy destroyed;
-    destroyed.NetId = request.NetId;
-    _outbox.toRoom(*room, sender.id, entityMessage(InternalMessageCodes::netEntityDestroy, destroyed.Serialize()),
+    destroyed.NetId = netId;
+    _outbox.toRoom(room, except, entityMessage(InternalMessageCodes::netEntityDestroy, destroyed.Serialize()),
                    DeliveryMethod::ReliableOrdered, kRoomChannel);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The networked entities of each room: the server names each new entity and its owner, keeps its record for
-// resynchronisations, and passes entity traffic on to the other members of the room.
+// resynchronisations, hands entities from owner to owner, ends a leaving member's entities, and passes entity
+// traffic on to the other members of the room.
 
 #include "engine/transport/IncomingMessage.h"
+#include "netclient/messages/MessNetEntityChangeOwner.h"
 #include "netclient/messages/MessNetEntityDestroy.h"
 #include "netclient/messages/MessNetEntityInstantiate.h"
 #include "netclient/messaging/DataMessage.h"
@@ -22,6 +24,12 @@ public:
     void instantiate(const ServerClient& sender, netclient::InternalMessages::MessNetEntityInstantiate entity);
     // 212: the owner destroyed its entity; the others are told.
     void destroy(const ServerClient& sender, const netclient::InternalMessages::MessNetEntityDestroy& request);
+    // 215 from the owner: the entity passes to the named member of the room, and every member hears of it (that
+    // is the sender's answer). A request for an entity the sender does not own, or for a client outside the room,
+    // is ignored.
+    void changeOwner(const ServerClient& sender, const netclient::InternalMessages::MessNetEntityChangeOwner& request);
+    // The entities that the client owns in the room end with its membership; the other members are told (212).
+    void removeOwnedBy(Room& room, std::int32_t owner);
     // 203: every entity of the room.
     void sync(const ServerClient& sender);
     // 2, 3 and 216: passed on unchanged to the other members, as they arrived.
@@ -32,6 +40,9 @@ public:
                const engine::transport::IncomingMessage& arrived);
 
 private:
+    // 212 to every member of the room but `except`.
+    void announceDestroyed(const Room& room, std::int32_t except, std::int32_t netId);
+
     ServerState& _state;
     Outbox& _outbox;
 };

@@ -95,6 +95,7 @@ void RoomDirectory::leave(ServerClient& client) {
         _state.rooms.erase(room->id);
         return;
     }
+    _entities.removeOwnedBy(*room, client.id);
     _outbox.toRoom(*room, 0, roomMessage(InternalMessageCodes::OutgoingClient, baseInfoOf(client).Serialize()),
                    DeliveryMethod::ReliableOrdered, kRoomChannel);
     if (room->owner != client.id) return;

@@ -5,6 +5,7 @@
 #include "netclient/messages/MessInstanceCreate.h"
 #include "netclient/messages/MessInstanceEnter.h"
 #include "netclient/messaging/ErrorCodes.h"
+#include "services/roomserver/EntityRouter.h"
 #include "services/roomserver/Outbox.h"
 #include "services/roomserver/ServerState.h"
 
@@ -14,8 +15,8 @@ namespace roomserver {
 
 class RoomDirectory {
 public:
-    RoomDirectory(ServerState& state, Outbox& outbox, std::uint8_t frameRate)
-        : _state(state), _outbox(outbox), _frameRate(frameRate) {}
+    RoomDirectory(ServerState& state, Outbox& outbox, EntityRouter& entities, std::uint8_t frameRate)
+        : _state(state), _outbox(outbox), _entities(entities), _frameRate(frameRate) {}
 
     // 201: the visible rooms.
     void list(const ServerClient& client);
@@ -27,7 +28,8 @@ public:
     void sendClients(const ServerClient& client);
     // 207: leaves the current room and says so.
     void exit(ServerClient& client);
-    // Takes the client out of its room: the others are told, an empty room closes, a new owner is named.
+    // Takes the client out of its room: its entities end, the others are told, an empty room closes, a new owner
+    // is named.
     void leave(ServerClient& client);
 
 private:
@@ -36,6 +38,7 @@ private:
 
     ServerState& _state;
     Outbox& _outbox;
+    EntityRouter& _entities;
     std::uint8_t _frameRate;
 };
 

@@ -46,7 +46,7 @@ std::string claimedName(const std::optional<netclient::Bytes>& payload) {
 
 RoomServer::RoomServer(RoomServerConfig config)
     : _config(std::move(config)), _peer(peerConfig(_config)), _outbox(_peer, _state),
-      _rooms(_state, _outbox, _config.frameRate), _chat(_state, _outbox), _entities(_state, _outbox) {}
+      _entities(_state, _outbox), _rooms(_state, _outbox, _entities, _config.frameRate), _chat(_state, _outbox) {}
 
 RoomServer::~RoomServer() { stop(); }
 
@@ -151,6 +151,9 @@ void RoomServer::dispatch(ServerClient& client, const transport::IncomingMessage
             return;
         case InternalMessageCodes::netEntityDestroy:
             _entities.destroy(client, netclient::decodeData<MessNetEntityDestroy>(message.data));
+            return;
+        case InternalMessageCodes::netEntityChangeOwner:
+            _entities.changeOwner(client, netclient::decodeData<MessNetEntityChangeOwner>(message.data));
             return;
         case InternalMessageCodes::RouteNetEntity:
         case InternalMessageCodes::routeNetEntityAnim:

@@ -46,9 +46,9 @@ private:
     engine::transport::Peer _peer;
     ServerState _state;
     Outbox _outbox;
+    EntityRouter _entities;
     RoomDirectory _rooms;
     ChatRelay _chat;
-    EntityRouter _entities;
     std::atomic<bool> _stop{false};
     std::thread _thread;
 };

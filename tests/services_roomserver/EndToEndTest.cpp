@@ -1,32 +1,11 @@
-#include "tests/services_roomserver/Player.h"
-#include "tests/services_roomserver/ServerFixture.h"
+#include "tests/services_roomserver/PlayersFixture.h"
 
 namespace roomserver::testing {
 namespace {
 
 using netclient::OrvaneDeliveryType;
 
-class EndToEnd : public ServerFixture {
-protected:
-    std::unique_ptr<Player> player(std::int32_t id, std::string name, float lossPercent = 0) {
-        return std::make_unique<Player>(port(), kApp, id, std::move(name), lossPercent);
-    }
-
-    // Ann makes a room, Bob finds it in the list and enters; both know of each other afterwards.
-    void meet(Player& ann, Player& bob) {
-        ASSERT_TRUE(ann.connectAndWait());
-        ASSERT_TRUE(bob.connectAndWait());
-        ann.api().Instances.Create("Lobby", 8, 0, std::nullopt, true);
-        ASSERT_TRUE(ann.pumpUntil([&] { return ann.api().Instances.Current.has_value(); }));
-        bob.api().Instances.InstanceList();
-        ASSERT_TRUE(bob.pumpUntil([&] { return bob.lists > 0; }));
-        ASSERT_EQ(bob.rooms.size(), 1u);
-        EXPECT_EQ(bob.rooms[0].Name, "Lobby");
-        bob.api().Instances.EnterToInstance(bob.rooms[0].Id, std::nullopt, std::nullopt);
-        ASSERT_TRUE(bob.pumpUntil([&] { return bob.api().Instances.Clients.contains(ann.api().MyId); }));
-        ASSERT_TRUE(ann.pumpUntil([&] { return ann.api().Instances.Clients.contains(bob.api().MyId); }));
-    }
-};
+using EndToEnd = PlayersFixture;
 
 TEST_F(EndToEnd, TwoPlayersMeetInARoomAndChat) {
     auto ann = player(1, "Ann");

@@ -72,7 +72,7 @@ TEST_F(ReceivePathMessages, MessagesShorterThanTheyClaimAreLoggedAndDropped) {
 }
 
 TEST_F(ReceivePathMessages, TransformFramesAndUnknownCodesAreNotMisread) {
-    network->queueData(hex("D6 01"));           // a frame: no header after the code
+    network->queueData(hex("D6 00 00"));        // an empty frame: no header after the code
     network->queueData(hex("FA 0B 00 00"));     // error code 250: not read
     network->queueData(hex("63 00 01 00 05"));  // a code nobody uses
     connection().EngineCalls.Tick(0);
