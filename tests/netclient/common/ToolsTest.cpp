@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
+#include <chrono>
 
 namespace netclient {
 namespace {
@@ -15,9 +15,14 @@ TEST(Tools, NewIdsCountUpByOne) {
 }
 
 TEST(Tools, UnixTimeIsWholeSecondsSinceTheEpoch) {
-    std::int64_t before = static_cast<std::int64_t>(std::time(nullptr));
+    // std::time may read a coarser clock that lags a tick behind, so both bounds come from the system clock.
+    auto seconds = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    std::int64_t before = seconds();
     std::int64_t now = Tools::GetUnixTime();
-    std::int64_t after = static_cast<std::int64_t>(std::time(nullptr));
+    std::int64_t after = seconds();
     EXPECT_GE(now, before);
     EXPECT_LE(now, after);
 }
