@@ -1,5 +1,6 @@
 #include "play/PlayTypes.h"
 
+#include "editor/EditorTypes.h"
 #include "engine/resources/ComponentTypes.h"
 #include "play/atmosphere/MobilePostProcessing.h"
 #include "play/atmosphere/PostEffectEdit.h"
@@ -22,6 +23,8 @@ namespace play {
 
 void registerComponentTypes() {
     using engine::resources::ComponentTypes;
+    // Play's templates and scene carry the editor's object data and signal nodes.
+    editor::registerComponentTypes();
     ComponentTypes::add<Settings>("Settings");
     ComponentTypes::add<PostEffectEdit>("PostEffectEdit");
     ComponentTypes::add<MobilePostProcessing>("MobilePostProcessing");
