@@ -142,6 +142,7 @@ void PlayMapBuild::Load() {
     const engine::Vector3 margin{kKillBoxMargin, kKillBoxMargin, kKillBoxMargin};
     LevelKillMin -= margin;
     LevelKillMax += margin;
+    reportDeadLinks();
     mapGenerationFinish.raise();
     eventSignature.raise();
     if (combining) combining->combine();
@@ -248,7 +249,19 @@ void PlayMapBuild::LoadObject(const editor::SaveDataObject& record) {
                 scale->StretchToEndPoint();
             }
         }
+        linkSources_.push_back(data);
         data->SpawnGeneration();
+    }
+}
+
+void PlayMapBuild::reportDeadLinks() const {
+    for (const engine::Ref<editor::ObjDataSave>& source : linkSources_) {
+        if (!source) continue;
+        for (const editor::SaveDataLayer& link : source->A.B) {
+            if (ObjDataSaves.at(link.ID)) continue;
+            engine::Log::error("\"" + source->gameObject().name() + "\" links to mechanism " +
+                               engine::text::intText(link.ID) + ", which the map does not hold; the link is skipped");
+        }
     }
 }
 

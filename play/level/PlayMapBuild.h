@@ -110,6 +110,8 @@ private:
                                engine::Transform* parent);
     void chooseRecords();
     void placePlayer(engine::Vector3 point, float yawDegrees);
+    // Logs each link of a placed source or gate whose target id holds no mechanism; wiring passes over it.
+    void reportDeadLinks() const;
     void finishWorkshop();
     void finishSpeedrun();
 
@@ -117,6 +119,7 @@ private:
     std::string packKey_;   // MapKeyTarget in the pack modes
     bool chosen_ = false;   // a record was chosen on wake
     bool finished_ = false;
+    std::vector<engine::Ref<editor::ObjDataSave>> linkSources_;  // placed sources and gates
     std::size_t sectorsLoaded_ = 0;
     std::size_t objectsLoaded_ = 0;
 };

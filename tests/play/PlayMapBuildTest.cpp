@@ -137,6 +137,8 @@ TEST_F(PlayMapBuildTest, LinkToAMissingTargetIsSkipped) {
     storeForTestPlay();
     play();
     EXPECT_EQ(loader().ObjDataSaves.at(1)->ThisImout->output1.size(), 1u);
+    for (const char* id : {"mechanism 9,", "mechanism 9999,", "mechanism 3,"})
+        EXPECT_TRUE(h.logged(engine::LogKind::Error, id)) << id;
 }
 
 TEST_F(PlayMapBuildTest, TimerTextShowsMinutesSecondsAndMilliseconds) {
