@@ -73,7 +73,8 @@ void PlayMapBuild::awake() {
     chooseRecords();
     if (!SaveLevelDialog.empty()) {
         auto status = engine::json::readOver(SaveLevelDialog, SavingDialogs);
-        if (!status) engine::Log::error("The dialogue record does not read (" + status.reason() + "); it is not loaded");
+        if (!status)
+            engine::Log::error("The dialogue record does not read (" + status.reason() + "); it is not loaded");
     }
 }
 
@@ -133,7 +134,8 @@ void PlayMapBuild::Load() {
     show(DowenloadPanel, false);
     if (!SaveLevel.empty()) {
         auto status = engine::json::readOver(SaveLevel, Saving);
-        if (!status) engine::Log::error("The map record does not read (" + status.reason() + "); nothing of it is built");
+        if (!status)
+            engine::Log::error("The map record does not read (" + status.reason() + "); nothing of it is built");
     }
     sectorsLoaded_ = 0;
     objectsLoaded_ = 0;

@@ -7,7 +7,8 @@ namespace play {
 
 class AND : public LogicGate {
 public:
-    ENGINE_REFLECT(AND, boolOutput1, meshOutput1, boolOutput2, meshOutput2, Imput, meshImput, MaterialAktiv, MaterialDeAktiv)
+    ENGINE_REFLECT(AND, boolOutput1, meshOutput1, boolOutput2, meshOutput2, Imput, meshImput, MaterialAktiv,
+                   MaterialDeAktiv)
 
 protected:
     bool evaluate() const override { return boolOutput1 && boolOutput2; }
