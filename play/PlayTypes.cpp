@@ -1,17 +1,46 @@
 #include "play/PlayTypes.h"
 
+#include "editor/EditorTypes.h"
 #include "engine/resources/ComponentTypes.h"
 #include "play/atmosphere/MobilePostProcessing.h"
 #include "play/atmosphere/PostEffectEdit.h"
+#include "play/level/FinishTrigger.h"
+#include "play/level/KillSystem.h"
+#include "play/level/PlayMapBuild.h"
+#include "play/level/PlayUIControler.h"
+#include "play/logic/AND.h"
+#include "play/logic/LogicStartSignal.h"
+#include "play/logic/NOT.h"
+#include "play/logic/OR.h"
+#include "play/logic/XOR.h"
 #include "play/settings/Settings.h"
+#include "play/sources/LaserResiverController.h"
+#include "play/sources/LeverButton.h"
+#include "play/sources/TriggerActivController.h"
+#include "play/sources/TriggerScale.h"
 
 namespace play {
 
 void registerComponentTypes() {
     using engine::resources::ComponentTypes;
+    // Play's templates and scene carry the editor's object data and signal nodes.
+    editor::registerComponentTypes();
     ComponentTypes::add<Settings>("Settings");
     ComponentTypes::add<PostEffectEdit>("PostEffectEdit");
     ComponentTypes::add<MobilePostProcessing>("MobilePostProcessing");
+    ComponentTypes::add<PlayMapBuild>("PlayMapBuild");
+    ComponentTypes::add<FinishTrigger>("FinishTrigger");
+    ComponentTypes::add<KillSystem>("KillSystem");
+    ComponentTypes::add<PlayUIControler>("PlayUIControler");
+    ComponentTypes::add<AND>("AND");
+    ComponentTypes::add<OR>("OR");
+    ComponentTypes::add<XOR>("XOR");
+    ComponentTypes::add<NOT>("NOT");
+    ComponentTypes::add<LogicStartSignal>("LogicStartSignal");
+    ComponentTypes::add<LeverButton>("LeverButton");
+    ComponentTypes::add<LaserResiverController>("LaserResiverController");
+    ComponentTypes::add<TriggerActivController>("TriggerActivController");
+    ComponentTypes::add<TriggerScale>("TriggerScale");
 }
 
 }  // namespace play

@@ -23,6 +23,11 @@ public:
     // Raised by the owner when it publishes its value.
     OutputEvent _OutputEvent;
 
+    // Raises _OutputEvent once; with no listener nothing happens.
+    void TriggerOutputEvent();
+    // Sets the value and raises the event: how a source publishes each switch.
+    void publish(bool value);
+
     ENGINE_REFLECT(Output, boolOutput)
 };
 

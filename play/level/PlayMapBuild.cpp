@@ -1,0 +1,350 @@
+#include "play/level/PlayMapBuild.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "editor/map/FaceRecord.h"
+#include "editor/map/MapKeys.h"
+#include "editor/map/ObjectRecord.h"
+#include "editor/map/RecordFields.h"
+#include "editor/map/SectorRecord.h"
+#include "editor/props/PropsInfo.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/json/Record.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/resources/Templates.h"
+#include "engine/text/NumberText.h"
+#include "frontend/PlayerRecord.h"
+#include "frontend/backend/BackendRequest.h"
+#include "frontend/backend/Endpoints.h"
+#include "play/atmosphere/FogUtility.h"
+#include "play/settings/PlayedPack.h"
+#include "play/settings/Settings.h"
+#include "play/sources/TriggerScale.h"
+
+namespace play {
+
+namespace {
+
+using Kind = editor::PropsID::OPTIONS;
+
+constexpr const char* kTemplateFolder = "Finishrecources/";
+constexpr float kDefaultFogDensity = 0.01f;
+constexpr float kKillBoxMargin = 10.0f;
+
+engine::prefs::PreferenceStore& store() { return engine::prefs::Preferences::store(); }
+
+void show(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+editor::ObjDataSave* dataOf(engine::GameObject& object) {
+    auto* data = object.getComponent<editor::ObjDataSave>();
+    if (!data) engine::Log::error("\"" + object.name() + "\" has no ObjDataSave; its mechanism data is left out");
+    return data;
+}
+
+void switchScene(const std::string& scene) {
+    if (Settings* hub = Settings::settings.get())
+        hub->SwitchToScene(scene);
+    else
+        engine::Log::error("No settings hub to switch to scene \"" + scene + "\"");
+}
+
+void movePose(engine::GameObject& object, engine::Vector3 position, engine::Quaternion rotation) {
+    object.transform().setPositionAndRotation(position, rotation);
+}
+
+}  // namespace
+
+engine::Ref<PlayMapBuild> PlayMapBuild::playMapBuild;
+PlayMapBuild::EventSignature PlayMapBuild::eventSignature;
+
+void PlayMapBuild::awake() {
+    editor::PlayLinkTargets::awake();
+    FogUtility::FogLerp(SkyBox, DefoltFogColor, DefoltLighetColor, DefoltScyBoxColor, kDefaultFogDensity, 0.0f);
+    playMapBuild = this;
+    // Number texts are culture-free in this engine, so there is no culture to set here.
+    Saving = {};
+    Props = editor::loadPropsInfo();
+    PlayedPack::install(*this, [this] { return PlayedPack{Data.id, Data.Time}; });
+    chooseRecords();
+    if (!SaveLevelDialog.empty()) {
+        auto status = engine::json::readOver(SaveLevelDialog, SavingDialogs);
+        if (!status)
+            engine::Log::error("The dialogue record does not read (" + status.reason() + "); it is not loaded");
+    }
+}
+
+void PlayMapBuild::chooseRecords() {
+    mode_ = store().getString("GameMode");
+    if (mode_ == "Speedrun" || mode_ == "Workshop") {
+        packKey_ = store().getString("MapKeyTarget");
+        std::optional<CachedPack> pack = readCachedPack(store(), packKey_);
+        if (!pack) return;
+        Data = std::move(pack->Data);
+        SavingMapData = std::move(pack->SavingMapData);
+        const std::int32_t slot = store().getInt(packKey_ + "|StartSlot");
+        if (slot < 0 || static_cast<std::size_t>(slot) >= SavingMapData.slotSave.size()) {
+            engine::Log::error("The start slot " + engine::text::intText(slot) + " is beyond the " +
+                               std::to_string(SavingMapData.slotSave.size()) + " maps of the pack \"" + packKey_ +
+                               "\"");
+            return;
+        }
+        const std::string map = engine::text::intText(SavingMapData.slotSave[static_cast<std::size_t>(slot)].mapID);
+        SaveLevel = store().getString(packKey_ + "|" + map + "Save");
+        SaveLevelDialog = store().getString(packKey_ + "|" + map + "SaveDialogs");
+        chosen_ = true;
+    } else if (mode_ == "Building") {
+        const editor::MapKeys keys = editor::MapKeys::current(store());
+        SaveLevel = store().getString(keys.Save);
+        SaveLevelDialog = store().getString(keys.SaveDialogs);
+        chosen_ = true;
+    }
+}
+
+void PlayMapBuild::start() {
+    for (const editor::DialogJsonData& line : SavingDialogs.DialogPackData) {
+        if (line.AudioDownliad) ++AudioALLCount;
+        Clips.emplace_back();
+        Urls.emplace_back();
+    }
+    if (!chosen_ && (mode_ == "Speedrun" || mode_ == "Workshop")) {
+        engine::Log::error("No map of the pack could be chosen; back to the menu");
+        switchScene("Menu");
+        return;
+    }
+    Load();
+}
+
+void PlayMapBuild::update() {
+    if (mode_ != "Speedrun") return;
+    timer += engine::Time::deltaTime();
+    if (TimeViev) TimeViev->text = timerText(timer);
+}
+
+void PlayMapBuild::onDestroy() {
+    if (playMapBuild.get() == this) playMapBuild = nullptr;
+}
+
+void PlayMapBuild::Load() {
+    if (postEffect) postEffect->StartVenetca();
+    show(DowenloadPanel, false);
+    if (!SaveLevel.empty()) {
+        auto status = engine::json::readOver(SaveLevel, Saving);
+        if (!status)
+            engine::Log::error("The map record does not read (" + status.reason() + "); nothing of it is built");
+    }
+    sectorsLoaded_ = 0;
+    objectsLoaded_ = 0;
+    for (const editor::SaveDataWalls& sector : Saving.SaveDataWall) LoadSector(sector);
+    for (const editor::SaveDataObject& record : Saving.SaveDataObject) LoadObject(record);
+    const engine::Vector3 margin{kKillBoxMargin, kKillBoxMargin, kKillBoxMargin};
+    LevelKillMin -= margin;
+    LevelKillMax += margin;
+    reportDeadLinks();
+    mapGenerationFinish.raise();
+    eventSignature.raise();
+    if (combining) combining->combine();
+    if (mode_ == "Speedrun") {
+        timer = 0.0f;
+        if (TimeViev) TimeViev->gameObject().setActive(true);
+    }
+}
+
+engine::GameObject* PlayMapBuild::create(const editor::PropsID& prop, engine::Vector3 position,
+                                         engine::Quaternion rotation, engine::Transform* parent) {
+    engine::GameObject* made =
+        engine::resources::Templates::instantiate(kTemplateFolder + prop.Name, position, rotation, parent);
+    if (made) made->setName(prop.Name);
+    return made;
+}
+
+void PlayMapBuild::LoadSector(const editor::SaveDataWalls& sector) {
+    const std::size_t sectorIndex = sectorsLoaded_++;
+    engine::Vector3 origin = engine::Vector3::zero();
+    for (std::size_t k = 0; k < sector.W.size(); ++k) {
+        editor::RecordFields fields(sector.W[k],
+                                    "sector " + std::to_string(sectorIndex) + ", record " + std::to_string(k));
+        auto id = fields.integer(0);
+        if (!id) continue;
+        if (*id == 0) {
+            auto position = editor::readSectorOrigin(fields);
+            if (!position) continue;
+            origin = *position;
+            LevelKillMax = engine::Vector3::max(LevelKillMax, origin);
+            LevelKillMin = engine::Vector3::min(LevelKillMin, origin);
+            continue;
+        }
+        for (const editor::PropsID* prop : Props.findById(*id)) {
+            if (prop->opt != Kind::Wall && prop->opt != Kind::WallAktiv) continue;
+            auto face = editor::readFaceRecord(fields, *prop);
+            if (!face) continue;
+            const engine::Vector3 position = origin - face->offset;
+            const engine::Quaternion rotation = engine::Quaternion::euler(face->euler);
+            if (prop->opt == Kind::Wall) {
+                if (prop->Name == "_DoorStart") {
+                    if (StartRoom) movePose(*StartRoom, position, rotation);
+                } else if (face->shown) {
+                    create(*prop, position, rotation, combineRoot.get());
+                }
+                continue;
+            }
+            if (prop->Name == "_DoorExit") {
+                if (!exit) continue;
+                ObjDataSaves.store(face->ID_Mexanizm, *exit);
+                exit->ID_Mexanizm = face->ID_Mexanizm;
+                movePose(exit->gameObject(), position, rotation);
+                continue;
+            }
+            const bool panel = prop->Name == "SecretPanel";
+            // Flip panels move after the build, so they stay out of the merged meshes.
+            engine::GameObject* made = create(*prop, position, rotation, panel ? nullptr : combineRoot.get());
+            editor::ObjDataSave* data = made ? dataOf(*made) : nullptr;
+            if (!data) continue;
+            data->ID_Mexanizm = face->ID_Mexanizm;
+            if (panel) data->SecretPanel = face->SecretPanel;
+            ObjDataSaves.store(face->ID_Mexanizm, *data);
+        }
+    }
+}
+
+void PlayMapBuild::LoadObject(const editor::SaveDataObject& record) {
+    editor::RecordFields fields(record, "object " + std::to_string(objectsLoaded_++));
+    auto id = fields.integer(0);
+    if (!id) return;
+    for (const editor::PropsID* prop : Props.findById(*id)) {
+        if (!editor::isFreeObjectKind(prop->opt)) continue;
+        auto object = editor::readObjectRecord(fields, *prop);
+        if (!object) continue;
+        if (prop->opt == Kind::DefoltMex && prop->Name == "StartPoint") {
+            placePlayer(object->position, object->euler.y);
+            continue;
+        }
+        engine::GameObject* made =
+            create(*prop, object->position, engine::Quaternion::euler(object->euler), combineRoot.get());
+        if (!made || prop->opt == Kind::DefoltMex) continue;
+        editor::ObjDataSave* data = dataOf(*made);
+        if (!data) continue;
+        data->ID_Mexanizm = object->ID_Mexanizm;
+        if (prop->opt == Kind::MehAktiv) {
+            ObjDataSaves.store(object->ID_Mexanizm, *data);
+            if (prop->Name == "Fog") {
+                data->FogColor = object->FogColor;
+                data->LighetColor = object->LighetColor;
+                data->ScyBoxColor = object->ScyBoxColor;
+                data->FogDistans = object->FogDistans;
+                data->FogLerpSpeed = object->FogLerpSpeed;
+            }
+            if (prop->Name == "Dialog") data->Dialogs = object->Dialogs;
+            continue;
+        }
+        if (prop->opt == Kind::Logic) ObjDataSaves.store(object->ID_Mexanizm, *data);
+        data->A = std::move(object->A);
+        if (prop->opt == Kind::Button) {
+            data->TimeDeaktiv = object->TimeDeaktiv;
+            auto* scale = prop->Name == "Trigger" ? made->getComponent<TriggerScale>() : nullptr;
+            if (scale && scale->endPoint) {
+                scale->endPoint->setPosition(object->triggerEnd);
+                scale->StretchToEndPoint();
+            }
+        }
+        linkSources_.push_back(data);
+        data->SpawnGeneration();
+    }
+}
+
+void PlayMapBuild::reportDeadLinks() const {
+    for (const engine::Ref<editor::ObjDataSave>& source : linkSources_) {
+        if (!source) continue;
+        for (const editor::SaveDataLayer& link : source->A.B) {
+            if (ObjDataSaves.at(link.ID)) continue;
+            engine::Log::error("\"" + source->gameObject().name() + "\" links to mechanism " +
+                               engine::text::intText(link.ID) + ", which the map does not hold; the link is skipped");
+        }
+    }
+}
+
+void PlayMapBuild::placePlayer(engine::Vector3 point, float yawDegrees) {
+    if (!Player) {
+        engine::Log::warning("The scene has no player to place on the start point");
+        return;
+    }
+    Player->placeAt(point + 2.0f * Player->up(), engine::Quaternion::euler(0.0f, yawDegrees, 0.0f));
+    Player->beginPlay();
+}
+
+bool PlayMapBuild::KillMapBack(engine::Vector3 p) const {
+    return p.y < LevelKillMin.y || p.x < LevelKillMin.x || p.z < LevelKillMin.z || p.y > LevelKillMax.y ||
+           p.x > LevelKillMax.x || p.z > LevelKillMax.z;
+}
+
+std::string PlayMapBuild::timerText(float seconds) {
+    const auto minutes = static_cast<long long>(std::floor(seconds / 60.0f));
+    const auto wholeSeconds = static_cast<long long>(std::floor(std::fmod(seconds, 60.0f)));
+    const auto milliseconds = static_cast<long long>(seconds * 1000.0f) % 1000;
+    char text[64];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%03lld", minutes, wholeSeconds, milliseconds);
+    return text;
+}
+
+void PlayMapBuild::Finish() {
+    if (finished_) return;
+    if (mode_ == "Workshop") {
+        finishWorkshop();
+    } else if (mode_ == "Speedrun") {
+        finishSpeedrun();
+    } else if (mode_ == "Building") {
+        finished_ = true;
+        switchScene("Building");
+    }
+}
+
+void PlayMapBuild::finishWorkshop() {
+    finished_ = true;
+    const std::string slotKey = packKey_ + "|StartSlot";
+    const std::int32_t slot = store().getInt(slotKey);
+    if (static_cast<std::int64_t>(slot) + 1 < static_cast<std::int64_t>(SavingMapData.slotSave.size())) {
+        store().setInt(slotKey, slot + 1);
+        switchScene("Play");
+        return;
+    }
+    Settings* hub = Settings::settings.get();
+    if (!hub) return;
+    show(hub->FinishUI, true);
+    const std::string marker = engine::text::intText(Data.id) + "|" + engine::text::intText(Data.Time);
+    if (store().getInt(marker) == 0) show(hub->FinishLike, true);
+}
+
+void PlayMapBuild::finishSpeedrun() {
+    const std::int32_t slot = store().getInt(packKey_ + "|StartSlot");
+    if (static_cast<std::int64_t>(slot) + 1 < static_cast<std::int64_t>(SavingMapData.slotSave.size())) return;
+    finished_ = true;
+    if (Settings* hub = Settings::settings.get()) {
+        show(hub->FinishUI, true);
+        if (hub->FinishTimerSpeedrun) {
+            hub->FinishTimerSpeedrun->gameObject().setActive(true);
+            hub->FinishTimerSpeedrun->text = timerText(timer);
+        }
+        show(hub->restartFinish, false);
+    }
+    if (TimeViev) TimeViev->gameObject().setActive(false);
+    startCoroutine(IventSpeedrunSendTimeCarutina());
+}
+
+engine::Coroutine PlayMapBuild::IventSpeedrunSendTimeCarutina() {
+    const std::optional<frontend::AuthenticationManager::PlayerData> player = frontend::PlayerRecord::load();
+    if (!player) {
+        engine::Log::error("IventSpeedrunSendTime: no player record is stored; the time is not sent");
+        co_return;
+    }
+    const float time = timer;
+    engine::Log::info(engine::text::floatText(time));
+    frontend::BackendRequest request(*this, frontend::endpoints::IventSpeedrunSendTime,
+                                     {player->id, player->PlayerName, time});
+    co_await request;
+}
+
+}  // namespace play

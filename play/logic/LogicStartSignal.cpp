@@ -1,0 +1,19 @@
+#include "play/logic/LogicStartSignal.h"
+
+#include "play/level/PlayMapBuild.h"
+
+namespace play {
+
+void LogicStartSignal::awake() {
+    if (!ObjDataSave) ObjDataSave = gameObject().getComponent<editor::ObjDataSave>();
+    if (!Imput) Imput = gameObject().getComponent<Output>();
+    signature_ = PlayMapBuild::eventSignature.subscribe(
+        [this] {
+            if (Imput) Imput->publish(true);
+        },
+        this);
+}
+
+void LogicStartSignal::onDestroy() { PlayMapBuild::eventSignature.unsubscribe(signature_); }
+
+}  // namespace play

@@ -1,0 +1,116 @@
+#include "LevelFixture.h"
+
+#include <cstdlib>
+
+#include "editor/EditorTypes.h"
+#include "editor/map/FaceRecord.h"
+#include "editor/map/MapKeys.h"
+#include "editor/map/ObjectRecord.h"
+#include "editor/map/SectorRecord.h"
+#include "editor/props/PropsInfo.h"
+#include "engine/json/Record.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/NumberText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponentTypes.h"
+#include "play/PlayTypes.h"
+
+namespace playtest {
+
+void LevelFixture::SetUp() {
+    if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
+    engine::registerUiComponentTypes();
+    editor::registerComponentTypes();
+    play::registerComponentTypes();
+    HubFixture::SetUp();
+    props = editor::loadPropsInfo();
+    extraBuild = [](engine::Scene& scene) {
+        if (scene.name() != "Play") return;
+        engine::GameObject& level = scene.createObject("Level");
+        engine::GameObject& start = scene.createObject("StartRoom");
+        engine::GameObject& exit = scene.createObject("ExitRoom");
+        play::Output& exitNode = exit.addComponent<play::Output>();
+        auto& exitData = exit.addComponent<editor::ObjDataSave>();
+        exitData.ThisImout = &exitNode;
+        engine::GameObject& time = scene.createObject("TimeViev");
+        time.setActive(false);
+        auto& loader = scene.createObject("PlayMapBuild").addComponent<play::PlayMapBuild>();
+        loader.combineRoot = &level.transform();
+        loader.StartRoom = &start;
+        loader.exit = &exitData;
+        loader.TimeViev = &time.addComponent<engine::Text>();
+    };
+}
+
+const editor::PropsID& LevelFixture::prop(const std::string& name) {
+    const editor::PropsID* found = props.findByName(name);
+    EXPECT_TRUE(found) << name;
+    return *found;
+}
+
+void LevelFixture::sector(engine::Vector3 position, const std::vector<editor::SaveDataObject>& faces) {
+    editor::SaveDataWalls walls;
+    walls.W.push_back(editor::writeSectorRecord(props[0], position));
+    walls.W.insert(walls.W.end(), faces.begin(), faces.end());
+    map.SaveDataWall.push_back(std::move(walls));
+}
+
+editor::SaveDataObject LevelFixture::face(const std::string& name, engine::Vector3 offset, std::int32_t d7) {
+    const editor::PropsID& p = prop(name);
+    editor::FaceRecord record;
+    record.offset = offset;
+    record.shown = d7 != 0;
+    record.ID_Mexanizm = d7;
+    return editor::writeFaceRecord(p, record);
+}
+
+void LevelFixture::object(const std::string& name, engine::Vector3 position, std::int32_t id,
+                          std::vector<editor::SaveDataLayer> links, const std::string& timeOut) {
+    editor::ObjectRecord record;
+    record.position = position;
+    record.ID_Mexanizm = id;
+    record.A.B = std::move(links);
+    record.TimeDeaktiv = timeOut;
+    map.SaveDataObject.push_back(editor::writeObjectRecord(prop(name), record));
+}
+
+editor::SaveDataLayer LevelFixture::link(std::int32_t target, std::int32_t socket) {
+    editor::SaveDataLayer made;
+    made.ID = target;
+    made.Outp = socket;
+    return made;
+}
+
+void LevelFixture::storeForTestPlay() {
+    store->setString("GameMode", "Building");
+    store->setInt("MapPackTarget", 1);
+    store->setInt("TargetMapID", 2);
+    store->setString(editor::MapKeys::of(1, 2).Save, engine::json::write(map));
+}
+
+void LevelFixture::storePack(const std::string& mode, const std::vector<std::int32_t>& mapIds, std::int32_t slot) {
+    store->setString("GameMode", mode);
+    store->setString("MapKeyTarget", "Pack");
+    play::SaveDataSlot slots;
+    for (std::int32_t id : mapIds) {
+        slots.slotSave.push_back({id});
+        store->setString("Pack|" + engine::text::intText(id) + "Save", engine::json::write(map));
+    }
+    play::PackData pack{7, 1700, engine::json::write(slots)};
+    store->setString("Pack", engine::json::write(pack));
+    store->setInt("Pack|StartSlot", slot);
+}
+
+play::PlayMapBuild& LevelFixture::play() {
+    load("Play");
+    h.step();
+    return loader();
+}
+
+std::string LevelFixture::nextScene() {
+    engine::Scene* before = &h.runtime().activeScene();
+    for (int i = 0; i < 10 && &h.runtime().activeScene() == before; ++i) h.step();
+    return &h.runtime().activeScene() == before ? "" : h.runtime().activeScene().name();
+}
+
+}  // namespace playtest
