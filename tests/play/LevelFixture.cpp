@@ -12,14 +12,14 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/NumberText.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiComponentTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "play/PlayTypes.h"
 
 namespace playtest {
 
 void LevelFixture::SetUp() {
     if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
-    engine::registerUiComponentTypes();
+    engine::registerUiTypes();
     editor::registerComponentTypes();
     play::registerComponentTypes();
     HubFixture::SetUp();

@@ -15,7 +15,7 @@
 #include "engine/resources/SceneLoader.h"
 #include "engine/resources/Templates.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/UiComponentTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "play/PlayTypes.h"
 #include "play/level/KillSystem.h"
 #include "play/level/PlayMapBuild.h"
@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
         engine::prefs::Preferences::install(h.runtime(), std::make_unique<engine::prefs::MemoryPreferenceStore>());
-        engine::registerUiComponentTypes();
+        engine::registerUiTypes();
         play::registerComponentTypes();
         engine::resources::SceneLoader::install(h.runtime().scenes());
         engine::RenderSystem::current().headless()->setResolution(2400, 1080, true);
