@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/NumberText.h"
 #include "engine/ui/Text.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "play/PlayTypes.h"
 
@@ -20,6 +21,7 @@ namespace playtest {
 void LevelFixture::SetUp() {
     if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
     engine::registerUiTypes();
+    engine::registerPhysicsTypes();
     editor::registerComponentTypes();
     play::registerComponentTypes();
     HubFixture::SetUp();

@@ -7,6 +7,7 @@
 #include "LevelFixture.h"
 #include "editor/map/ObjectRecord.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "play/level/FinishTrigger.h"
 #include "play/level/KillSystem.h"
 #include "play/level/PlayUIControler.h"
@@ -101,6 +102,23 @@ TEST_F(LevelFlowTest, FinishVolumeFinishesOnlyForThePlayer) {
     engine::GameObject& body = h.createObject("Body");
     body.setTag("Player");
     finish->onTriggerEnter(body.addComponent<engine::BoxCollider>());
+    EXPECT_EQ(nextScene(), "Building");
+}
+
+TEST_F(LevelFlowTest, ThePlayerWalkingIntoTheFinishVolumeFinishes) {
+    object("FinishTrigger", {0, 0, 0});
+    storeForTestPlay();
+    play();
+    engine::GameObject& body = h.createObject("Body");
+    body.setTag("Player");
+    body.transform().setPosition({10, 0, 0});
+    body.addComponent<engine::BoxCollider>();
+    body.addComponent<engine::RigidBody>().setKinematic(true);
+    h.step(0.02f);
+    h.step(0.02f);
+    EXPECT_EQ(nextScene(), "");
+    body.transform().setPosition({1, 0, 0});
+    h.step(0.02f);  // the physics step sees the body inside the volume
     EXPECT_EQ(nextScene(), "Building");
 }
 
