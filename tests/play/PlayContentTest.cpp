@@ -15,6 +15,7 @@
 #include "engine/resources/SceneLoader.h"
 #include "engine/resources/Templates.h"
 #include "engine/testing/Harness.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "play/PlayTypes.h"
 #include "play/level/KillSystem.h"
@@ -34,6 +35,7 @@ protected:
         if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
         engine::prefs::Preferences::install(h.runtime(), std::make_unique<engine::prefs::MemoryPreferenceStore>());
         engine::registerUiTypes();
+        engine::registerPhysicsTypes();
         play::registerComponentTypes();
         engine::resources::SceneLoader::install(h.runtime().scenes());
         engine::RenderSystem::current().headless()->setResolution(2400, 1080, true);
