@@ -11,6 +11,7 @@
 #include "play/level/FinishTrigger.h"
 #include "play/level/KillSystem.h"
 #include "play/level/PlayUIControler.h"
+#include "play/signals/Output.h"
 
 namespace playtest {
 namespace {
@@ -88,6 +89,28 @@ TEST_F(LevelFlowTest, DialogueAndTriggerRecordsFillTheirObjects) {
     ASSERT_TRUE(volume);
     EXPECT_EQ(volume->transform().localScale(), engine::Vector3(5, 1, 3));
     EXPECT_EQ(volume->transform().position(), engine::Vector3(2, 0, -1));
+}
+
+TEST_F(LevelFlowTest, ThePlayerWalkingThroughThePresenceVolumeSwitchesItsNode) {
+    editor::ObjectRecord trigger;
+    trigger.triggerEnd = {4, 0, -2};
+    record("Trigger", trigger);
+    storeForTestPlay();
+    play();
+    auto* node = h.find("Level/Trigger")->getComponent<play::Output>();
+    ASSERT_TRUE(node);
+    engine::GameObject& body = h.createObject("Player");
+    body.transform().setPosition({0, 0, 5});
+    body.addComponent<engine::BoxCollider>().setSize({0.5f, 0.5f, 0.5f});
+    body.addComponent<engine::RigidBody>().setKinematic(true);
+    h.step(0.02f);
+    EXPECT_FALSE(node->boolOutput);
+    body.transform().setPosition({4, 0, -2});  // the far corner cell, inside only once the volume is stretched
+    h.step(0.02f);
+    EXPECT_TRUE(node->boolOutput);
+    body.transform().setPosition({0, 0, 5});
+    h.step(0.02f);
+    EXPECT_FALSE(node->boolOutput) << "a \"0\" time-out switches off as the player leaves";
 }
 
 TEST_F(LevelFlowTest, FinishVolumeFinishesOnlyForThePlayer) {
