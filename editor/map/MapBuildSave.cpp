@@ -169,14 +169,7 @@ void MapBuildSave::LoadObject(const SaveDataObject& record) {
         data->ID_Mexanizm = object->ID_Mexanizm;
         if (prop->opt != Kind::Button) MehAktiv.store(object->ID_Mexanizm, *data);
         if (prop->opt == Kind::MehAktiv) {
-            if (prop->Name == "Fog") {
-                data->FogColor = object->FogColor;
-                data->LighetColor = object->LighetColor;
-                data->ScyBoxColor = object->ScyBoxColor;
-                data->FogDistans = object->FogDistans;
-                data->FogLerpSpeed = object->FogLerpSpeed;
-            }
-            if (prop->Name == "Dialog") data->Dialogs = object->Dialogs;
+            data->takeZoneFields(*object, prop->Name);
             continue;
         }
         data->A = std::move(object->A);

@@ -2,6 +2,7 @@
 
 #include "editor/dialog/MapDialogs.h"
 #include "editor/map/MapBuildSave.h"
+#include "editor/map/ObjectRecord.h"
 #include "editor/mechanisms/PlayLinkTargets.h"
 #include "editor/parts/PartCopy.h"
 #include "editor/wires/WireBuilder.h"
@@ -194,6 +195,17 @@ void ObjDataSave::GenerationSecretPanel() {
         if (!segment) continue;
         segment->setLocalEulerAngles(states[i] != 0 ? engine::Vector3(90, 0, 0) : engine::Vector3(270, 0, 0));
     }
+}
+
+void ObjDataSave::takeZoneFields(const ObjectRecord& object, const std::string& propName) {
+    if (propName == "Fog") {
+        FogColor = object.FogColor;
+        LighetColor = object.LighetColor;
+        ScyBoxColor = object.ScyBoxColor;
+        FogDistans = object.FogDistans;
+        FogLerpSpeed = object.FogLerpSpeed;
+    }
+    if (propName == "Dialog") Dialogs = object.Dialogs;
 }
 
 void ObjDataSave::leaveEvents() {

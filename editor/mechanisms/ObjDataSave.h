@@ -27,6 +27,7 @@
 namespace editor {
 
 class MapBuildSave;
+struct ObjectRecord;
 
 class ObjDataSave : public engine::Behaviour {
 public:
@@ -108,6 +109,8 @@ public:
     // Turns each flip-panel segment to its state: (90, 0, 0) when the state is not 0, else (270, 0, 0). States
     // beyond the last segment are ignored.
     void GenerationSecretPanel();
+    // Takes what a fog zone or dialogue object keeps from its map record; other props keep nothing here.
+    void takeZoneFields(const ObjectRecord& object, const std::string& propName);
 
 private:
     // The straight line of a link (editor templates only); null when the template has no line part.

@@ -231,14 +231,7 @@ void PlayMapBuild::LoadObject(const editor::SaveDataObject& record) {
         data->ID_Mexanizm = object->ID_Mexanizm;
         if (prop->opt == Kind::MehAktiv) {
             ObjDataSaves.store(object->ID_Mexanizm, *data);
-            if (prop->Name == "Fog") {
-                data->FogColor = object->FogColor;
-                data->LighetColor = object->LighetColor;
-                data->ScyBoxColor = object->ScyBoxColor;
-                data->FogDistans = object->FogDistans;
-                data->FogLerpSpeed = object->FogLerpSpeed;
-            }
-            if (prop->Name == "Dialog") data->Dialogs = object->Dialogs;
+            data->takeZoneFields(*object, prop->Name);
             continue;
         }
         if (prop->opt == Kind::Logic) ObjDataSaves.store(object->ID_Mexanizm, *data);

@@ -6,6 +6,7 @@
 
 #include "LevelFixture.h"
 #include "editor/map/ObjectRecord.h"
+#include "engine/math/Color32.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "play/level/FinishTrigger.h"
@@ -73,11 +74,17 @@ TEST_F(LevelFlowTest, StartPointPlacesThePlayerAboveItAndLetsItMove) {
     EXPECT_EQ(player->begun, 1);
 }
 
-TEST_F(LevelFlowTest, DialogueAndTriggerRecordsFillTheirObjects) {
+TEST_F(LevelFlowTest, DialogueFogAndTriggerRecordsFillTheirObjects) {
     editor::ObjectRecord dialog;
     dialog.ID_Mexanizm = 1;
     dialog.Dialogs = {3, 7};
     record("Dialog", dialog);
+    editor::ObjectRecord fog;
+    fog.ID_Mexanizm = 2;
+    fog.FogColor = engine::Color(0.2f, 0.4f, 0.6f, 1);
+    fog.FogDistans = "35";
+    fog.FogLerpSpeed = "1.5";
+    record("Fog", fog);
     editor::ObjectRecord trigger;
     trigger.triggerEnd = {4, 0, -2};
     record("Trigger", trigger);
@@ -85,6 +92,11 @@ TEST_F(LevelFlowTest, DialogueAndTriggerRecordsFillTheirObjects) {
     storeForTestPlay();
     play();
     EXPECT_EQ(loader().ObjDataSaves.at(1)->Dialogs, (std::vector<std::int32_t>{3, 7}));
+    const editor::ObjDataSave* zone = loader().ObjDataSaves.at(2);
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(zone->FogDistans, "35");
+    EXPECT_EQ(zone->FogLerpSpeed, "1.5");
+    EXPECT_EQ(engine::Color32(zone->FogColor), engine::Color32(fog.FogColor));
     engine::GameObject* volume = h.find("Level/Trigger/Volume");
     ASSERT_TRUE(volume);
     EXPECT_EQ(volume->transform().localScale(), engine::Vector3(5, 1, 3));
