@@ -1,5 +1,5 @@
-// Building a play level and running its frames: 100 sectors, 500 mechanisms, 250 gates and 250 sources with 1,000
-// links, from the content templates. Aim: the build under 100 ms, a frame under 1 ms (headless).
+// Building a play level and running its frames: 100 sectors of six drawn, solid faces, 500 mechanisms, 250 gates
+// and 250 sources with 1,000 links, from the content templates. Aim: the build under 100 ms, a frame under 1 ms (headless).
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/map/FaceRecord.h"
 #include "editor/map/MapKeys.h"
 #include "editor/map/ObjectRecord.h"
 #include "editor/map/SectorRecord.h"
@@ -14,7 +15,10 @@
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/MeshCombiner.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/Harness.h"
 #include "play/PlayTypes.h"
@@ -28,6 +32,16 @@ constexpr int kSectors = 100;
 constexpr int kMechanisms = 500;
 constexpr int kGates = 250;
 constexpr int kSources = 250;
+
+struct RoomFace {
+    const char* prop;
+    engine::Vector3 local;
+    engine::Vector3 euler;
+};
+const RoomFace kRoomFaces[] = {
+    {"_floor1", {0, -2, 0}, {90, 0, 0}},  {"_wallBlack1", {0, 2, 0}, {270, 0, 0}}, {"_wallWhite", {0, 0, 2}, {0, 0, 0}},
+    {"_wallWhite", {2, 0, 0}, {0, 90, 0}}, {"_wallBlack", {0, 0, -2}, {0, 180, 0}}, {"_wallWhite", {-2, 0, 0}, {0, 270, 0}},
+};
 
 editor::SaveDataLayer link(std::int32_t target, std::int32_t socket = 0) {
     editor::SaveDataLayer made;
@@ -45,6 +59,12 @@ std::string largeMap() {
         editor::SaveDataWalls walls;
         const engine::Vector3 centre(static_cast<float>(i % 10) * 4, 0, static_cast<float>(i / 10) * 4);
         walls.W.push_back(editor::writeSectorRecord(props[0], centre));
+        for (const auto& [name, local, euler] : kRoomFaces) {
+            editor::FaceRecord face;
+            face.offset = -local;
+            face.euler = euler;
+            walls.W.push_back(editor::writeFaceRecord(*props.findByName(name), face));
+        }
         map.SaveDataWall.push_back(std::move(walls));
     }
     const std::string timeOut = "1";
@@ -69,6 +89,8 @@ struct PlayBench {
     PlayBench() {
         if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
         engine::Log::setEchoToStderr(false);
+        engine::registerRenderTypes();
+        engine::registerPhysicsTypes();
         play::registerComponentTypes();
         auto memory = std::make_unique<engine::prefs::MemoryPreferenceStore>();
         memory->setString("GameMode", "Building");
@@ -77,7 +99,9 @@ struct PlayBench {
         harness.runtime().scenes().registerScene("Play", [](engine::Scene& scene) {
             scene.createObject("Settings").addComponent<play::Settings>();
             engine::GameObject& level = scene.createObject("Level");
-            scene.createObject("PlayMapBuild").addComponent<play::PlayMapBuild>().combineRoot = &level.transform();
+            auto& loader = scene.createObject("PlayMapBuild").addComponent<play::PlayMapBuild>();
+            loader.combineRoot = &level.transform();
+            loader.combining = &level.addComponent<engine::MeshCombiner>();
             return true;
         });
     }

@@ -39,7 +39,7 @@ bool read(const Json& document, Material& material, json::ReadContext& context) 
     if (!document.is_object()) return context.fail("expected an object");
     for (auto it = document.begin(); it != document.end(); ++it) {
         bool known = false;
-        for (std::string_view key : {"shader", "colors", "floats", "textures", "keywords"}) known |= it.key() == key;
+        for (std::string_view key : {"shader", "renderQueue", "colors", "floats", "textures", "keywords"}) known |= it.key() == key;
         if (!known) return context.fail("unknown key \"" + it.key() + "\"");
     }
     auto shader = document.find("shader");
@@ -53,6 +53,12 @@ bool read(const Json& document, Material& material, json::ReadContext& context) 
     if (auto list = document.find("keywords"); list != document.end()) {
         auto scope = context.enterKey("keywords");
         if (!json::Codec<std::vector<std::string>>::read(*list, keywords, context)) return false;
+    }
+    if (auto queue = document.find("renderQueue"); queue != document.end()) {
+        auto scope = context.enterKey("renderQueue");
+        int value = 0;
+        if (!json::Codec<int>::read(*queue, value, context)) return false;
+        material.setRenderQueue(value);
     }
     material.setShaderName(std::move(shaderName));
     for (const std::string& keyword : keywords) material.enableKeyword(keyword);

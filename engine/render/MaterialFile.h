@@ -2,6 +2,7 @@
 // Materials kept as content: "<name>.json" under the resource root (content/Materials/), one material per file:
 //
 //   {"shader": "Standard",                                   required
+//    "renderQueue": 3000,                                     above 2500 draws as transparent; 2000 when absent
 //    "colors": {"_Color": {"r": 1, "g": 0.5, "b": 0, "a": 1}},  absent components read 0, alpha 1
 //    "floats": {"_Glossiness": 0.25},
 //    "textures": {"_MainTex": {"asset": "Textures/Wall"}},     null: set to none

@@ -1,6 +1,6 @@
 #pragma once
 // Merges the static meshes below a root once a level is built, so they draw as one (the headless backend
-// only records it). Objects count as static once marked with RenderSystem::markStatic.
+// only records it). Objects count as static once marked with RenderSystem::markStatic or by a StaticGeometry part.
 
 #include <cstddef>
 

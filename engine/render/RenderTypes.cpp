@@ -19,6 +19,7 @@
 #include "engine/render/PngDecoder.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderCodecs.h"
+#include "engine/render/StaticGeometry.h"
 #include "engine/resources/AssetFile.h"
 #include "engine/resources/Assets.h"
 #include "engine/resources/ComponentTypes.h"
@@ -61,6 +62,7 @@ void registerRenderTypes() {
     ComponentTypes::add<Bloom>("Bloom");
     ComponentTypes::add<AntiAliasing>("AntiAliasing");
     ComponentTypes::add<MeshCombiner>("MeshCombiner");
+    ComponentTypes::add<StaticGeometry>("StaticGeometry");
 
     using resources::Assets;
     Assets::setLoader<Mesh>(loadMesh);

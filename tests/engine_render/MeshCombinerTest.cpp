@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/StaticGeometry.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -55,6 +56,10 @@ TEST(MeshCombiner, AStaticMarkLastsAsLongAsItsObject) {
     EXPECT_TRUE(system.isStatic(face));
     h.runtime().destroy(&face);
     EXPECT_FALSE(system.isStatic(face)) << "a destroyed object reads as absent at once";
+
+    GameObject& wall = h.createObject("wall");
+    wall.addComponent<engine::StaticGeometry>();
+    EXPECT_TRUE(system.isStatic(wall)) << "the static-geometry part marks its object as it wakes";
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ TEST_F(RenderContentTest, AMeshRendererDrawsAPrimitiveWithAContentMaterial) {
     const Material& material = *renderer->sharedMaterial();
     EXPECT_EQ(material.name(), "Tests/Materials/Checker");
     EXPECT_EQ(material.shaderName(), "Standard");
+    EXPECT_EQ(material.renderQueue(), Material::kGeometryQueue) << "no queue given: opaque geometry";
     EXPECT_EQ(material.color(), (Color{1, 0.5f, 0.25f, 1})) << "an absent alpha reads 1";
     EXPECT_EQ(material.getColor("_EmissionColor"), Color::clear());
     EXPECT_EQ(material.getFloat("_Glossiness"), 0.25f);

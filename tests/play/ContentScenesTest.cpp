@@ -12,6 +12,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/testing/Harness.h"
@@ -35,6 +36,7 @@ protected:
         store = memory.get();
         engine::prefs::Preferences::install(h.runtime(), std::move(memory));
         engine::registerUiTypes();
+        engine::registerRenderTypes();
         play::registerComponentTypes();
         engine::resources::SceneLoader::install(h.runtime().scenes());
         engine::RenderSystem::current().headless()->setResolution(2400, 1080, true);

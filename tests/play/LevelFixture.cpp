@@ -9,6 +9,8 @@
 #include "editor/map/SectorRecord.h"
 #include "editor/props/PropsInfo.h"
 #include "engine/json/Record.h"
+#include "engine/render/MeshCombiner.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/NumberText.h"
 #include "engine/ui/Text.h"
@@ -21,6 +23,7 @@ namespace playtest {
 void LevelFixture::SetUp() {
     if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
     engine::registerUiTypes();
+    engine::registerRenderTypes();
     engine::registerPhysicsTypes();
     editor::registerComponentTypes();
     play::registerComponentTypes();
@@ -38,6 +41,7 @@ void LevelFixture::SetUp() {
         time.setActive(false);
         auto& loader = scene.createObject("PlayMapBuild").addComponent<play::PlayMapBuild>();
         loader.combineRoot = &level.transform();
+        loader.combining = &level.addComponent<engine::MeshCombiner>();
         loader.StartRoom = &start;
         loader.exit = &exitData;
         loader.TimeViev = &time.addComponent<engine::Text>();

@@ -10,7 +10,9 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/HeadlessRenderBackend.h"
+#include "engine/render/MeshCombiner.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/resources/Templates.h"
@@ -35,6 +37,7 @@ protected:
         if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
         engine::prefs::Preferences::install(h.runtime(), std::make_unique<engine::prefs::MemoryPreferenceStore>());
         engine::registerUiTypes();
+        engine::registerRenderTypes();
         engine::registerPhysicsTypes();
         play::registerComponentTypes();
         engine::resources::SceneLoader::install(h.runtime().scenes());
@@ -76,6 +79,8 @@ TEST_F(PlayContent, PlaySceneHoldsTheLoaderAndItsSceneValues) {
     play::PlayMapBuild* loader = play::PlayMapBuild::playMapBuild.get();
     ASSERT_TRUE(loader);
     EXPECT_TRUE(loader->combineRoot);
+    ASSERT_TRUE(loader->combining);
+    EXPECT_EQ(&loader->combining->root(), loader->combineRoot.get()) << "the built level is what is merged";
     EXPECT_TRUE(loader->exit);
     EXPECT_TRUE(loader->exit->ThisImout);
     EXPECT_TRUE(loader->StartRoom);

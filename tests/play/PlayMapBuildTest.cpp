@@ -5,7 +5,13 @@
 #include <vector>
 
 #include "LevelFixture.h"
+#include "editor/map/FaceRecord.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/HeadlessRenderBackend.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
 #include "play/logic/AND.h"
 #include "play/settings/Settings.h"
@@ -99,6 +105,52 @@ TEST_F(PlayMapBuildTest, HiddenWallFacesAreNotBuiltAndRoomsMoveOntoTheirCells) {
     EXPECT_EQ(h.find("ExitRoom")->transform().position(), engine::Vector3(10, 0, 0));
     EXPECT_EQ(loader().ObjDataSaves.at(3), loader().exit.get());
     EXPECT_EQ(loader().exit->ID_Mexanizm, 3);
+}
+
+TEST_F(PlayMapBuildTest, TheRoomsFacesAreSolidFaceTheRoomAndMergeAsOne) {
+    struct Side {
+        const char* prop;
+        engine::Vector3 local;  // face position in the room
+        engine::Vector3 euler;
+    };
+    const Side sides[] = {
+        {"_floor1", {0, -2, 0}, {90, 0, 0}},      {"_wallBlack1", {0, 2, 0}, {270, 0, 0}},
+        {"_wallWhite", {0, 0, 2}, {0, 0, 0}},     {"_glassRoom", {2, 0, 0}, {0, 90, 0}},
+        {"_water", {0, 0, -2}, {0, 180, 0}},      {"_wallVentilation", {-2, 0, 0}, {0, 270, 0}},
+    };
+    const engine::Vector3 centre{8, 4, 0};
+    std::vector<editor::SaveDataObject> faces;
+    for (const Side& side : sides) {
+        editor::FaceRecord record;
+        record.offset = -side.local;
+        record.euler = side.euler;
+        faces.push_back(editor::writeFaceRecord(prop(side.prop), record));
+    }
+    sector(centre, faces);
+    storeForTestPlay();
+    play();
+
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.prop);
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::raycast(centre, side.local.normalized(), hit, 10));
+        EXPECT_EQ(hit.gameObject()->name(), side.prop);
+        EXPECT_NEAR(hit.distance, 1.99f, 1e-3f);
+        engine::GameObject* surface = h.find(std::string("Level/") + side.prop + "/Surface");
+        ASSERT_TRUE(surface && surface->getComponent<engine::MeshRenderer>());
+        const engine::Vector3 drawnSide = surface->transform().rotation() * engine::Vector3::back();
+        EXPECT_GT(engine::Vector3::dot(drawnSide, -side.local), 0.0f) << "the drawn side faces the room";
+    }
+    engine::RaycastHit wall;
+    ASSERT_TRUE(engine::Physics::raycast(centre, engine::Vector3::forward(), wall, 10));
+    EXPECT_EQ(wall.gameObject()->tag(), "SectorChildWhite") << "white walls are the ones that take portals";
+    const auto* glass = h.find("Level/_glassRoom/Surface")->getComponent<engine::MeshRenderer>();
+    EXPECT_GT(glass->sharedMaterial()->renderQueue(), 2500) << "glass draws as transparent";
+
+    const auto& merged = engine::RenderSystem::current().headless()->combines();
+    ASSERT_FALSE(merged.empty());
+    EXPECT_EQ(merged.back().rootName, "Level");
+    EXPECT_EQ(merged.back().rendererCount, std::size(sides));
 }
 
 TEST_F(PlayMapBuildTest, KillBoxSpansTheSectorOriginsWidenedByTen) {
