@@ -1,5 +1,6 @@
-// Building a play level and running its frames: 100 sectors of six drawn, solid faces, 500 mechanisms, 250 gates
-// and 250 sources with 1,000 links, from the content templates. Aim: the build under 100 ms, a frame under 1 ms (headless).
+// Building a play level and running its frames: 100 sectors of six drawn, solid faces, 500 mechanisms, 250
+// gates and 250 sources with 1,000 links, from the content templates. Aim: the build under 100 ms, a frame
+// under 1 ms (headless).
 
 #include <benchmark/benchmark.h>
 
@@ -39,8 +40,9 @@ struct RoomFace {
     engine::Vector3 euler;
 };
 const RoomFace kRoomFaces[] = {
-    {"_floor1", {0, -2, 0}, {90, 0, 0}},  {"_wallBlack1", {0, 2, 0}, {270, 0, 0}}, {"_wallWhite", {0, 0, 2}, {0, 0, 0}},
-    {"_wallWhite", {2, 0, 0}, {0, 90, 0}}, {"_wallBlack", {0, 0, -2}, {0, 180, 0}}, {"_wallWhite", {-2, 0, 0}, {0, 270, 0}},
+    {"_floor1", {0, -2, 0}, {90, 0, 0}},    {"_wallBlack1", {0, 2, 0}, {270, 0, 0}},
+    {"_wallWhite", {0, 0, 2}, {0, 0, 0}},   {"_wallWhite", {2, 0, 0}, {0, 90, 0}},
+    {"_wallBlack", {0, 0, -2}, {0, 180, 0}}, {"_wallWhite", {-2, 0, 0}, {0, 270, 0}},
 };
 
 editor::SaveDataLayer link(std::int32_t target, std::int32_t socket = 0) {

@@ -39,7 +39,8 @@ bool read(const Json& document, Material& material, json::ReadContext& context) 
     if (!document.is_object()) return context.fail("expected an object");
     for (auto it = document.begin(); it != document.end(); ++it) {
         bool known = false;
-        for (std::string_view key : {"shader", "renderQueue", "colors", "floats", "textures", "keywords"}) known |= it.key() == key;
+        for (std::string_view key : {"shader", "renderQueue", "colors", "floats", "textures", "keywords"})
+            known |= it.key() == key;
         if (!known) return context.fail("unknown key \"" + it.key() + "\"");
     }
     auto shader = document.find("shader");
