@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,8 +10,8 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/VideoPlayer.h"
 #include "engine/resources/Assets.h"
-#include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
+#include "engine/testing/ContentRoot.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -21,21 +20,18 @@ using engine::AnimatorController;
 using engine::GameObject;
 using engine::LogKind;
 using engine::resources::Assets;
-using engine::resources::Resources;
 using engine::resources::Templates;
 
 class AnimContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
         engine::registerAnimTypes();
     }
-    void TearDown() override { Resources::setRoot(previousRoot_); }
 
     engine::testing::Harness h;
 
 private:
-    std::filesystem::path previousRoot_ = Resources::root();
+    engine::testing::ContentRoot content_{CELLGATE_SOURCE_DIR "/content"};
 };
 
 TEST_F(AnimContentTest, AnAnimatorTakesTheControllerItsTemplateNamesFromTheControllerLoader) {

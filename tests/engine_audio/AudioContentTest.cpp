@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -12,8 +10,8 @@
 #include "engine/resources/Assets.h"
 #include "engine/resources/ComponentTypes.h"
 #include "engine/resources/ObjectCloner.h"
-#include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
+#include "engine/testing/ContentRoot.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -23,23 +21,20 @@ using engine::AudioSource;
 using engine::GameObject;
 using engine::LogKind;
 using engine::resources::Assets;
-using engine::resources::Resources;
 using engine::resources::Templates;
 using Json = nlohmann::ordered_json;
 
 class AudioContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
         engine::registerAudioTypes();
     }
-    void TearDown() override { Resources::setRoot(previousRoot_); }
 
     engine::testing::Harness h;
     engine::RecordingAudioBackend& out = *h.runtime().system<engine::AudioSystem>().recording();
 
 private:
-    std::filesystem::path previousRoot_ = Resources::root();
+    engine::testing::ContentRoot content_{CELLGATE_SOURCE_DIR "/content"};
 };
 
 TEST_F(AudioContentTest, ASourcePlaysTheWavClipItsTemplateNames) {

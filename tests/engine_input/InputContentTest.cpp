@@ -2,26 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/input/InputTypes.h"
 #include "engine/input/OnScreenJoystick.h"
-#include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
+#include "engine/testing/ContentRoot.h"
 #include "engine/testing/Harness.h"
 
 namespace {
 
-using engine::resources::Resources;
-
 TEST(InputContent, AJoystickTakesItsRangeAndDeadZoneFromItsTemplate) {
     engine::testing::Harness h;
-    std::filesystem::path previousRoot = Resources::root();
-    Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
     engine::registerInputTypes();
-
-    engine::GameObject* object = engine::resources::Templates::instantiate("Tests/Joystick");
-    Resources::setRoot(previousRoot);
+    engine::GameObject* object = nullptr;
+    {
+        engine::testing::ContentRoot content(CELLGATE_SOURCE_DIR "/content");
+        object = engine::resources::Templates::instantiate("Tests/Joystick");
+    }
     ASSERT_NE(object, nullptr);
     auto* stick = object->getComponent<engine::OnScreenJoystick>();
     ASSERT_NE(stick, nullptr);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -13,8 +11,8 @@
 #include "engine/resources/Assets.h"
 #include "engine/resources/ComponentTypes.h"
 #include "engine/resources/ObjectCloner.h"
-#include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
+#include "engine/testing/ContentRoot.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -25,7 +23,6 @@ using engine::Physics;
 using engine::RaycastHit;
 using engine::TriggerHits;
 using engine::Vector3;
-using engine::resources::Resources;
 using engine::resources::Templates;
 using Json = nlohmann::ordered_json;
 
@@ -34,10 +31,8 @@ constexpr Vector3 kForward{0, 0, 1};
 class PhysicsContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
         engine::registerPhysicsTypes();
     }
-    void TearDown() override { Resources::setRoot(previousRoot_); }
 
     // The object a ray along +Z from `origin` hits first (triggers ignored), or nullptr.
     static GameObject* hitFrom(Vector3 origin, TriggerHits triggers = TriggerHits::Ignore) {
@@ -50,7 +45,7 @@ protected:
     engine::testing::Harness h;
 
 private:
-    std::filesystem::path previousRoot_ = Resources::root();
+    engine::testing::ContentRoot content_{CELLGATE_SOURCE_DIR "/content"};
 };
 
 TEST_F(PhysicsContentTest, ABoxSizedByItsTemplateIsWhatRaysHit) {

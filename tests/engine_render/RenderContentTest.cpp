@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,8 +19,8 @@
 #include "engine/resources/Assets.h"
 #include "engine/resources/ComponentTypes.h"
 #include "engine/resources/ObjectCloner.h"
-#include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
+#include "engine/testing/ContentRoot.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -33,22 +32,19 @@ using engine::Material;
 using engine::Mesh;
 using engine::Texture2D;
 using engine::resources::Assets;
-using engine::resources::Resources;
 using engine::resources::Templates;
 using Json = nlohmann::ordered_json;
 
 class RenderContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
         engine::registerRenderTypes();
     }
-    void TearDown() override { Resources::setRoot(previousRoot_); }
 
     engine::testing::Harness h;
 
 private:
-    std::filesystem::path previousRoot_ = Resources::root();
+    engine::testing::ContentRoot content_{CELLGATE_SOURCE_DIR "/content"};
 };
 
 TEST_F(RenderContentTest, AMeshRendererDrawsAPrimitiveWithAContentMaterial) {

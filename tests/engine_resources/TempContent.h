@@ -8,19 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/resources/Resources.h"
+#include "engine/testing/ContentRoot.h"
 
 class TempContent {
 public:
-    TempContent() : previous_(engine::resources::Resources::root()) {
-        std::random_device random;
-        path_ = std::filesystem::temp_directory_path() /
-                ("cellgate-content-" + std::to_string(random()) + "-" + std::to_string(random()));
-        std::filesystem::create_directories(path_);
-        engine::resources::Resources::setRoot(path_);
-    }
+    TempContent() : path_(freshFolder()), root_(path_) {}
     ~TempContent() {
-        engine::resources::Resources::setRoot(previous_);
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
@@ -37,6 +30,14 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
-    std::filesystem::path previous_;
+    static std::filesystem::path freshFolder() {
+        std::random_device random;
+        std::filesystem::path made = std::filesystem::temp_directory_path() /
+                                     ("cellgate-content-" + std::to_string(random()) + "-" + std::to_string(random()));
+        std::filesystem::create_directories(made);
+        return made;
+    }
+
     std::filesystem::path path_;
+    engine::testing::ContentRoot root_;
 };

@@ -3,12 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "engine/resources/ComponentTypes.h"
 #include "engine/resources/ObjectCloner.h"
-#include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
+#include "engine/testing/ContentRoot.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,25 +25,22 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::LogKind;
-using engine::resources::Resources;
 using engine::resources::Templates;
 using Json = nlohmann::ordered_json;
 
 class UiContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
         engine::registerUiTypes();
         h.runtime().system<engine::EventSystem>().setScreenSize({1000, 500});
     }
-    void TearDown() override { Resources::setRoot(previousRoot_); }
 
     GameObject& child(GameObject& root, const char* path) { return root.transform().find(path)->gameObject(); }
 
     engine::testing::Harness h;
 
 private:
-    std::filesystem::path previousRoot_ = Resources::root();
+    engine::testing::ContentRoot content_{CELLGATE_SOURCE_DIR "/content"};
 };
 
 TEST_F(UiContentTest, ALabelShowsItsTextInItsRectangle) {
