@@ -12,7 +12,8 @@
 
 namespace engine::transport::testing {
 
-inline constexpr auto kPatience = std::chrono::seconds(10);
+// Longer than a lost datagram's whole run of resends, so only a dropped connection fails a wait.
+inline constexpr auto kPatience = std::chrono::seconds(30);
 inline constexpr const char* kApp = "TestApp";
 
 inline PeerConfig serverConfig(std::string app = kApp) {
