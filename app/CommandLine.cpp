@@ -4,64 +4,51 @@
 
 namespace app {
 
-std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+engine::Result<CommandLine> parseCommandLine(const std::vector<std::string>& args) {
+    using Parsed = engine::Result<CommandLine>;
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs a value";
-                return nullptr;
-            }
-            return &args[++i];
-        };
+        // The option's value, or null when the arguments end before it.
+        auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
+        auto missing = [&] { return Parsed::failure(arg + " needs a value"); };
         if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else if (arg == "--data-dir") {
             const std::string* v = value();
-            if (!v) return std::nullopt;
+            if (!v) return missing();
             line.dataDir = *v;
         } else if (arg == "--content") {
             const std::string* v = value();
-            if (!v) return std::nullopt;
+            if (!v) return missing();
             line.contentDir = *v;
         } else if (arg == "--headless") {
             line.headless = true;
         } else if (arg == "--screenshot") {
             const std::string* v = value();
-            if (!v) return std::nullopt;
+            if (!v) return missing();
             line.screenshot = *v;
         } else if (arg == "--frames") {
             const std::string* v = value();
-            if (!v) return std::nullopt;
+            if (!v) return missing();
             long n = 0;
             auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
-            if (ec != std::errc() || end != v->data() + v->size() || n < 0) {
-                error = "--frames takes a whole number of frames, not '" + *v + "'";
-                return std::nullopt;
-            }
+            if (ec != std::errc() || end != v->data() + v->size() || n < 0)
+                return Parsed::failure("--frames takes a whole number of frames, not '" + *v + "'");
             line.frames = n;
         } else if (arg == "--bake-navigation") {
-            if (i + 2 >= args.size()) {
-                error = arg + " needs a scene and an output file";
-                return std::nullopt;
-            }
+            if (i + 2 >= args.size()) return Parsed::failure(arg + " needs a scene and an output file");
             line.bakeNavigation = NavigationBakeRequest{args[i + 1], args[i + 2]};
             i += 2;
         } else {
-            error = "unknown argument '" + arg + "'";
-            return std::nullopt;
+            return Parsed::failure("unknown argument '" + arg + "'");
         }
     }
-    if (!line.screenshot.empty() && (!line.frames || *line.frames < 1)) {
-        error = "--screenshot needs --frames N with N of at least 1";
-        return std::nullopt;
-    }
-    if (!line.screenshot.empty() && line.headless) {
-        error = "--screenshot needs a window, not --headless";
-        return std::nullopt;
-    }
-    return line;
+    if (!line.screenshot.empty() && (!line.frames || *line.frames < 1))
+        return Parsed::failure("--screenshot needs --frames N with N of at least 1");
+    if (!line.screenshot.empty() && line.headless)
+        return Parsed::failure("--screenshot needs a window, not --headless");
+    return Parsed::success(std::move(line));
 }
 
 std::string usage() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace app {
 
 // --bake-navigation SCENE OUT: the scene whose navigation map is baked, and the file it is saved to.
@@ -23,9 +25,9 @@ struct CommandLine {
     bool help = false;
 };
 
-// Parses argv (without the program name). Returns nullopt and fills `error` on a bad argument, and for a
-// screenshot without a frame count of at least 1 or in a headless run.
-std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+// Parses argv (without the program name). Fails, naming the argument, on a bad argument, and for a screenshot
+// without a frame count of at least 1 or in a headless run.
+engine::Result<CommandLine> parseCommandLine(const std::vector<std::string>& args);
 std::string usage();
 
 }  // namespace app

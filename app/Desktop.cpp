@@ -16,21 +16,21 @@
 
 namespace app {
 
-std::unique_ptr<Desktop> Desktop::open(engine::Runtime& runtime, bool hidden, std::string& error) {
+engine::Result<std::unique_ptr<Desktop>> Desktop::open(engine::Runtime& runtime, bool hidden) {
+    using Opened = engine::Result<std::unique_ptr<Desktop>>;
     engine::gl::GlWindow::Options options;
     options.hidden = hidden;
-    std::unique_ptr<engine::gl::GlRenderBackend> backend = engine::gl::GlRenderBackend::create(options, error);
-    if (!backend) return nullptr;
-    engine::gl::GlRenderBackend& installed = *backend;
-    runtime.system<engine::RenderSystem>().setBackend(std::move(backend));
-    std::string noSound;
-    if (auto sound = engine::SdlAudioBackend::open(noSound))
-        runtime.system<engine::AudioSystem>().setBackend(std::move(sound));
+    auto backend = engine::gl::GlRenderBackend::create(options);
+    if (!backend) return Opened::failure(backend.error());
+    engine::gl::GlRenderBackend& installed = *backend.value();
+    runtime.system<engine::RenderSystem>().setBackend(std::move(backend).value());
+    if (auto sound = engine::SdlAudioBackend::open())
+        runtime.system<engine::AudioSystem>().setBackend(std::move(sound).value());
     else
-        engine::Log::warning("cellgate plays without sound: " + noSound);
+        engine::Log::warning("cellgate plays without sound: " + sound.error());
     auto desktop = std::unique_ptr<Desktop>(new Desktop(runtime, installed));
     desktop->pumpEvents();
-    return desktop;
+    return Opened::success(std::move(desktop));
 }
 
 Desktop::Desktop(engine::Runtime& runtime, engine::gl::GlRenderBackend& backend)

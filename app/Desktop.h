@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 class Runtime;
 class SdlInput;
@@ -19,8 +21,8 @@ namespace app {
 class Desktop {
 public:
     // Opens the window (hidden for screenshots) and the devices, and installs their backends in runtime.
-    // Returns null and fills error when there is no display or no OpenGL 3.3.
-    static std::unique_ptr<Desktop> open(engine::Runtime& runtime, bool hidden, std::string& error);
+    // Fails, saying why, when there is no display or no OpenGL 3.3; without a sound device it plays silent.
+    static engine::Result<std::unique_ptr<Desktop>> open(engine::Runtime& runtime, bool hidden);
 
     ~Desktop();
 

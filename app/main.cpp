@@ -49,10 +49,9 @@ double frameRate(engine::Runtime& runtime) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    auto line = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    auto line = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!line) {
-        std::fprintf(stderr, "cellgate: %s\n%s", error.c_str(), app::usage().c_str());
+        std::fprintf(stderr, "cellgate: %s\n%s", line.error().c_str(), app::usage().c_str());
         return 2;
     }
     if (line->help) {
@@ -65,11 +64,12 @@ int main(int argc, char** argv) {
     engine::Runtime runtime;
     std::unique_ptr<app::Desktop> desktop;
     if (!line->headless && !line->bakeNavigation) {
-        desktop = app::Desktop::open(runtime, !line->screenshot.empty(), error);
-        if (!desktop) {
-            std::fprintf(stderr, "cellgate: %s (--headless runs without a window)\n", error.c_str());
+        auto opened = app::Desktop::open(runtime, !line->screenshot.empty());
+        if (!opened) {
+            std::fprintf(stderr, "cellgate: %s (--headless runs without a window)\n", opened.error().c_str());
             return 1;
         }
+        desktop = std::move(opened).value();
     }
     if (!line->dataDir.empty()) {
         std::error_code ec;

@@ -35,12 +35,11 @@ constexpr int kRow = 50;
 class BoxScene {
 public:
     explicit BoxScene(bool merged) {
-        std::string error;
         gl::GlWindow::Options options;
         options.hidden = true;
-        auto backend = gl::GlRenderBackend::create(options, error);
-        if (!backend) throw std::runtime_error(error);
-        render().setBackend(std::move(backend));
+        auto backend = gl::GlRenderBackend::create(options);
+        if (!backend) throw std::runtime_error(backend.error());
+        render().setBackend(std::move(backend).value());
 
         RenderSettings& settings = RenderSettings::of(h_.scene());
         settings.setFog(true);

@@ -48,7 +48,7 @@ std::optional<FaceRecord> readFaceRecord(const RecordFields& fields, const Props
     if (isSecretPanel(prop)) {
         auto panel = engine::json::read<MyClassSecretPanel>(fields.text(8));
         if (!panel) {
-            fields.fail(8, "a segment state record (" + panel.reason() + ")");
+            fields.fail(8, "a segment state record (" + panel.error() + ")");
             return std::nullopt;
         }
         face.SecretPanel = std::move(panel).value();

@@ -80,14 +80,14 @@ void MapBuildSave::Load() {
         if (parsed)
             Saving = std::move(parsed).value();
         else
-            engine::Log::error("The map record does not read (" + parsed.reason() + "); nothing of it is loaded");
+            engine::Log::error("The map record does not read (" + parsed.error() + "); nothing of it is loaded");
     }
     if (!SaveLevelDialog.empty()) {
         auto parsed = engine::json::read<SaveDialogJSON>(SaveLevelDialog);
         if (parsed)
             gameObject().scene().service<MapDialogs>().SavingDialogs = std::move(parsed).value();
         else
-            engine::Log::error("The dialogue record does not read (" + parsed.reason() + "); it is not loaded");
+            engine::Log::error("The dialogue record does not read (" + parsed.error() + "); it is not loaded");
     }
     sectorsLoaded_ = 0;
     objectsLoaded_ = 0;

@@ -99,7 +99,7 @@ std::optional<ObjectRecord> readObjectRecord(const RecordFields& fields, const P
     if (hasLinks(prop)) {
         auto links = engine::json::read<SaveLayerMas>(fields.text(8));
         if (!links) {
-            fields.fail(8, "a links record (" + links.reason() + ")");
+            fields.fail(8, "a links record (" + links.error() + ")");
             return std::nullopt;
         }
         object.A = std::move(links).value();

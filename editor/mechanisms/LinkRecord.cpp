@@ -30,8 +30,8 @@ void writeWire(SaveDataLayer& link, const std::vector<WireVertex>& vertices) {
     }
 }
 
-engine::json::Result<std::vector<WireVertex>> readWire(const SaveDataLayer& link) {
-    using Wire = engine::json::Result<std::vector<WireVertex>>;
+engine::Result<std::vector<WireVertex>> readWire(const SaveDataLayer& link) {
+    using Wire = engine::Result<std::vector<WireVertex>>;
     const std::size_t count = link.X.size();
     if (link.Y.size() != count || link.Z.size() != count) return Wire::failure("X, Y and Z differ in length");
     if (count > kMaxWireVertices) return Wire::failure("more than " + std::to_string(kMaxWireVertices) + " vertices");
@@ -63,8 +63,8 @@ engine::json::Result<std::vector<WireVertex>> readWire(const SaveDataLayer& link
     return Wire::success(std::move(vertices));
 }
 
-engine::json::Result<engine::Vector3> readEndMarkerOffset(const SaveDataLayer& link) {
-    using Offset = engine::json::Result<engine::Vector3>;
+engine::Result<engine::Vector3> readEndMarkerOffset(const SaveDataLayer& link) {
+    using Offset = engine::Result<engine::Vector3>;
     if (link.F_P.size() != 3) return Offset::failure("F_P does not hold three texts");
     auto x = engine::text::parseFloat(link.F_P[0]);
     auto y = engine::text::parseFloat(link.F_P[1]);

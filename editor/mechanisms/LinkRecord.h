@@ -2,7 +2,7 @@
 // The links record of a signal source or gate: {"B":[…]}, one entry per link in the order the links were made. It
 // is stored as one text of the source's map record; vectors are {"x":…,"y":…,"z":…} of numbers.
 
-#include "engine/json/Result.h"
+#include "engine/core/Result.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
 
@@ -46,9 +46,9 @@ void writeWire(SaveDataLayer& link, const std::vector<WireVertex>& vertices);
 
 // The wire vertices of a link with the normal of each. Fails with a reason when X, Y and Z differ in length, hold
 // more than kMaxWireVertices or a text that is no number, or when the runs do not cover the vertices exactly.
-engine::json::Result<std::vector<WireVertex>> readWire(const SaveDataLayer& link);
+engine::Result<std::vector<WireVertex>> readWire(const SaveDataLayer& link);
 
 // F_P read as a vector; fails with a reason unless it holds three number texts.
-engine::json::Result<engine::Vector3> readEndMarkerOffset(const SaveDataLayer& link);
+engine::Result<engine::Vector3> readEndMarkerOffset(const SaveDataLayer& link);
 
 }  // namespace editor

@@ -135,7 +135,7 @@ void ObjDataSave::drawWire(const SaveDataLayer& link, SpawnObj& drawn) {
     auto vertices = readWire(link);
     if (!vertices)
         engine::Log::error("Link of " + name() + " to mechanism " + engine::text::intText(link.ID) + ": " +
-                           vertices.reason() + "; it is drawn without its wire");
+                           vertices.error() + "; it is drawn without its wire");
     WireBuilder* builder = WireBuilder::curveLineRenderer.get();
     engine::Transform& self = transform();
     if (vertices && !vertices.value().empty()) {
@@ -158,7 +158,7 @@ void ObjDataSave::drawWire(const SaveDataLayer& link, SpawnObj& drawn) {
             auto offset = readEndMarkerOffset(link);
             if (!offset) {
                 engine::Log::error("Link of " + name() + " to mechanism " + engine::text::intText(link.ID) + ": " +
-                                   offset.reason() + "; it is drawn without its end marker");
+                                   offset.error() + "; it is drawn without its end marker");
             } else {
                 engine::MeshRenderer& marker = copyMeshPart(*markerPart, self, self.position() + offset.value(),
                                                             engine::Quaternion::euler(link.F_N));

@@ -18,9 +18,12 @@ namespace {
 std::shared_ptr<AudioClip> loadClip(std::string_view name) {
     auto file = resources::AssetFile::read("Audio clip", name, ".wav");
     if (!file) return nullptr;
-    WavDecodeResult decoded = WavDecoder::decode(std::string_view(file->bytes()), std::string(name));
-    if (!decoded.ok()) file->reject(decoded.error);
-    return decoded.clip;
+    auto decoded = WavDecoder::decode(std::string_view(file->bytes()), std::string(name));
+    if (!decoded) {
+        file->reject(decoded.error());
+        return nullptr;
+    }
+    return std::move(decoded).value();
 }
 
 }  // namespace

@@ -17,11 +17,9 @@ auto SdlAudioBackend::locked(Action action) const {
     return action(mixer_);
 }
 
-std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = std::string("no audio: ") + SDL_GetError();
-        return nullptr;
-    }
+Result<std::unique_ptr<SdlAudioBackend>> SdlAudioBackend::open() {
+    using Opened = Result<std::unique_ptr<SdlAudioBackend>>;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Opened::failure(std::string("no audio: ") + SDL_GetError());
     std::unique_ptr<SdlAudioBackend> backend(new SdlAudioBackend());
     SDL_AudioSpec wanted{};
     wanted.freq = kRate;
@@ -32,13 +30,13 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open(std::string& error) {
     wanted.userdata = backend.get();
     backend->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (backend->device_ == 0) {
-        error = std::string("no audio output device: ") + SDL_GetError();
+        std::string error = std::string("no audio output device: ") + SDL_GetError();
         backend.reset();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return Opened::failure(std::move(error));
     }
     SDL_PauseAudioDevice(backend->device_, 0);
-    return backend;
+    return Opened::success(std::move(backend));
 }
 
 SdlAudioBackend::~SdlAudioBackend() {

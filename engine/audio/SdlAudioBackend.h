@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/VoiceMixer.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -16,8 +17,8 @@ class SdlAudioBackend : public AudioBackend {
 public:
     static constexpr int kRate = 48000;
 
-    // Opens and starts the device. Returns null and fills error when there is no output device.
-    static std::unique_ptr<SdlAudioBackend> open(std::string& error);
+    // Opens and starts the device. Fails, saying why, when there is no output device.
+    static Result<std::unique_ptr<SdlAudioBackend>> open();
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;

@@ -37,11 +37,13 @@ struct Format {
     int bitsPerSample = 0;
 };
 
-WavDecodeResult fail(std::string error) { return {nullptr, std::move(error)}; }
+using Decoded = Result<std::shared_ptr<AudioClip>>;
 
-// Reads the fmt chunk body; returns an error text, empty when the format is usable.
-std::string readFormat(Bytes body, Format& format) {
-    if (body.size() < 16) return "fmt chunk shorter than 16 bytes";
+Decoded fail(std::string error) { return Decoded::failure(std::move(error)); }
+
+// Reads the fmt chunk body; fails when the format is not one we play.
+Result<> readFormat(Bytes body, Format& format) {
+    if (body.size() < 16) return Result<>::failure("fmt chunk shorter than 16 bytes");
     format.code = readU16(body, 0);
     format.channels = readU16(body, 2);
     format.sampleRate = readU32(body, 4);
@@ -49,27 +51,30 @@ std::string readFormat(Bytes body, Format& format) {
     format.blockAlign = readU16(body, 12);
     format.bitsPerSample = readU16(body, 14);
     if (format.code == kFormatExtensible) {
-        if (body.size() < 40 || readU16(body, 16) < 22) return "extensible fmt chunk shorter than 40 bytes";
+        if (body.size() < 40 || readU16(body, 16) < 22)
+            return Result<>::failure("extensible fmt chunk shorter than 40 bytes");
         if (std::memcmp(body.data() + 26, kSubFormatTail, sizeof kSubFormatTail) != 0)
-            return "unsupported extensible sample format";
+            return Result<>::failure("unsupported extensible sample format");
         format.code = readU16(body, 24);
     }
     if (format.code != kFormatPcm && format.code != kFormatFloat)
-        return "unsupported sample format " + std::to_string(format.code);
-    if (format.channels == 0) return "channel count 0";
-    if (format.sampleRate == 0) return "sample rate 0";
+        return Result<>::failure("unsupported sample format " + std::to_string(format.code));
+    if (format.channels == 0) return Result<>::failure("channel count 0");
+    if (format.sampleRate == 0) return Result<>::failure("sample rate 0");
     bool pcmBits = format.bitsPerSample == 8 || format.bitsPerSample == 16 || format.bitsPerSample == 24 ||
                    format.bitsPerSample == 32;
     bool floatBits = format.bitsPerSample == 32 || format.bitsPerSample == 64;
     if (format.code == kFormatPcm ? !pcmBits : !floatBits)
-        return "unsupported bits per sample " + std::to_string(format.bitsPerSample);
+        return Result<>::failure("unsupported bits per sample " + std::to_string(format.bitsPerSample));
     if (format.blockAlign != format.channels * (format.bitsPerSample / 8))
-        return "block align " + std::to_string(format.blockAlign) + " does not match " +
-               std::to_string(format.channels) + " channels of " + std::to_string(format.bitsPerSample) + " bits";
+        return Result<>::failure("block align " + std::to_string(format.blockAlign) + " does not match " +
+                                 std::to_string(format.channels) + " channels of " +
+                                 std::to_string(format.bitsPerSample) + " bits");
     if (format.byteRate != format.sampleRate * static_cast<std::uint32_t>(format.blockAlign))
-        return "byte rate " + std::to_string(format.byteRate) + " does not match the sample rate";
-    if (format.sampleRate > static_cast<std::uint32_t>(INT32_MAX)) return "sample rate out of range";
-    return {};
+        return Result<>::failure("byte rate " + std::to_string(format.byteRate) + " does not match the sample rate");
+    if (format.sampleRate > static_cast<std::uint32_t>(INT32_MAX))
+        return Result<>::failure("sample rate out of range");
+    return Result<>::success();
 }
 
 float sampleAt(Bytes data, std::size_t at, const Format& format) {
@@ -105,7 +110,7 @@ float sampleAt(Bytes data, std::size_t at, const Format& format) {
 
 }  // namespace
 
-WavDecodeResult WavDecoder::decode(std::span<const std::uint8_t> bytes, std::string clipName) {
+Decoded WavDecoder::decode(std::span<const std::uint8_t> bytes, std::string clipName) {
     if (bytes.size() < 12) return fail("too short for a WAV header");
     if (!hasId(bytes, 0, "RIFF") || !hasId(bytes, 8, "WAVE")) return fail("not a RIFF WAVE file");
     std::uint64_t riffEnd = 8 + static_cast<std::uint64_t>(readU32(bytes, 4));
@@ -129,7 +134,7 @@ WavDecodeResult WavDecoder::decode(std::span<const std::uint8_t> bytes, std::str
     if (!dataBody) return fail("no data chunk");
 
     Format format;
-    if (std::string error = readFormat(*fmtBody, format); !error.empty()) return fail(error);
+    if (Result<> read = readFormat(*fmtBody, format); !read) return fail(read.error());
     if (dataBody->empty()) return fail("no audio data");
     if (dataBody->size() % static_cast<std::size_t>(format.blockAlign) != 0)
         return fail("data size " + std::to_string(dataBody->size()) + " is not a whole number of frames");
@@ -141,10 +146,10 @@ WavDecodeResult WavDecoder::decode(std::span<const std::uint8_t> bytes, std::str
         samples.push_back(sampleAt(*dataBody, offset, format));
     auto clip = std::make_shared<AudioClip>(std::move(clipName), format.channels,
                                             static_cast<int>(format.sampleRate), std::move(samples));
-    return {std::move(clip), {}};
+    return Decoded::success(std::move(clip));
 }
 
-WavDecodeResult WavDecoder::decode(std::string_view bytes, std::string clipName) {
+Decoded WavDecoder::decode(std::string_view bytes, std::string clipName) {
     return decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), std::move(clipName));
 }
 

@@ -10,22 +10,17 @@
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 
-struct WavDecodeResult {
-    std::shared_ptr<AudioClip> clip;  // set on success
-    std::string error;                // set on failure: what is wrong with the bytes
-    bool ok() const { return clip != nullptr; }
-};
-
 class WavDecoder {
 public:
-    // The clip named clipName, or an error when the bytes are no complete, self-consistent WAV file (a
-    // header or chunk that claims more bytes than there are, sizes that disagree, an unknown sample format,
-    // no samples at all).
-    static WavDecodeResult decode(std::span<const std::uint8_t> bytes, std::string clipName);
-    static WavDecodeResult decode(std::string_view bytes, std::string clipName);
+    // The clip named clipName, or a failure saying what is wrong when the bytes are no complete, self-consistent
+    // WAV file (a header or chunk that claims more bytes than there are, sizes that disagree, an unknown sample
+    // format, no samples at all).
+    static Result<std::shared_ptr<AudioClip>> decode(std::span<const std::uint8_t> bytes, std::string clipName);
+    static Result<std::shared_ptr<AudioClip>> decode(std::string_view bytes, std::string clipName);
 };
 
 }  // namespace engine

@@ -12,7 +12,8 @@ DrawResources::DrawResources() {
 
 DrawResources::~DrawResources() { glDeleteVertexArrays(1, &emptyVertexArray_); }
 
-std::unique_ptr<DrawResources> DrawResources::create(std::string& error) {
+Result<std::unique_ptr<DrawResources>> DrawResources::create() {
+    using Created = Result<std::unique_ptr<DrawResources>>;
     std::unique_ptr<DrawResources> resources(new DrawResources());
     const std::string fullScreen = shaders::fullScreenVertex();
     struct Build {
@@ -33,10 +34,11 @@ std::unique_ptr<DrawResources> DrawResources::create(std::string& error) {
         {resources->interface_, "interface", shaders::interfaceVertex(), shaders::interfaceFragment()},
     };
     for (Build& build : builds) {
-        build.slot = GlProgram::build(build.name, build.vertex, build.fragment, error);
-        if (!build.slot) return nullptr;
+        auto program = GlProgram::build(build.name, build.vertex, build.fragment);
+        if (!program) return Created::failure(program.error());
+        build.slot = std::move(program).value();
     }
-    return resources;
+    return Created::success(std::move(resources));
 }
 
 void DrawResources::drawFullScreen() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Result.h"
 #include "engine/gl/GlProgram.h"
 #include "engine/gl/GlStreamBuffer.h"
 #include "engine/gl/GlTexture.h"
@@ -14,8 +15,8 @@ namespace engine::gl {
 
 class DrawResources {
 public:
-    // Builds every program. Returns null and fills error when one does not compile or link.
-    static std::unique_ptr<DrawResources> create(std::string& error);
+    // Builds every program. Fails with the compiler's log when one does not compile or link.
+    static Result<std::unique_ptr<DrawResources>> create();
     ~DrawResources();
     DrawResources(const DrawResources&) = delete;
     DrawResources& operator=(const DrawResources&) = delete;

@@ -37,23 +37,21 @@ std::vector<unsigned char> readFile(const std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<FontAtlas> FontAtlas::load(const std::string& directory, std::string& error) {
+Result<std::unique_ptr<FontAtlas>> FontAtlas::load(const std::string& directory) {
+    using Loaded = Result<std::unique_ptr<FontAtlas>>;
     std::unique_ptr<FontAtlas> atlas(new FontAtlas());
     atlas->pixels_.assign(static_cast<std::size_t>(kWidth) * kHeight, 0);
     stbtt_pack_context packer;
-    if (!stbtt_PackBegin(&packer, atlas->pixels_.data(), kWidth, kHeight, 0, 1, nullptr)) {
-        error = "cannot start packing the font atlas";
-        return nullptr;
-    }
+    if (!stbtt_PackBegin(&packer, atlas->pixels_.data(), kWidth, kHeight, 0, 1, nullptr))
+        return Loaded::failure("cannot start packing the font atlas");
     bool packed = true;
     for (int face = 0; face < 4; ++face) {
         std::vector<unsigned char> data = readFile(directory + "/" + kFaceFiles[face]);
         stbtt_fontinfo info;
         if (data.empty() || !stbtt_InitFont(&info, data.data(), stbtt_GetFontOffsetForIndex(data.data(), 0))) {
             if (face > 0) continue;  // the regular face stands in
-            error = std::string("cannot read the font ") + directory + "/" + kFaceFiles[face];
             stbtt_PackEnd(&packer);
-            return nullptr;
+            return Loaded::failure(std::string("cannot read the font ") + directory + "/" + kFaceFiles[face]);
         }
         if (face == 0) {
             int ascent = 0, descent = 0, gap = 0;
@@ -88,11 +86,8 @@ std::unique_ptr<FontAtlas> FontAtlas::load(const std::string& directory, std::st
             }
     }
     stbtt_PackEnd(&packer);
-    if (!packed) {
-        error = "the font's glyphs do not fit the atlas";
-        return nullptr;
-    }
-    return atlas;
+    if (!packed) return Loaded::failure("the font's glyphs do not fit the atlas");
+    return Loaded::success(std::move(atlas));
 }
 
 const FontAtlas::Glyph& FontAtlas::glyph(char32_t codePoint, bool bold, bool italic) const {

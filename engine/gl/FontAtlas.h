@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace engine::gl {
 
 class FontAtlas {
@@ -28,9 +30,9 @@ public:
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     };
 
-    // Bakes the faces found in directory ("DejaVuSans.ttf", "-Bold", "-Oblique", "-BoldOblique"). Returns
-    // null and fills error when the regular face cannot be read or the glyphs do not fit the atlas.
-    static std::unique_ptr<FontAtlas> load(const std::string& directory, std::string& error);
+    // Bakes the faces found in directory ("DejaVuSans.ttf", "-Bold", "-Oblique", "-BoldOblique"). Fails, saying
+    // why, when the regular face cannot be read or the glyphs do not fit the atlas.
+    static Result<std::unique_ptr<FontAtlas>> load(const std::string& directory);
 
     const Glyph& glyph(char32_t codePoint, bool bold, bool italic) const;
     // The regular face's vertical metrics at the bake size: ascent above the baseline, descent below it

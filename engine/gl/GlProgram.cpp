@@ -20,50 +20,46 @@ std::string infoLog(GLuint object, bool program) {
     return text.data();
 }
 
-// The compiled stage, or 0 with the log in error.
-GLuint compile(GLenum stage, const std::string& source, std::string& error) {
+// The compiled stage, or a failure with the compiler's log.
+Result<GLuint> compile(GLenum stage, const std::string& source) {
     GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return shader;
-    error = infoLog(shader, false);
+    if (ok == GL_TRUE) return Result<GLuint>::success(shader);
+    std::string log = infoLog(shader, false);
     glDeleteShader(shader);
-    return 0;
+    return Result<GLuint>::failure(std::move(log));
 }
 
 }  // namespace
 
-std::unique_ptr<GlProgram> GlProgram::build(std::string_view name, const std::string& vertexSource,
-                                            const std::string& fragmentSource, std::string& error) {
-    std::string log;
-    GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource, log);
-    if (!vertex) {
-        error = std::string(name) + " vertex stage: " + log;
-        return nullptr;
-    }
-    GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource, log);
+Result<std::unique_ptr<GlProgram>> GlProgram::build(std::string_view name, const std::string& vertexSource,
+                                                    const std::string& fragmentSource) {
+    using Built = Result<std::unique_ptr<GlProgram>>;
+    Result<GLuint> vertex = compile(GL_VERTEX_SHADER, vertexSource);
+    if (!vertex) return Built::failure(std::string(name) + " vertex stage: " + vertex.error());
+    Result<GLuint> fragment = compile(GL_FRAGMENT_SHADER, fragmentSource);
     if (!fragment) {
-        glDeleteShader(vertex);
-        error = std::string(name) + " fragment stage: " + log;
-        return nullptr;
+        glDeleteShader(vertex.value());
+        return Built::failure(std::string(name) + " fragment stage: " + fragment.error());
     }
     GLuint id = glCreateProgram();
-    glAttachShader(id, vertex);
-    glAttachShader(id, fragment);
+    glAttachShader(id, vertex.value());
+    glAttachShader(id, fragment.value());
     glLinkProgram(id);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    glDeleteShader(vertex.value());
+    glDeleteShader(fragment.value());
     GLint ok = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
-        error = std::string(name) + " link: " + infoLog(id, true);
+        std::string log = infoLog(id, true);
         glDeleteProgram(id);
-        return nullptr;
+        return Built::failure(std::string(name) + " link: " + log);
     }
-    return std::unique_ptr<GlProgram>(new GlProgram(id));
+    return Built::success(std::unique_ptr<GlProgram>(new GlProgram(id)));
 }
 
 GlProgram::~GlProgram() { glDeleteProgram(id_); }

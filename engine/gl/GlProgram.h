@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/Result.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
@@ -18,9 +19,9 @@ namespace engine::gl {
 
 class GlProgram {
 public:
-    // Compiles and links the two stages. Returns null and fills error with the compiler's log on failure.
-    static std::unique_ptr<GlProgram> build(std::string_view name, const std::string& vertexSource,
-                                            const std::string& fragmentSource, std::string& error);
+    // Compiles and links the two stages. Fails with the stage and the compiler's or linker's log.
+    static Result<std::unique_ptr<GlProgram>> build(std::string_view name, const std::string& vertexSource,
+                                                    const std::string& fragmentSource);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

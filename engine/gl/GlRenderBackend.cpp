@@ -35,18 +35,22 @@ const T* enabledOn(const Camera& camera) {
 
 }  // namespace
 
-std::unique_ptr<GlRenderBackend> GlRenderBackend::create(const GlWindow::Options& options, std::string& error) {
-    std::unique_ptr<GlWindow> window = GlWindow::open(options, error);
-    if (!window) return nullptr;
-    std::unique_ptr<DrawResources> resources = DrawResources::create(error);
-    if (!resources) return nullptr;
-    std::shared_ptr<const FontAtlas> atlas = FontAtlas::load(FontAtlas::kDirectory, error);
-    if (!atlas) return nullptr;
+Result<std::unique_ptr<GlRenderBackend>> GlRenderBackend::create(const GlWindow::Options& options) {
+    using Created = Result<std::unique_ptr<GlRenderBackend>>;
+    auto opened = GlWindow::open(options);
+    if (!opened) return Created::failure(opened.error());
+    std::unique_ptr<GlWindow> window = std::move(opened).value();
+    auto built = DrawResources::create();
+    if (!built) return Created::failure(built.error());
+    std::unique_ptr<DrawResources> resources = std::move(built).value();
+    auto loaded = FontAtlas::load(FontAtlas::kDirectory);
+    if (!loaded) return Created::failure(loaded.error());
+    std::shared_ptr<const FontAtlas> atlas = std::move(loaded).value();
     auto cache = std::make_unique<GlResourceCache>();
     auto interface = std::make_unique<UiPass>(*resources, *cache, atlas);
     TextMetrics::install(std::make_shared<AtlasTextMetrics>(atlas));
-    return std::unique_ptr<GlRenderBackend>(
-        new GlRenderBackend(std::move(window), std::move(resources), std::move(cache), std::move(interface)));
+    return Created::success(std::unique_ptr<GlRenderBackend>(
+        new GlRenderBackend(std::move(window), std::move(resources), std::move(cache), std::move(interface))));
 }
 
 GlRenderBackend::GlRenderBackend(std::unique_ptr<GlWindow> window, std::unique_ptr<DrawResources> resources,

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/gl/GlWindow.h"
 #include "engine/render/RenderBackend.h"
 
@@ -35,9 +36,9 @@ class UiPass;
 
 class GlRenderBackend : public RenderBackend {
 public:
-    // Opens the window and prepares drawing. Returns null and fills error when there is no display, no
-    // OpenGL 3.3 core context, a program does not build or the font cannot be read.
-    static std::unique_ptr<GlRenderBackend> create(const GlWindow::Options& options, std::string& error);
+    // Opens the window and prepares drawing. Fails, saying why, when there is no display, no OpenGL 3.3 core
+    // context, a program does not build or the font cannot be read.
+    static Result<std::unique_ptr<GlRenderBackend>> create(const GlWindow::Options& options);
     ~GlRenderBackend() override;
 
     int screenWidth() const override { return width_; }

@@ -8,21 +8,20 @@ namespace {
 
 // Once up, SDL's video stays up for the rest of the process: shutting it down unloads the X11 libraries,
 // and what they keep for the process would then read as leaked.
-bool startVideo(std::string& error) {
+Result<> startVideo() {
     static bool started = false;
-    if (started) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no video device: ") + SDL_GetError();
-        return false;
-    }
+    if (started) return Result<>::success();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return Result<>::failure(std::string("no video device: ") + SDL_GetError());
     started = true;
-    return true;
+    return Result<>::success();
 }
 
 }  // namespace
 
-std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& error) {
-    if (!startVideo(error)) return nullptr;
+Result<std::unique_ptr<GlWindow>> GlWindow::open(const Options& options) {
+    using Opened = Result<std::unique_ptr<GlWindow>>;
+    if (Result<> video = startVideo(); !video) return Opened::failure(video.error());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -32,19 +31,16 @@ std::unique_ptr<GlWindow> GlWindow::open(const Options& options, std::string& er
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, flags);
-    if (!window) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        return nullptr;
-    }
+    if (!window) return Opened::failure(std::string("cannot open a window: ") + SDL_GetError());
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
-        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        std::string error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
         SDL_DestroyWindow(window);
-        return nullptr;
+        return Opened::failure(std::move(error));
     }
     // The main loop paces frames itself.
     SDL_GL_SetSwapInterval(0);
-    return std::unique_ptr<GlWindow>(new GlWindow(window, context));
+    return Opened::success(std::unique_ptr<GlWindow>(new GlWindow(window, context)));
 }
 
 GlWindow::~GlWindow() {

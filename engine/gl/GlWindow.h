@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Result.h"
+
 union SDL_Event;
 struct SDL_Window;
 
@@ -19,9 +21,9 @@ public:
         bool hidden = false;  // never shown (tests, screenshots under a virtual display)
     };
 
-    // Opens the window and its context. Returns null and fills error when there is no display or the
-    // driver offers no OpenGL 3.3 core context.
-    static std::unique_ptr<GlWindow> open(const Options& options, std::string& error);
+    // Opens the window and its context. Fails, saying why, when there is no display or the driver offers no
+    // OpenGL 3.3 core context.
+    static Result<std::unique_ptr<GlWindow>> open(const Options& options);
     ~GlWindow();
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;

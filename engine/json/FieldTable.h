@@ -3,12 +3,12 @@
 // base pointer: templates and scenes name a component type and give values for some of its fields.
 //
 //     const auto& fields = FieldTable<Component>::of<Door>();
-//     Status status = fields.set(component, "Speed", value);
+//     Result<> set = fields.set(component, "Speed", value);
 
+#include "engine/core/Result.h"
 #include "engine/json/Codec.h"
 #include "engine/json/EnumCodec.h"
 #include "engine/json/MathCodec.h"
-#include "engine/json/Status.h"
 #include "engine/reflect/Reflect.h"
 
 #include <nlohmann/json.hpp>
@@ -36,19 +36,19 @@ public:
 
     // Reads `value` into the field `name` of `object` as a record field is read (a record value over the field's
     // current value). Fails, leaving the object unchanged, when the name is not a field of this type, the object is
-    // not of this type, or the value does not fit; the reason names the field.
-    Status set(Base& object, std::string_view name, const nlohmann::ordered_json& value) const {
+    // not of this type, or the value does not fit; the error names the field.
+    Result<> set(Base& object, std::string_view name, const nlohmann::ordered_json& value) const {
         if (!isInstance_(object))
-            return Status::failure("the object is not of the type that has field \"" + std::string(name) + "\"");
+            return Result<>::failure("the object is not of the type that has field \"" + std::string(name) + "\"");
         for (const Entry& entry : entries_) {
             if (entry.name != name) continue;
             try {
                 return entry.set(object, value);
             } catch (const std::exception& e) {
-                return Status::failure(std::string(name) + ": " + e.what());
+                return Result<>::failure(std::string(name) + ": " + e.what());
             }
         }
-        return Status::failure("unknown field \"" + std::string(name) + "\"");
+        return Result<>::failure("unknown field \"" + std::string(name) + "\"");
     }
 
     bool has(std::string_view name) const {
@@ -67,7 +67,7 @@ public:
 private:
     struct Entry {
         std::string_view name;
-        std::function<Status(Base&, const nlohmann::ordered_json&)> set;
+        std::function<Result<>(Base&, const nlohmann::ordered_json&)> set;
     };
 
     template <class T>
@@ -95,9 +95,9 @@ private:
                                           ReadContext context;
                                           auto scope = context.enterKey(field.name);
                                           if (!Codec<Value>::read(value, updated, context))
-                                              return Status::failure(context.reason());
+                                              return Result<>::failure(context.reason());
                                           field.set(target, std::move(updated));
-                                          return Status::success();
+                                          return Result<>::success();
                                       }});
         });
         return table;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/json/Result.h"
+#include "engine/core/Result.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,7 +38,7 @@ inline int nestingDepth(std::string_view text, int limit) {
 
 // Parses a whole document into `Json` (nlohmann::json, or nlohmann::ordered_json where the order of keys in the
 // document matters). Never throws: malformed text, ill-formed UTF-8 in a string, trailing text or nesting deeper than
-// kMaxDepth give a failure with a reason.
+// kMaxDepth give a failure naming what is wrong.
 template <class Json>
 Result<Json> parse(std::string_view text) {
     // A plain scan refuses deep documents before parsing: about twice as fast as a depth callback in the parser.

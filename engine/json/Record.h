@@ -2,11 +2,10 @@
 // Records of public fields as compact JSON: keys in declaration order, no blanks. Reading never throws and never
 // leaves a record half-assigned.
 
+#include "engine/core/Result.h"
 #include "engine/json/Codec.h"
 #include "engine/json/MathCodec.h"
 #include "engine/json/Parse.h"
-#include "engine/json/Result.h"
-#include "engine/json/Status.h"
 #include "engine/reflect/Reflect.h"
 
 #include <exception>
@@ -23,19 +22,19 @@ std::string write(const T& record) {
 }
 
 // Reads `text` over `record`: absent keys keep their value, unknown keys are ignored, a list replaces the whole
-// list. On malformed text or a value of the wrong type the record is left as it was and the reason names the place.
+// list. On malformed text or a value of the wrong type the record is left as it was and the error names the place.
 template <reflect::Reflected T>
-Status readOver(std::string_view text, T& record) {
+Result<> readOver(std::string_view text, T& record) {
     try {
         auto document = parse<nlohmann::json>(text);
-        if (!document) return Status::failure(document.reason());
+        if (!document) return Result<>::failure(document.error());
         T updated = record;
         ReadContext context;
-        if (!Codec<T>::read(document.value(), updated, context)) return Status::failure(context.reason());
+        if (!Codec<T>::read(document.value(), updated, context)) return Result<>::failure(context.reason());
         record = std::move(updated);
-        return Status::success();
+        return Result<>::success();
     } catch (const std::exception& e) {
-        return Status::failure(e.what());
+        return Result<>::failure(e.what());
     }
 }
 
@@ -44,8 +43,8 @@ template <reflect::Reflected T>
 Result<T> read(std::string_view text) {
     try {
         T record{};
-        Status status = readOver(text, record);
-        if (!status) return Result<T>::failure(status.reason());
+        Result<> status = readOver(text, record);
+        if (!status) return Result<T>::failure(status.error());
         return Result<T>::success(std::move(record));
     } catch (const std::exception& e) {
         return Result<T>::failure(e.what());

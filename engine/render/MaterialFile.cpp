@@ -80,7 +80,7 @@ std::shared_ptr<Material> MaterialFile::load(std::string_view name) {
     if (!file) return nullptr;
     auto document = json::parse<Json>(file->bytes());
     if (!document) {
-        file->reject(document.reason());
+        file->reject(document.error());
         return nullptr;
     }
     auto material = std::make_shared<Material>("");

@@ -13,17 +13,19 @@ namespace {
 constexpr std::string_view kSignature{"\x89PNG\r\n\x1a\n", 8};
 constexpr int kChannels = 4;
 
+using Decoded = Result<std::shared_ptr<Texture2D>>;
+
 }  // namespace
 
-PngDecodeResult PngDecoder::decode(std::string_view bytes, std::string textureName) {
-    if (!bytes.starts_with(kSignature)) return {nullptr, "not a PNG file"};
-    if (bytes.size() > INT_MAX) return {nullptr, "file too large"};
+Decoded PngDecoder::decode(std::string_view bytes, std::string textureName) {
+    if (!bytes.starts_with(kSignature)) return Decoded::failure("not a PNG file");
+    if (bytes.size() > INT_MAX) return Decoded::failure("file too large");
     int width = 0, height = 0, channels = 0;
     std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
                               &height, &channels, kChannels),
         &stbi_image_free);
-    if (!pixels) return {nullptr, std::string("PNG does not decode: ") + stbi_failure_reason()};
+    if (!pixels) return Decoded::failure(std::string("PNG does not decode: ") + stbi_failure_reason());
 
     std::vector<Color> colors;
     colors.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
@@ -37,7 +39,7 @@ PngDecodeResult PngDecoder::decode(std::string_view bytes, std::string textureNa
     texture->setName(std::move(textureName));
     texture->setPixels(colors);
     texture->apply();
-    return {std::move(texture), {}};
+    return Decoded::success(std::move(texture));
 }
 
 }  // namespace engine

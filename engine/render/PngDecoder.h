@@ -6,21 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
 
-struct PngDecodeResult {
-    std::shared_ptr<Texture2D> texture;  // set on success
-    std::string error;                   // set on failure: what is wrong with the bytes
-    bool ok() const { return texture != nullptr; }
-};
-
 class PngDecoder {
 public:
-    // The texture named textureName, or an error when the bytes do not start with the PNG signature or do not
-    // decode (truncated, corrupt, an unsupported variant).
-    static PngDecodeResult decode(std::string_view bytes, std::string textureName);
+    // The texture named textureName, or a failure saying why when the bytes do not start with the PNG signature or
+    // do not decode (truncated, corrupt, an unsupported variant).
+    static Result<std::shared_ptr<Texture2D>> decode(std::string_view bytes, std::string textureName);
 };
 
 }  // namespace engine

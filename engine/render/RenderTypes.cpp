@@ -44,9 +44,12 @@ std::shared_ptr<Mesh> loadMesh(std::string_view name) {
 std::shared_ptr<Texture2D> loadTexture(std::string_view name) {
     auto file = resources::AssetFile::read("Texture", name, ".png");
     if (!file) return nullptr;
-    PngDecodeResult decoded = PngDecoder::decode(file->bytes(), std::string(name));
-    if (!decoded.ok()) file->reject(decoded.error);
-    return decoded.texture;
+    auto decoded = PngDecoder::decode(file->bytes(), std::string(name));
+    if (!decoded) {
+        file->reject(decoded.error());
+        return nullptr;
+    }
+    return std::move(decoded).value();
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ std::unique_ptr<ObjectTemplate> ObjectTemplate::read(std::string_view name, Kind
         return nullptr;
     };
     auto document = json::parse<nlohmann::ordered_json>(*text);
-    if (!document) return fail(document.reason());
+    if (!document) return fail(document.error());
 
     std::unique_ptr<ObjectTemplate> read(new ObjectTemplate(std::string(name), *file, kind));
-    std::string error;
-    if (!TemplateReader::read(document.value(), kind, read->objects_, error)) return fail(error);
-    if (error = TemplateBuilder::check(*read); !error.empty()) return fail(error);
+    if (Result<> objects = TemplateReader::read(document.value(), kind, read->objects_); !objects)
+        return fail(objects.error());
+    if (Result<> values = TemplateBuilder::check(*read); !values) return fail(values.error());
     return read;
 }
 

@@ -61,7 +61,7 @@ std::optional<T> Resources::load(std::string_view name) {
     }
     auto record = json::read<T>(*text);
     if (!record) {
-        Log::error("Data asset '" + std::string(name) + "' (" + file->string() + "): " + record.reason());
+        Log::error("Data asset '" + std::string(name) + "' (" + file->string() + "): " + record.error());
         return std::nullopt;
     }
     return std::move(record).value();

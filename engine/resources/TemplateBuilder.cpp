@@ -25,15 +25,15 @@ public:
         return path.empty() ? nullptr : base_.find(path);
     }
 
-    // Returns the error of the first value that does not apply; empty when all did.
-    std::string run(Transform* parent) {
+    // Fails with the first value that does not apply.
+    Result<> run(Transform* parent) {
         for (const TemplateObject& object : source_.objects()) addObject(object, base_, "", parent);
         for (const Entry& entry : entries_)
-            if (std::string error = addComponents(entry); !error.empty()) return error;
+            if (Result<> added = addComponents(entry); !added) return added;
         ReferenceResolver::Scope scope(*this);
         for (const Entry& entry : entries_)
-            if (std::string error = applyFields(entry); !error.empty()) return error;
-        return {};
+            if (Result<> applied = applyFields(entry); !applied) return applied;
+        return Result<>::success();
     }
 
     std::vector<GameObject*> roots() const {
@@ -70,32 +70,32 @@ private:
             addObject(child, node, path, node.object ? &node.object->transform() : nullptr);
     }
 
-    std::string addComponents(const Entry& entry) {
+    Result<> addComponents(const Entry& entry) {
         for (const TemplateComponent& component : entry.source->components) {
             std::unique_ptr<Component> made = component.type->create();
             auto* behaviour = dynamic_cast<Behaviour*>(made.get());
             if (behaviour)
                 behaviour->setEnabled(component.enabled);
             else if (!component.enabled)
-                return place(entry, component) + ": only a behaviour can be disabled";
+                return Result<>::failure(place(entry, component) + ": only a behaviour can be disabled");
             entry.node->components.push_back(made.get());
             if (scene_)
                 entry.node->object->addComponent(std::move(made));
             else
                 standalone_.push_back(std::move(made));
         }
-        return {};
+        return Result<>::success();
     }
 
-    std::string applyFields(const Entry& entry) {
+    Result<> applyFields(const Entry& entry) {
         for (std::size_t i = 0; i < entry.source->components.size(); ++i) {
             const TemplateComponent& component = entry.source->components[i];
             for (auto it = component.fields.begin(); it != component.fields.end(); ++it) {
-                json::Status status = component.type->fields->set(*entry.node->components[i], it.key(), it.value());
-                if (!status) return place(entry, component) + ": " + status.reason();
+                Result<> set = component.type->fields->set(*entry.node->components[i], it.key(), it.value());
+                if (!set) return Result<>::failure(place(entry, component) + ": " + set.error());
             }
         }
-        return {};
+        return Result<>::success();
     }
 
     static std::string place(const Entry& entry, const TemplateComponent& component) {
@@ -112,14 +112,13 @@ private:
 
 }  // namespace
 
-std::string TemplateBuilder::check(const ObjectTemplate& source) { return Build(source, nullptr).run(nullptr); }
+Result<> TemplateBuilder::check(const ObjectTemplate& source) { return Build(source, nullptr).run(nullptr); }
 
 std::vector<GameObject*> TemplateBuilder::build(const ObjectTemplate& source, Scene& scene, Transform* parent) {
     Runtime::ActivationBatch batch(scene.runtime());
     Build build(source, &scene);
     // The file was checked when it was read, so a failure here is a fault of the check; the objects are kept.
-    if (std::string error = build.run(parent); !error.empty())
-        Log::error(source.file().string() + ": " + error);
+    if (Result<> built = build.run(parent); !built) Log::error(source.file().string() + ": " + built.error());
     return build.roots();
 }
 

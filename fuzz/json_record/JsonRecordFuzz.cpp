@@ -17,7 +17,7 @@ void check(std::string_view text, const T& existing) {
         std::string written = engine::json::write(fresh.value());
         auto again = engine::json::read<T>(written);
         if (!again || engine::json::write(again.value()) != written) std::abort();
-    } else if (fresh.reason().empty()) {
+    } else if (fresh.error().empty()) {
         std::abort();
     }
 

@@ -10,10 +10,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto result = engine::WavDecoder::decode(std::span(data, size), "fuzz");
-    if (result.ok() != result.error.empty()) std::abort();
+    if (result.ok() != result.error().empty()) std::abort();
     if (!result.ok()) return 0;
-    const auto& samples = result.clip->data();
-    if (samples.empty() || samples.size() % static_cast<std::size_t>(result.clip->channels()) != 0) std::abort();
+    const auto& samples = result.value()->data();
+    if (samples.empty() || samples.size() % static_cast<std::size_t>(result.value()->channels()) != 0) std::abort();
     for (float s : samples)
         if (!std::isfinite(s) || s < -1.0f || s > 1.0f) std::abort();
     return 0;

@@ -13,12 +13,12 @@ std::optional<CachedPack> readCachedPack(const engine::prefs::PreferenceStore& s
     }
     auto data = engine::json::read<PackData>(text);
     if (!data) {
-        engine::Log::error("The pack cached under \"" + key + "\" does not read (" + data.reason() + ")");
+        engine::Log::error("The pack cached under \"" + key + "\" does not read (" + data.error() + ")");
         return std::nullopt;
     }
     auto maps = engine::json::read<SaveDataSlot>(data.value().MapsJson);
     if (!maps) {
-        engine::Log::error("The map list of the pack \"" + key + "\" does not read (" + maps.reason() + ")");
+        engine::Log::error("The map list of the pack \"" + key + "\" does not read (" + maps.error() + ")");
         return std::nullopt;
     }
     return CachedPack{std::move(data).value(), std::move(maps).value()};

@@ -74,7 +74,7 @@ void PlayMapBuild::awake() {
     if (!SaveLevelDialog.empty()) {
         auto status = engine::json::readOver(SaveLevelDialog, SavingDialogs);
         if (!status)
-            engine::Log::error("The dialogue record does not read (" + status.reason() + "); it is not loaded");
+            engine::Log::error("The dialogue record does not read (" + status.error() + "); it is not loaded");
     }
 }
 
@@ -135,7 +135,7 @@ void PlayMapBuild::Load() {
     if (!SaveLevel.empty()) {
         auto status = engine::json::readOver(SaveLevel, Saving);
         if (!status)
-            engine::Log::error("The map record does not read (" + status.reason() + "); nothing of it is built");
+            engine::Log::error("The map record does not read (" + status.error() + "); nothing of it is built");
     }
     sectorsLoaded_ = 0;
     objectsLoaded_ = 0;

@@ -4,7 +4,8 @@
 
 namespace roomserver {
 
-std::optional<ServerCommandLine> parseServerCommandLine(const std::vector<std::string>& args, std::string& error) {
+engine::Result<ServerCommandLine> parseServerCommandLine(const std::vector<std::string>& args) {
+    using Parsed = engine::Result<ServerCommandLine>;
     ServerCommandLine parsed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -12,14 +13,8 @@ std::optional<ServerCommandLine> parseServerCommandLine(const std::vector<std::s
             parsed.help = true;
             continue;
         }
-        if (arg != "--port" && arg != "--host" && arg != "--app") {
-            error = "unknown argument " + arg;
-            return std::nullopt;
-        }
-        if (i + 1 >= args.size()) {
-            error = arg + " needs a value";
-            return std::nullopt;
-        }
+        if (arg != "--port" && arg != "--host" && arg != "--app") return Parsed::failure("unknown argument " + arg);
+        if (i + 1 >= args.size()) return Parsed::failure(arg + " needs a value");
         const std::string& value = args[++i];
         if (arg == "--host") {
             parsed.config.host = value;
@@ -28,14 +23,12 @@ std::optional<ServerCommandLine> parseServerCommandLine(const std::vector<std::s
         } else {
             unsigned port = 0;
             const auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), port);
-            if (status != std::errc() || end != value.data() + value.size() || port > 0xFFFF) {
-                error = "--port needs a number from 0 to 65535, not " + value;
-                return std::nullopt;
-            }
+            if (status != std::errc() || end != value.data() + value.size() || port > 0xFFFF)
+                return Parsed::failure("--port needs a number from 0 to 65535, not " + value);
             parsed.config.port = static_cast<std::uint16_t>(port);
         }
     }
-    return parsed;
+    return Parsed::success(std::move(parsed));
 }
 
 std::string serverUsage() {

@@ -2,9 +2,9 @@
 // The room server's command line: --port N (0 picks a free port), --host ADDRESS (default 127.0.0.1), --app NAME
 // (the application identifier, default the game chat's), --help.
 
+#include "engine/core/Result.h"
 #include "services/roomserver/RoomServerConfig.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +15,8 @@ struct ServerCommandLine {
     bool help = false;
 };
 
-// Parses the arguments (without the program name). Nothing, with `error` filled, for a bad argument.
-std::optional<ServerCommandLine> parseServerCommandLine(const std::vector<std::string>& args, std::string& error);
+// Parses the arguments (without the program name). Fails, naming the argument, for a bad argument.
+engine::Result<ServerCommandLine> parseServerCommandLine(const std::vector<std::string>& args);
 std::string serverUsage();
 
 }  // namespace roomserver

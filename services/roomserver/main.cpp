@@ -10,10 +10,9 @@
 #include <pthread.h>
 
 int main(int argc, char** argv) {
-    std::string error;
-    const auto commandLine = roomserver::parseServerCommandLine({argv + 1, argv + argc}, error);
+    const auto commandLine = roomserver::parseServerCommandLine({argv + 1, argv + argc});
     if (!commandLine) {
-        std::cerr << error << '\n' << roomserver::serverUsage();
+        std::cerr << commandLine.error() << '\n' << roomserver::serverUsage();
         return 2;
     }
     if (commandLine->help) {

@@ -10,14 +10,13 @@ namespace {
 using app::parseCommandLine;
 
 TEST(CommandLine, ReadsTheWindowAndScreenshotOptions) {
-    std::string error;
-    auto line = parseCommandLine({"--screenshot", "shot.png", "--frames", "5", "--data-dir", "d"}, error);
-    ASSERT_TRUE(line) << error;
+    auto line = parseCommandLine({"--screenshot", "shot.png", "--frames", "5", "--data-dir", "d"});
+    ASSERT_TRUE(line) << line.error();
     EXPECT_EQ(line->screenshot, "shot.png");
     EXPECT_EQ(line->frames, 5);
     EXPECT_FALSE(line->headless) << "windowed unless asked";
-    line = parseCommandLine({"--headless"}, error);
-    ASSERT_TRUE(line) << error;
+    line = parseCommandLine({"--headless"});
+    ASSERT_TRUE(line) << line.error();
     EXPECT_TRUE(line->headless);
 }
 
@@ -33,9 +32,9 @@ TEST(CommandLine, RefusesScreenshotsItCannotTake) {
         {{"--screenshot"}, "--screenshot needs a value"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(parseCommandLine(c.args, error));
-        EXPECT_EQ(error, c.error);
+        auto line = parseCommandLine(c.args);
+        EXPECT_FALSE(line);
+        EXPECT_EQ(line.error(), c.error);
     }
 }
 

@@ -26,7 +26,7 @@ TEST(LinkRuns, EqualConsecutiveNormalsFormOneRun) {
     EXPECT_EQ(link.Y, std::vector<std::string>(6, "0.5"));
 
     auto read = editor::readWire(link);
-    ASSERT_TRUE(read) << read.reason();
+    ASSERT_TRUE(read) << read.error();
     ASSERT_EQ(read.value().size(), 6u);
     const Vector3 expected[] = {a, a, b, b, b, c};
     for (std::size_t i = 0; i < 6; ++i) {
@@ -92,13 +92,13 @@ TEST(LinkWireDamage, ListsThatDoNotDescribeAWireAreRefused) {
     for (const Case& c : cases) {
         auto read = editor::readWire(c.link);
         ASSERT_FALSE(read) << c.what;
-        EXPECT_NE(read.reason().find(c.reason), std::string::npos) << c.what << ": " << read.reason();
+        EXPECT_NE(read.error().find(c.reason), std::string::npos) << c.what << ": " << read.error();
     }
     SaveDataLayer zeroRuns = wireOf(2);
     zeroRuns.L_R = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     zeroRuns.L_R_C = {0, 2, 0};
     auto read = editor::readWire(zeroRuns);
-    ASSERT_TRUE(read) << read.reason();
+    ASSERT_TRUE(read) << read.error();
     EXPECT_EQ(read.value()[0].normal, Vector3(0, 1, 0));
     EXPECT_TRUE(editor::readWire(SaveDataLayer{}).value().empty());
 }

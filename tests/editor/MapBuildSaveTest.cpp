@@ -31,7 +31,7 @@ SaveDataLayer link(std::int32_t id, std::int32_t socket = 0) {
 
 SaveDataJSON savedMap(const EditorScene& scene) {
     auto map = engine::json::read<SaveDataJSON>(scene.mapText());
-    EXPECT_TRUE(map) << map.reason();
+    EXPECT_TRUE(map) << map.error();
     return map ? map.value() : SaveDataJSON{};
 }
 

@@ -43,7 +43,7 @@ TEST(PropsOptions, PropFileStoresTheKindAsItsValueAndRefusesAnUnknownValue) {
               "\"FlyAndWallBuilding\":false,\"FlyBuilding\":true,\"removePreviev\":false}");
     auto refused = engine::json::read<PropsID>(R"({"Name":"X","ID":9,"opt":3})");
     ASSERT_FALSE(refused);
-    EXPECT_NE(refused.reason().find("opt"), std::string::npos);
+    EXPECT_NE(refused.error().find("opt"), std::string::npos);
 }
 
 PropsID prop(std::string name, std::int32_t id, Kind kind) {

@@ -85,7 +85,7 @@ TEST_F(AudioContentTest, AMissingOrMalformedClipLogsWhyAndLoadsNothing) {
     auto component = type->create();
     auto status = type->fields->set(*component, "volume", Json::parse("\"loud\""));
     ASSERT_FALSE(status);
-    EXPECT_EQ(status.reason(), "volume: expected a number");
+    EXPECT_EQ(status.error(), "volume: expected a number");
 }
 
 }  // namespace

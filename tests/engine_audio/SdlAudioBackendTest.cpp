@@ -36,9 +36,9 @@ protected:
         std::filesystem::remove(file);
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-        std::string error;
-        backend = SdlAudioBackend::open(error);
-        ASSERT_TRUE(backend) << error;
+        auto opened = SdlAudioBackend::open();
+        ASSERT_TRUE(opened) << opened.error();
+        backend = std::move(opened).value();
     }
     void TearDown() override {
         backend.reset();

@@ -66,11 +66,11 @@ TEST(WavDecoder, DecodesEverySupportedSampleFormatToFullScaleFloats) {
     };
     for (const GoodCase& c : cases) {
         auto result = WavDecoder::decode(wavBytes(c.spec), "voice");
-        ASSERT_TRUE(result.ok()) << c.name << ": " << result.error;
-        EXPECT_EQ(result.clip->name(), "voice") << c.name;
-        EXPECT_EQ(result.clip->channels(), c.channels) << c.name;
-        EXPECT_EQ(result.clip->frequency(), 8000) << c.name;
-        EXPECT_EQ(result.clip->data(), c.samples) << c.name;
+        ASSERT_TRUE(result.ok()) << c.name << ": " << result.error();
+        EXPECT_EQ(result.value()->name(), "voice") << c.name;
+        EXPECT_EQ(result.value()->channels(), c.channels) << c.name;
+        EXPECT_EQ(result.value()->frequency(), 8000) << c.name;
+        EXPECT_EQ(result.value()->data(), c.samples) << c.name;
     }
 }
 
@@ -78,17 +78,17 @@ TEST(WavDecoder, ClipLengthFollowsTheHeaderRateAndFrameCount) {
     WavSpec s = spec(1, 2, 16, std::vector<std::uint8_t>(4 * 12000, 0));
     s.sampleRate = 24000;
     auto result = WavDecoder::decode(wavBytes(s), "line");
-    ASSERT_TRUE(result.ok()) << result.error;
-    EXPECT_EQ(result.clip->samples(), 12000);
-    EXPECT_FLOAT_EQ(result.clip->length(), 0.5f);
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(result.value()->samples(), 12000);
+    EXPECT_FLOAT_EQ(result.value()->length(), 0.5f);
 }
 
 TEST(WavDecoder, BytesAfterTheRiffChunkAreIgnored) {
     auto bytes = wavBytes(spec(1, 1, 16, {0x00, 0x40}));
     bytes.insert(bytes.end(), {'j', 'u', 'n', 'k'});
     auto result = WavDecoder::decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), "x");
-    ASSERT_TRUE(result.ok()) << result.error;
-    EXPECT_EQ(result.clip->data(), std::vector<float>{0.5f});
+    ASSERT_TRUE(result.ok()) << result.error();
+    EXPECT_EQ(result.value()->data(), std::vector<float>{0.5f});
 }
 
 struct BadCase {
@@ -145,7 +145,7 @@ TEST(WavDecoder, RefusesTruncatedLyingAndForeignBytesWithAReason) {
     for (const BadCase& c : cases) {
         auto result = WavDecoder::decode(c.bytes, "x");
         EXPECT_FALSE(result.ok()) << c.name;
-        EXPECT_NE(result.error.find(c.error), std::string::npos) << c.name << ": got \"" << result.error << "\"";
+        EXPECT_NE(result.error().find(c.error), std::string::npos) << c.name << ": got \"" << result.error() << "\"";
     }
 }
 

@@ -14,9 +14,9 @@ using engine::gl::FontAtlas;
 class Font : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::string error;
-        atlas = FontAtlas::load(FontAtlas::kDirectory, error);
-        ASSERT_TRUE(atlas) << error;
+        auto loaded = FontAtlas::load(FontAtlas::kDirectory);
+        ASSERT_TRUE(loaded) << loaded.error();
+        atlas = std::move(loaded).value();
     }
     static void TearDownTestSuite() { atlas.reset(); }
     // Pixels of coverage inside a glyph's place in the atlas.
@@ -64,9 +64,9 @@ TEST_F(Font, MetricsScaleWithTheSize) {
 }
 
 TEST(FontAtlasLoad, AMissingRegularFaceIsAnError) {
-    std::string error;
-    EXPECT_FALSE(FontAtlas::load("/nonexistent-fonts", error));
-    EXPECT_NE(error.find("DejaVuSans.ttf"), std::string::npos);
+    auto loaded = FontAtlas::load("/nonexistent-fonts");
+    EXPECT_FALSE(loaded);
+    EXPECT_NE(loaded.error().find("DejaVuSans.ttf"), std::string::npos);
 }
 
 }  // namespace

@@ -35,15 +35,14 @@ protected:
     static constexpr int kHeight = 120;
 
     void SetUp() override {
-        std::string error;
         engine::gl::GlWindow::Options options;
         options.width = kWidth;
         options.height = kHeight;
         options.hidden = true;
-        auto created = engine::gl::GlRenderBackend::create(options, error);
-        ASSERT_TRUE(created) << error;
-        backend_ = created.get();
-        render().setBackend(std::move(created));
+        auto created = engine::gl::GlRenderBackend::create(options);
+        ASSERT_TRUE(created) << created.error();
+        backend_ = created.value().get();
+        render().setBackend(std::move(created).value());
     }
     void TearDown() override { EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)); }
 

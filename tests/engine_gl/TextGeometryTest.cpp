@@ -22,9 +22,9 @@ using engine::gl::TextGeometry;
 class TextQuads : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        std::string error;
-        atlas = FontAtlas::load(FontAtlas::kDirectory, error);
-        ASSERT_TRUE(atlas) << error;
+        auto loaded = FontAtlas::load(FontAtlas::kDirectory);
+        ASSERT_TRUE(loaded) << loaded.error();
+        atlas = std::move(loaded).value();
     }
     static void TearDownTestSuite() { atlas.reset(); }
 

@@ -63,7 +63,7 @@ TEST(FieldTable, FailuresNameTheFieldAndChangeNothing) {
     for (const auto& c : cases) {
         auto status = fields.set(door, c.name, Json::parse(c.value));
         ASSERT_FALSE(status) << c.name;
-        EXPECT_EQ(status.reason(), c.reason);
+        EXPECT_EQ(status.error(), c.reason);
     }
     EXPECT_EQ(door.Speed, 1.0f);
     EXPECT_EQ(door.Steps, (std::vector<std::int32_t>{1, 2}));
@@ -72,7 +72,7 @@ TEST(FieldTable, FailuresNameTheFieldAndChangeNothing) {
 
     auto wrongObject = fields.set(lamp, "Speed", Json::parse("3"));
     EXPECT_FALSE(wrongObject);
-    EXPECT_NE(wrongObject.reason().find("not of the type"), std::string::npos);
+    EXPECT_NE(wrongObject.error().find("not of the type"), std::string::npos);
     ASSERT_TRUE(json::FieldTable<Component>::of<Lamp>().set(lamp, "On", Json::parse("true")));
     EXPECT_TRUE(lamp.On);
 }

@@ -31,7 +31,7 @@ TEST(MathCodec, WritesComponentObjectsThatReadBackIdentically) {
                     R"("Rotation":{"x":0.0,"y":0.7071068,"z":0.0,"w":0.7071068},)"
                     R"("Tint":{"r":1.0,"g":0.5,"b":0.0,"a":0.25},"Path":[{"x":1.0,"y":0.0,"z":0.0}]})");
     auto back = json::read<Pose>(text);
-    ASSERT_TRUE(back) << back.reason();
+    ASSERT_TRUE(back) << back.error();
     EXPECT_EQ(json::write(back.value()), text);
 }
 
@@ -59,7 +59,7 @@ TEST(MathCodec, WrongShapesNameTheComponent) {
         Pose pose;
         auto status = json::readOver(c.text, pose);
         ASSERT_FALSE(status) << c.text;
-        EXPECT_EQ(status.reason(), c.reason);
+        EXPECT_EQ(status.error(), c.reason);
         EXPECT_EQ(pose.Position, Vector3::zero());
         EXPECT_TRUE(pose.Path.empty());
     }

@@ -87,7 +87,7 @@ TEST(PropertyField, AValueThatDoesNotReadNeverReachesTheSetter) {
     for (const auto& c : cases) {
         auto status = fields.set(body, c.name, Json::parse(c.value));
         ASSERT_FALSE(status) << c.value;
-        EXPECT_EQ(status.reason(), c.reason);
+        EXPECT_EQ(status.error(), c.reason);
     }
     EXPECT_EQ(body.pushes, 0);
     EXPECT_EQ(body.size(), Vector3::one());
@@ -111,7 +111,7 @@ TEST(PropertyField, RecordsWriteAndReadPropertiesLikeFields) {
     Body untouched;
     auto status = json::readOver(R"({"Label":"x","size":{"x":"wide"}})", untouched);
     ASSERT_FALSE(status);
-    EXPECT_EQ(status.reason(), "size.x: expected a number");
+    EXPECT_EQ(status.error(), "size.x: expected a number");
     EXPECT_EQ(untouched.Label, "");
     EXPECT_EQ(untouched.size(), Vector3::one());
 }

@@ -40,7 +40,7 @@ TEST(RecordWrite, FloatNumbersInTheFloatTextForm) {
         std::string text = json::write(record);
         EXPECT_NE(text.find(std::string("\"value\":") + c.text + ","), std::string::npos) << text;
         auto back = json::read<Scalars>(text);
-        ASSERT_TRUE(back) << back.reason();
+        ASSERT_TRUE(back) << back.error();
         EXPECT_EQ(json::write(back.value()), text);
     }
     SwatchesData swatches;
@@ -65,7 +65,7 @@ TEST(RecordRoundTrip, WrittenReadAndWrittenAgainIsIdentical) {
     map.SaveDataObject.push_back({{"9", "0", "0", "0", "0", "0", "0", "4", "", "0", "1.5,-2,3"}});
     std::string first = json::write(map);
     auto read = json::read<MapRecord>(first);
-    ASSERT_TRUE(read) << read.reason();
+    ASSERT_TRUE(read) << read.error();
     EXPECT_EQ(json::write(read.value()), first);
 
     DialogRecord dialog;
@@ -73,7 +73,7 @@ TEST(RecordRoundTrip, WrittenReadAndWrittenAgainIsIdentical) {
                              {3, "", "", 3, false, "", ""}};
     std::string text = json::write(dialog);
     auto back = json::read<DialogRecord>(text);
-    ASSERT_TRUE(back) << back.reason();
+    ASSERT_TRUE(back) << back.error();
     EXPECT_EQ(json::write(back.value()), text);
     EXPECT_EQ(back.value().DialogPackData[0].DialogText, "\"Hi\"\n");
     EXPECT_EQ(back.value().DialogPackData[1].ID, 3);
@@ -82,7 +82,7 @@ TEST(RecordRoundTrip, WrittenReadAndWrittenAgainIsIdentical) {
 TEST(RecordRead, AcceptsOtherSpellingsOfTheSameValues) {
     auto read = json::read<DialogRecord>(
         " {\"DialogPackData\" : [ {\"FileID\":\"f\",\"ID\":5,\"DialogText\":\"\\u0416\\/\"} ] }\n");
-    ASSERT_TRUE(read) << read.reason();
+    ASSERT_TRUE(read) << read.error();
     EXPECT_EQ(json::write(read.value()),
               R"({"DialogPackData":[{"ID":5,"DialogName":"","DialogText":"Ж/","IDGolos":0,"AudioDownliad":false,)"
               R"("BotID":"","FileID":"f"}]})");
@@ -94,7 +94,7 @@ TEST(RecordRead, AcceptsOtherSpellingsOfTheSameValues) {
 TEST(RecordRead, OverAnExistingRecordAbsentKeysKeepTheirValue) {
     Swatch swatch{4, {0.1f, 0.2f, 0.3f, 0.4f}};
     auto status = json::readOver(R"({"SwatchColor":{"g":1,"unknown":[1,{"x":2}]},"Other":{"a":null}})", swatch);
-    ASSERT_TRUE(status) << status.reason();
+    ASSERT_TRUE(status) << status.error();
     EXPECT_EQ(swatch.SwatchNumber, 4);
     EXPECT_EQ(json::write(swatch), R"({"SwatchNumber":4,"SwatchColor":{"r":0.1,"g":1.0,"b":0.3,"a":0.4}})");
 
@@ -166,7 +166,7 @@ TEST(RecordRead, DamagedTextFailsWithAReasonAndLeavesTheRecordAlone) {
         MapRecord record = original;
         auto status = json::readOver(c.text, record);
         EXPECT_FALSE(status) << c.text.substr(0, 80);
-        EXPECT_NE(status.reason().find(c.reason), std::string::npos) << c.text.substr(0, 80) << " -> " << status.reason();
+        EXPECT_NE(status.error().find(c.reason), std::string::npos) << c.text.substr(0, 80) << " -> " << status.error();
         EXPECT_EQ(json::write(record), before);
         EXPECT_FALSE(json::read<MapRecord>(c.text));
     }
@@ -187,7 +187,7 @@ TEST(RecordRead, WrongTypesInAMixedRecord) {
     for (const auto& c : cases) {
         auto result = json::read<DialogRecord>(c.text);
         ASSERT_FALSE(result) << c.text;
-        EXPECT_NE(result.reason().find(c.reason), std::string::npos) << c.text << " -> " << result.reason();
+        EXPECT_NE(result.error().find(c.reason), std::string::npos) << c.text << " -> " << result.error();
     }
 }
 

@@ -136,7 +136,7 @@ TEST_F(PhysicsContentTest, BadValuesAndAssetsNameTheFieldAndLoadNothing) {
         auto component = type->create();
         auto status = type->fields->set(*component, c.field, Json::parse(c.value));
         ASSERT_FALSE(status) << c.type << "." << c.field;
-        EXPECT_EQ(status.reason(), c.reason);
+        EXPECT_EQ(status.error(), c.reason);
     }
     EXPECT_TRUE(h.logged(LogKind::Error, "Data asset 'Tests/Physics/Nowhere' not found"));
     EXPECT_TRUE(h.logged(LogKind::Error, "bounceCombine: \"Sometimes\" is not one of"));

@@ -150,7 +150,7 @@ TEST_F(RenderContentTest, AMissingOrMalformedAssetLogsWhyAndLoadsNothing) {
     EXPECT_EQ(Assets::load<Texture2D>("Tests/Broken/Truncated"), nullptr);
     EXPECT_TRUE(h.logged(LogKind::Error, "Texture 'Tests/Broken/Truncated' ("));
     EXPECT_TRUE(h.logged(LogKind::Error, "Truncated.png): PNG does not decode"));
-    EXPECT_EQ(engine::PngDecoder::decode("GIF89a", "x").error, "not a PNG file");
+    EXPECT_EQ(engine::PngDecoder::decode("GIF89a", "x").error(), "not a PNG file");
 
     h.clearLogs();
     EXPECT_EQ(Assets::load<Mesh>("Primitives/Teapot"), nullptr);
@@ -192,7 +192,7 @@ TEST_F(RenderContentTest, AValueThatDoesNotFitNamesTheField) {
         auto component = type->create();
         auto status = type->fields->set(*component, c.field, Json::parse(c.value));
         ASSERT_FALSE(status) << c.type << "." << c.field;
-        EXPECT_EQ(status.reason(), c.reason);
+        EXPECT_EQ(status.error(), c.reason);
     }
 }
 

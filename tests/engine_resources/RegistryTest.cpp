@@ -46,7 +46,7 @@ TEST(ComponentTypes, ReferencesAreReadOnlyWhileATemplateIsBuilt) {
     const auto& fields = *ComponentTypes::find("TestSwitch")->fields;
     auto status = fields.set(sw, "Self", nlohmann::ordered_json::parse(R"({"ref":""})"));
     ASSERT_FALSE(status);
-    EXPECT_EQ(status.reason(), "Self: references are read only in templates and scenes");
+    EXPECT_EQ(status.error(), "Self: references are read only in templates and scenes");
     EXPECT_TRUE(fields.set(sw, "Self", nullptr)) << "null is no reference";
 }
 

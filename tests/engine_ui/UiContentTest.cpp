@@ -140,7 +140,7 @@ TEST_F(UiContentTest, AValueThatDoesNotFitNamesTheField) {
         auto component = type->create();
         auto status = type->fields->set(*component, c.field, Json::parse(c.value));
         ASSERT_FALSE(status) << c.type << "." << c.field;
-        EXPECT_EQ(status.reason(), c.reason);
+        EXPECT_EQ(status.error(), c.reason);
     }
 
     EXPECT_EQ(Templates::instantiate("Tests/Broken/BadLabel"), nullptr);

@@ -67,7 +67,7 @@ TEST_F(BackendReplies, AnArrayIsWrappedUnderItsListField) {
     EXPECT_EQ(none.reply, "[]");
     EXPECT_EQ(none.json, R"({"PackData":[]})");
     auto empty = engine::json::read<ChatLines>(none.json);
-    ASSERT_TRUE(empty) << empty.reason();
+    ASSERT_TRUE(empty) << empty.error();
     EXPECT_TRUE(empty.value().PackData.empty());
 
     backend.appendChatLine("Ann", "привет");

@@ -6,9 +6,8 @@ namespace roomserver {
 namespace {
 
 TEST(ServerCommandLine, DefaultsListenOnLoopbackAtAFreePort) {
-    std::string error;
-    const auto parsed = parseServerCommandLine({}, error);
-    ASSERT_TRUE(parsed.has_value());
+    const auto parsed = parseServerCommandLine({});
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
     EXPECT_EQ(parsed->config.host, "127.0.0.1");
     EXPECT_EQ(parsed->config.port, 0);
     EXPECT_EQ(parsed->config.appIdentifier, "Vorlith2\xD0\xA1hat");
@@ -16,10 +15,9 @@ TEST(ServerCommandLine, DefaultsListenOnLoopbackAtAFreePort) {
 }
 
 TEST(ServerCommandLine, ReadsEveryOption) {
-    std::string error;
     const auto parsed =
-        parseServerCommandLine({"--port", "8345", "--host", "0.0.0.0", "--app", "OrvaneNetwork", "--help"}, error);
-    ASSERT_TRUE(parsed.has_value());
+        parseServerCommandLine({"--port", "8345", "--host", "0.0.0.0", "--app", "OrvaneNetwork", "--help"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
     EXPECT_EQ(parsed->config.port, 8345);
     EXPECT_EQ(parsed->config.host, "0.0.0.0");
     EXPECT_EQ(parsed->config.appIdentifier, "OrvaneNetwork");
@@ -38,9 +36,9 @@ TEST(ServerCommandLine, BadArgumentsAreNamed) {
         {{"--verbose"}, "unknown argument --verbose"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(parseServerCommandLine(c.args, error).has_value());
-        EXPECT_EQ(error, c.error);
+        const auto parsed = parseServerCommandLine(c.args);
+        EXPECT_FALSE(parsed.ok());
+        EXPECT_EQ(parsed.error(), c.error);
     }
 }
 
