@@ -93,10 +93,10 @@ int main(int argc, char** argv) {
     play::registerComponentTypes();
     navigation::registerComponentTypes();
     if (line->bakeNavigation) {
-        navigation::Outcome baked =
+        engine::Result<> baked =
             navigation::BakeNavigationCommand::Run(runtime, line->bakeNavigation->scene, line->bakeNavigation->out);
-        if (!baked.Ok()) std::fprintf(stderr, "cellgate: %s\n", baked.Error().c_str());
-        return baked.Ok() ? 0 : 1;
+        if (!baked.ok()) std::fprintf(stderr, "cellgate: %s\n", baked.error().c_str());
+        return baked.ok() ? 0 : 1;
     }
     frontend::ErrorReport::load(line->dataDir);
     frontend::ErrorReport::setApplicationVersion(engine::resources::Resources::loadText("VersionGame").value_or(""));

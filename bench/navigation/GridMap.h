@@ -56,7 +56,7 @@ inline std::unique_ptr<OrvaneMap> makeGridMap(std::optional<NavigationConfig> co
         }
     }
     built->SaveNode = std::move(records);
-    if (!built->Init(std::move(config)).Ok()) std::abort();
+    if (!built->Init(std::move(config)).ok()) std::abort();
     return built;
 }
 

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     navigation::NavigationConfig config;
     config.Runner = std::make_shared<engine::TaskRunner>(0);
-    if (!map.Init(config).Ok()) return 0;
+    if (!map.Init(config).ok()) return 0;
     const std::vector<navigation::WorkNode>& nodes = map.NodesArray();
     navigation::NavigationMask mask;
     for (const auto& layer : map.Layers->List) mask.AddLayer(layer.Id);

@@ -5,17 +5,17 @@
 
 namespace navigation {
 
-Outcome BakeLayerTable::Build(const std::vector<OrvaneMapLayer>& layers, BakeLayerTable& table) {
+engine::Result<> BakeLayerTable::Build(const std::vector<OrvaneMapLayer>& layers, BakeLayerTable& table) {
     BakeLayerTable built;
     for (const OrvaneMapLayer& layer : layers) {
-        if (layer.Id == 0) return Outcome::Failure("the layer table holds a layer with id 0");
+        if (layer.Id == 0) return engine::Result<>::failure("the layer table holds a layer with id 0");
         if (built._layers[layer.Id]) {
-            return Outcome::Failure("the layer table holds id " + std::to_string(layer.Id) + " twice");
+            return engine::Result<>::failure("the layer table holds id " + std::to_string(layer.Id) + " twice");
         }
         built._layers[layer.Id] = layer;
     }
     table = std::move(built);
-    return Outcome::Success();
+    return engine::Result<>::success();
 }
 
 }  // namespace navigation

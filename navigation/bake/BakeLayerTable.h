@@ -2,7 +2,7 @@
 // The layer table as a bake reads it: each layer by id, with layer 0 (no layer) transparent and linking within
 // 0.5. Built only from a table whose ids are unique and not 0.
 
-#include "navigation/common/Outcome.h"
+#include "engine/core/Result.h"
 #include "navigation/map/OrvaneMapLayer.h"
 
 #include <array>
@@ -15,7 +15,7 @@ namespace navigation {
 class BakeLayerTable {
 public:
     // Fills table from the layers; fails, leaving table as it was, on a repeated id or an id 0.
-    static Outcome Build(const std::vector<OrvaneMapLayer>& layers, BakeLayerTable& table);
+    static engine::Result<> Build(const std::vector<OrvaneMapLayer>& layers, BakeLayerTable& table);
 
     // The layer of that id; none for 0 and for ids the table lacks.
     const OrvaneMapLayer* Find(std::uint8_t id) const { return _layers[id] ? &*_layers[id] : nullptr; }

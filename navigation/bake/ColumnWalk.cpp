@@ -5,9 +5,9 @@
 
 namespace navigation {
 
-Outcome ColumnWalk::Walk(const std::vector<ColumnHit>& hits, std::uint16_t indexX, std::uint16_t indexZ,
-                         float heightMin, const BakeLayerTable& layers,
-                         std::vector<std::shared_ptr<OrvaneNode>>& nodes) {
+engine::Result<> ColumnWalk::Walk(const std::vector<ColumnHit>& hits, std::uint16_t indexX, std::uint16_t indexZ,
+                                  float heightMin, const BakeLayerTable& layers,
+                                  std::vector<std::shared_ptr<OrvaneNode>>& nodes) {
     std::uint8_t projected = 0;
     float lastHeight = std::numeric_limits<float>::max();
     for (const ColumnHit& hit : hits) {
@@ -18,8 +18,8 @@ Outcome ColumnWalk::Walk(const std::vector<ColumnHit>& hits, std::uint16_t index
         if (hit.Layer != 0) {
             const OrvaneMapLayer* layer = layers.Find(hit.Layer);
             if (layer == nullptr) {
-                return Outcome::Failure("an object is assigned navigation layer " + std::to_string(hit.Layer) +
-                                        ", which the layer table lacks");
+                return engine::Result<>::failure("an object is assigned navigation layer " + std::to_string(hit.Layer) +
+                                                 ", which the layer table lacks");
             }
             if (layer->ProjectionLower) {
                 projected = hit.Layer;
@@ -40,7 +40,7 @@ Outcome ColumnWalk::Walk(const std::vector<ColumnHit>& hits, std::uint16_t index
         nodes.push_back(std::move(node));
         if (!layers.Transparent(nodeLayer)) break;
     }
-    return Outcome::Success();
+    return engine::Result<>::success();
 }
 
 }  // namespace navigation

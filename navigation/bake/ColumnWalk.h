@@ -3,7 +3,7 @@
 // objects hit deciding which hits become nodes, which layer they get and how deep the column goes.
 
 #include "navigation/bake/BakeLayerTable.h"
-#include "navigation/common/Outcome.h"
+#include "engine/core/Result.h"
 #include "navigation/map/OrvaneNode.h"
 #include "netclient/math/OrvaneVector3.h"
 
@@ -26,9 +26,9 @@ public:
     // gives its layer to the nodes below (unless their own layer has IgnoreProjection); a Cut layer ends the
     // column; an ExcludeGraph layer makes no node. The column ends below a node whose layer is not transparent.
     // Fails, with the nodes appended so far, when a hit's layer is not in the table.
-    static Outcome Walk(const std::vector<ColumnHit>& hits, std::uint16_t indexX, std::uint16_t indexZ,
-                        float heightMin, const BakeLayerTable& layers,
-                        std::vector<std::shared_ptr<OrvaneNode>>& nodes);
+    static engine::Result<> Walk(const std::vector<ColumnHit>& hits, std::uint16_t indexX, std::uint16_t indexZ,
+                                 float heightMin, const BakeLayerTable& layers,
+                                 std::vector<std::shared_ptr<OrvaneNode>>& nodes);
 };
 
 }  // namespace navigation

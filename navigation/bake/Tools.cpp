@@ -88,11 +88,11 @@ void Tools::MergeNodes(const std::vector<std::shared_ptr<OrvaneNode>>& nodes, fl
     }
 }
 
-Outcome Tools::Linked(const OrvaneMap::BakeSectors& sectors, float cellSize,
-                      const std::vector<OrvaneMapLayer>& layers) {
+engine::Result<> Tools::Linked(const OrvaneMap::BakeSectors& sectors, float cellSize,
+                               const std::vector<OrvaneMapLayer>& layers) {
     BakeLayerTable table;
-    Outcome built = BakeLayerTable::Build(layers, table);
-    if (!built.Ok()) return built;
+    engine::Result<> built = BakeLayerTable::Build(layers, table);
+    if (!built.ok()) return built;
 
     const OrvaneNode* first = nullptr;
     for (const auto& sector : sectors) {
@@ -101,7 +101,7 @@ Outcome Tools::Linked(const OrvaneMap::BakeSectors& sectors, float cellSize,
             break;
         }
     }
-    if (first == nullptr) return Outcome::Success();
+    if (first == nullptr) return engine::Result<>::success();
 
     PointOctree<OrvaneNode*> octree(10, positionOf(*first), 5);
     for (const auto& sector : sectors) {
@@ -110,8 +110,8 @@ Outcome Tools::Linked(const OrvaneMap::BakeSectors& sectors, float cellSize,
             bool added = octree.Add(node.get(), positionOf(*node));
             for (const OrvaneNode* child : node->Childs) added = added && octree.Add(node.get(), positionOf(*child));
             if (!added) {
-                return Outcome::Failure("node " + std::to_string(node->Id) +
-                                        " lies at a position that cannot be indexed");
+                return engine::Result<>::failure("node " + std::to_string(node->Id) +
+                                                 " lies at a position that cannot be indexed");
             }
         }
     }
@@ -136,7 +136,7 @@ Outcome Tools::Linked(const OrvaneMap::BakeSectors& sectors, float cellSize,
             for (const OrvaneNode* child : node->Childs) linkNear(*child);
         }
     }
-    return Outcome::Success();
+    return engine::Result<>::success();
 }
 
 }  // namespace navigation

@@ -3,7 +3,7 @@
 // level nodes under one parent node, and every node is linked to the nodes near it that it can step to.
 
 #include "navigation/bake/SectorCells.h"
-#include "navigation/common/Outcome.h"
+#include "engine/core/Result.h"
 #include "navigation/map/OrvaneMap.h"
 #include "navigation/map/OrvaneMapLayer.h"
 #include "navigation/map/OrvaneNode.h"
@@ -38,8 +38,8 @@ public:
     // layer the table lacks); a merge parent is found at its own position and at each child's. Links go one
     // way. Fails, linking nothing, on a repeated layer id or an id 0 in layers, or a node position that
     // cannot be indexed.
-    static Outcome Linked(const OrvaneMap::BakeSectors& sectors, float cellSize,
-                          const std::vector<OrvaneMapLayer>& layers);
+    static engine::Result<> Linked(const OrvaneMap::BakeSectors& sectors, float cellSize,
+                                   const std::vector<OrvaneMapLayer>& layers);
 };
 
 }  // namespace navigation

@@ -46,21 +46,21 @@ void encodeRecord(const OrvaneNodeFile& record, proto::OrvaneNodeFile& out) {
 
 // Narrows a varint into its field's type, or says which field did not fit.
 template <class T>
-Outcome narrow(std::uint32_t value, T& out, const std::string& what) {
+engine::Result<> narrow(std::uint32_t value, T& out, const std::string& what) {
     if (value > std::numeric_limits<T>::max()) {
-        return Outcome::Failure(what + " " + std::to_string(value) + " does not fit its field (at most " +
-                                std::to_string(std::numeric_limits<T>::max()) + ")");
+        return engine::Result<>::failure(what + " " + std::to_string(value) + " does not fit its field (at most " +
+                                         std::to_string(std::numeric_limits<T>::max()) + ")");
     }
     out = static_cast<T>(value);
-    return Outcome::Success();
+    return engine::Result<>::success();
 }
 
-Outcome decodeLayer(const proto::OrvaneMapLayer& in, std::size_t index, OrvaneMapLayer& layer) {
+engine::Result<> decodeLayer(const proto::OrvaneMapLayer& in, std::size_t index, OrvaneMapLayer& layer) {
     const std::string where = "layer " + std::to_string(index) + ": ";
     for (auto [value, field, name] : {std::tuple{in.id(), &layer.Id, "id"}, std::tuple{in.r(), &layer.R, "R"},
                                       std::tuple{in.g(), &layer.G, "G"}, std::tuple{in.b(), &layer.B, "B"}}) {
-        Outcome fits = narrow(value, *field, where + name);
-        if (!fits.Ok()) return fits;
+        engine::Result<> fits = narrow(value, *field, where + name);
+        if (!fits.ok()) return fits;
     }
     if (in.has_name()) layer.Name = in.name();
     if (in.has_is_walkable()) layer.IsWalkable = in.is_walkable();
@@ -71,23 +71,23 @@ Outcome decodeLayer(const proto::OrvaneMapLayer& in, std::size_t index, OrvaneMa
     if (in.has_cost()) layer.Cost = in.cost();
     layer.ProjectionLower = in.projection_lower();
     layer.IgnoreProjection = in.ignore_projection();
-    return Outcome::Success();
+    return engine::Result<>::success();
 }
 
-Outcome decodeRecord(const proto::OrvaneNodeFile& in, std::size_t index, OrvaneNodeFile& record) {
+engine::Result<> decodeRecord(const proto::OrvaneNodeFile& in, std::size_t index, OrvaneNodeFile& record) {
     const std::string where = "node record " + std::to_string(index) + ": ";
-    Outcome fits = narrow(in.layer(), record.Layer, where + "layer");
-    if (fits.Ok()) fits = narrow(in.index_x(), record.IndexX, where + "IndexX");
-    if (fits.Ok()) fits = narrow(in.index_z(), record.IndexZ, where + "IndexZ");
-    if (fits.Ok() && in.has_size()) fits = narrow(in.size(), record.Size, where + "size");
-    if (!fits.Ok()) return fits;
+    engine::Result<> fits = narrow(in.layer(), record.Layer, where + "layer");
+    if (fits.ok()) fits = narrow(in.index_x(), record.IndexX, where + "IndexX");
+    if (fits.ok()) fits = narrow(in.index_z(), record.IndexZ, where + "IndexZ");
+    if (fits.ok() && in.has_size()) fits = narrow(in.size(), record.Size, where + "size");
+    if (!fits.ok()) return fits;
     record.X = in.x();
     record.Y = in.y();
     record.Z = in.z();
     record.Id = in.id();
     record.Parent = in.parent();
     if (in.links_size() > 0) record.Links.emplace(in.links().begin(), in.links().end());
-    return Outcome::Success();
+    return engine::Result<>::success();
 }
 
 }  // namespace
@@ -108,22 +108,22 @@ std::vector<std::uint8_t> NavigationMapCodec::Encode(const std::optional<std::st
     return {bytes.begin(), bytes.end()};
 }
 
-Outcome NavigationMapCodec::Decode(std::span<const std::uint8_t> bytes, NavigationMapContents& contents) {
+engine::Result<> NavigationMapCodec::Decode(std::span<const std::uint8_t> bytes, NavigationMapContents& contents) {
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        return Outcome::Failure("navigation map file too large: " + std::to_string(bytes.size()) + " bytes");
+        return engine::Result<>::failure("navigation map file too large: " + std::to_string(bytes.size()) + " bytes");
     }
     proto::OrvaneMap message;
     if (!message.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
-        return Outcome::Failure("not a navigation map file: its " + std::to_string(bytes.size()) +
-                                " bytes do not decode");
+        return engine::Result<>::failure("not a navigation map file: its " + std::to_string(bytes.size()) +
+                                         " bytes do not decode");
     }
     NavigationMapContents decoded;
     if (message.has_name()) decoded.Name = message.name();
     decoded.Layers = std::make_unique<OrvaneMapLayerManager>();
     for (int i = 0; i < message.layers().list_size(); ++i) {
         OrvaneMapLayer layer;
-        Outcome read = decodeLayer(message.layers().list(i), static_cast<std::size_t>(i), layer);
-        if (!read.Ok()) return read;
+        engine::Result<> read = decodeLayer(message.layers().list(i), static_cast<std::size_t>(i), layer);
+        if (!read.ok()) return read;
         decoded.Layers->List.push_back(std::move(layer));
     }
     if (message.save_node_size() > 0) {
@@ -131,13 +131,13 @@ Outcome NavigationMapCodec::Decode(std::span<const std::uint8_t> bytes, Navigati
         decoded.SaveNode->reserve(static_cast<std::size_t>(message.save_node_size()));
         for (int i = 0; i < message.save_node_size(); ++i) {
             OrvaneNodeFile record;
-            Outcome read = decodeRecord(message.save_node(i), static_cast<std::size_t>(i), record);
-            if (!read.Ok()) return read;
+            engine::Result<> read = decodeRecord(message.save_node(i), static_cast<std::size_t>(i), record);
+            if (!read.ok()) return read;
             decoded.SaveNode->push_back(std::move(record));
         }
     }
     contents = std::move(decoded);
-    return Outcome::Success();
+    return engine::Result<>::success();
 }
 
 }  // namespace navigation

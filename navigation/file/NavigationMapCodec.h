@@ -1,7 +1,7 @@
 #pragma once
 // The navigation map file's encoding: one OrvaneMap message is the whole file, with no header or length prefix.
 
-#include "navigation/common/Outcome.h"
+#include "engine/core/Result.h"
 #include "navigation/map/OrvaneMapLayerManager.h"
 #include "navigation/map/OrvaneNodeFile.h"
 
@@ -31,7 +31,7 @@ public:
     // Reads a whole file. Absent fields keep the record defaults; unknown fields are skipped; a file without a
     // layer table gives an empty table, one without records no record list. Fails, leaving contents as they were,
     // when the bytes do not decode or a number does not fit its field.
-    static Outcome Decode(std::span<const std::uint8_t> bytes, NavigationMapContents& contents);
+    static engine::Result<> Decode(std::span<const std::uint8_t> bytes, NavigationMapContents& contents);
 };
 
 }  // namespace navigation

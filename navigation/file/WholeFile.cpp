@@ -6,30 +6,30 @@
 
 namespace navigation {
 
-Outcome WholeFile::Read(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
+engine::Result<> WholeFile::Read(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes) {
     bytes.clear();
     std::ifstream in(path, std::ios::binary);
-    if (!in) return Outcome::Failure("cannot open " + path.string());
+    if (!in) return engine::Result<>::failure("cannot open " + path.string());
     bytes.assign(std::istreambuf_iterator<char>(in), {});
     if (in.bad()) {
         bytes.clear();
-        return Outcome::Failure("cannot read " + path.string());
+        return engine::Result<>::failure("cannot read " + path.string());
     }
-    return Outcome::Success();
+    return engine::Result<>::success();
 }
 
-Outcome WholeFile::Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+engine::Result<> WholeFile::Replace(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     std::filesystem::path temporary = path;
     temporary += ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return Outcome::Failure("cannot create " + temporary.string());
+        if (!out) return engine::Result<>::failure("cannot create " + temporary.string());
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         out.close();
         if (!out) {
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
-            return Outcome::Failure("cannot write " + temporary.string());
+            return engine::Result<>::failure("cannot write " + temporary.string());
         }
     }
     std::error_code error;
@@ -37,9 +37,9 @@ Outcome WholeFile::Replace(const std::filesystem::path& path, std::span<const st
     if (error) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return Outcome::Failure("cannot replace " + path.string() + ": " + error.message());
+        return engine::Result<>::failure("cannot replace " + path.string() + ": " + error.message());
     }
-    return Outcome::Success();
+    return engine::Result<>::success();
 }
 
 }  // namespace navigation

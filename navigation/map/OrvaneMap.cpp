@@ -13,29 +13,30 @@ namespace navigation {
 namespace {
 
 // Every record id is unique and within 1..count, and every link names one of them.
-Outcome validateRecords(const std::vector<OrvaneNodeFile>& records) {
+engine::Result<> validateRecords(const std::vector<OrvaneNodeFile>& records) {
     const std::size_t count = records.size();
     const std::string range = " outside 1 to " + std::to_string(count);
     std::vector<bool> taken(count + 1, false);
     for (std::size_t i = 0; i < count; ++i) {
         const OrvaneNodeFile& record = records[i];
         if (record.Id == 0 || record.Id > count) {
-            return Outcome::Failure("node record " + std::to_string(i) + " has id " + std::to_string(record.Id) + "," +
-                                    range);
+            return engine::Result<>::failure("node record " + std::to_string(i) + " has id " +
+                                             std::to_string(record.Id) + "," + range);
         }
-        if (taken[record.Id]) return Outcome::Failure("node id " + std::to_string(record.Id) + " appears twice");
+        if (taken[record.Id])
+            return engine::Result<>::failure("node id " + std::to_string(record.Id) + " appears twice");
         taken[record.Id] = true;
     }
     for (const OrvaneNodeFile& record : records) {
         if (!record.Links) continue;
         for (std::uint32_t link : *record.Links) {
             if (link == 0 || link > count) {
-                return Outcome::Failure("node " + std::to_string(record.Id) + " links to missing node " +
-                                        std::to_string(link) + "," + range);
+                return engine::Result<>::failure("node " + std::to_string(record.Id) + " links to missing node " +
+                                                 std::to_string(link) + "," + range);
             }
         }
     }
-    return Outcome::Success();
+    return engine::Result<>::success();
 }
 
 std::size_t linkCount(const std::vector<OrvaneNodeFile>& records) {
@@ -100,8 +101,8 @@ netclient::Bytes OrvaneMap::encode() const { return NavigationMapCodec::Encode(N
 
 OrvaneMap OrvaneMap::decode(std::span<const std::uint8_t> bytes) {
     NavigationMapContents contents;
-    Outcome decoded = NavigationMapCodec::Decode(bytes, contents);
-    if (!decoded.Ok()) throw netclient::DecodeError(decoded.Error());
+    engine::Result<> decoded = NavigationMapCodec::Decode(bytes, contents);
+    if (!decoded.ok()) throw netclient::DecodeError(decoded.error());
     OrvaneMap map;
     map.Name = std::move(contents.Name);
     map.Layers = std::move(contents.Layers);
@@ -110,21 +111,21 @@ OrvaneMap OrvaneMap::decode(std::span<const std::uint8_t> bytes) {
     return map;
 }
 
-Outcome OrvaneMap::ReadFile(const std::filesystem::path& path) {
+engine::Result<> OrvaneMap::ReadFile(const std::filesystem::path& path) {
     std::vector<std::uint8_t> bytes;
-    Outcome read = WholeFile::Read(path, bytes);
-    if (!read.Ok()) return read;
+    engine::Result<> read = WholeFile::Read(path, bytes);
+    if (!read.ok()) return read;
     std::optional<OrvaneMap> decoded;
     try {
         decoded.emplace(decode(bytes));
     } catch (const netclient::DecodeError& error) {
-        return Outcome::Failure(path.string() + ": " + error.what());
+        return engine::Result<>::failure(path.string() + ": " + error.what());
     }
     Name = std::move(decoded->Name);
     Layers = std::move(decoded->Layers);
     SaveNode = std::move(decoded->SaveNode);
     _recordsRead = decoded->_recordsRead;
-    return Outcome::Success();
+    return engine::Result<>::success();
 }
 
 void OrvaneMap::SetBakeNodes(const BakeSectors& bake) {
@@ -134,11 +135,11 @@ void OrvaneMap::SetBakeNodes(const BakeSectors& bake) {
     _recordsRead = 0;
 }
 
-Outcome OrvaneMap::Save(const std::filesystem::path& path) {
+engine::Result<> OrvaneMap::Save(const std::filesystem::path& path) {
     if (Nodes.empty() && _recordsRead > 0) {
-        return Outcome::Failure("not saving " + path.string() + ": the map was read with " +
-                                std::to_string(_recordsRead) +
-                                " node records and holds no baked nodes, so the file would lose them");
+        return engine::Result<>::failure("not saving " + path.string() + ": the map was read with " +
+                                         std::to_string(_recordsRead) +
+                                         " node records and holds no baked nodes, so the file would lose them");
     }
     std::vector<OrvaneNodeFile> records;
     records.reserve(Nodes.size());
@@ -149,11 +150,11 @@ Outcome OrvaneMap::Save(const std::filesystem::path& path) {
     return WholeFile::Replace(path, bytes);
 }
 
-Outcome OrvaneMap::Init(std::optional<NavigationConfig> config) {
+engine::Result<> OrvaneMap::Init(std::optional<NavigationConfig> config) {
     if (!SaveNode) SaveNode = std::vector<OrvaneNodeFile>();
     const std::vector<OrvaneNodeFile>& records = *SaveNode;
-    Outcome valid = validateRecords(records);
-    if (!valid.Ok()) return valid;
+    engine::Result<> valid = validateRecords(records);
+    if (!valid.ok()) return valid;
 
     std::vector<WorkNode> nodesArray(records.size() + 1);
     std::vector<std::uint32_t> links;
@@ -170,9 +171,9 @@ Outcome OrvaneMap::Init(std::optional<NavigationConfig> config) {
             node.Links = std::span<const std::uint32_t>(links.data() + first, record.Links->size());
             nodesArray[record.Id] = node;
             if (!octree.Add(record.Id, {record.X, record.Y, record.Z})) {
-                return Outcome::Failure("node " + std::to_string(record.Id) +
-                                        " lies at a position that cannot be "
-                                        "indexed (not finite or beyond float range)");
+                return engine::Result<>::failure("node " + std::to_string(record.Id) +
+                                                 " lies at a position that cannot be "
+                                                 "indexed (not finite or beyond float range)");
             }
         }
         grid.Add(record.IndexX, record.IndexZ, record.Id);
@@ -191,7 +192,7 @@ Outcome OrvaneMap::Init(std::optional<NavigationConfig> config) {
     _started = true;
     _workers.assign(static_cast<std::size_t>(std::max(_config.ParallelWorkerCount, 0)), engine::TaskHandle());
     for (engine::TaskHandle& worker : _workers) worker = _config.Runner->start([this] { InTaskWorker(); });
-    return Outcome::Success();
+    return engine::Result<>::success();
 }
 
 std::uint32_t OrvaneMap::Nearest(const OrvaneVector3& position, float radius, const LayerIdSet* layers) const {

@@ -15,7 +15,7 @@
 #include "engine/platform/ConcurrentQueue.h"
 #include "engine/platform/TaskHandle.h"
 #include "engine/platform/TaskRunner.h"
-#include "navigation/common/Outcome.h"
+#include "engine/core/Result.h"
 #include "navigation/line/Bresenham.h"
 #include "navigation/line/OrvaneLine.h"
 #include "navigation/map/GridIndex.h"
@@ -75,19 +75,19 @@ public:
 
     // Replaces Name, Layers and SaveNode with what the file holds. Fails, changing nothing, when the file cannot be
     // read or does not decode.
-    Outcome ReadFile(const std::filesystem::path& path);
+    engine::Result<> ReadFile(const std::filesystem::path& path);
 
     // Nodes becomes all nodes of the bake, sector by sector, each sector's in order.
     void SetBakeNodes(const BakeSectors& bake);
     // Writes the file of the current Nodes, replacing the file at path. Refused when the map was read from a file
     // with node records and has no baked nodes since, which would write the file without its nodes.
-    Outcome Save(const std::filesystem::path& path);
+    engine::Result<> Save(const std::filesystem::path& path);
 
     // Starts a map whose SaveNode was just read; no config stands for the defaults. Fails, leaving the map
     // unstarted and SaveNode as it was, when a record id is 0, above the record count or repeated, a link names
     // an id outside 1 to the record count, or a linked record's position cannot be indexed (not finite).
     // Records without links enter only the grid index. On success one worker task starts per parallel worker.
-    Outcome Init(std::optional<NavigationConfig> config = std::nullopt);
+    engine::Result<> Init(std::optional<NavigationConfig> config = std::nullopt);
     // True once Init has succeeded.
     bool Started() const { return _started; }
 

@@ -6,11 +6,12 @@
 
 namespace navigation {
 
-Outcome BakeNavigationCommand::Run(engine::Runtime& runtime, const std::string& scene, const std::string& out) {
+engine::Result<> BakeNavigationCommand::Run(engine::Runtime& runtime, const std::string& scene,
+                                            const std::string& out) {
     runtime.scenes().loadScene(scene);
-    if (runtime.activeScene().name() != scene) return Outcome::Failure("scene " + scene + " did not load");
+    if (runtime.activeScene().name() != scene) return engine::Result<>::failure("scene " + scene + " did not load");
     OrvaneMapBaker* baker = runtime.activeScene().findObjectOfType<OrvaneMapBaker>();
-    if (baker == nullptr) return Outcome::Failure("scene " + scene + " holds no navigation map baker");
+    if (baker == nullptr) return engine::Result<>::failure("scene " + scene + " holds no navigation map baker");
     baker->Path = out;
     return baker->Baked();
 }

@@ -2,7 +2,7 @@
 // The navigation bake as a tool command: the scene's baker bakes its box and saves the map to a given file.
 
 #include "engine/core/Runtime.h"
-#include "navigation/common/Outcome.h"
+#include "engine/core/Result.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@ namespace navigation {
 struct BakeNavigationCommand {
     // Loads the scene by name, points its first map baker at out and bakes. Fails when the scene does not load,
     // holds no active baker, or the bake fails (nothing is saved then).
-    static Outcome Run(engine::Runtime& runtime, const std::string& scene, const std::string& out);
+    static engine::Result<> Run(engine::Runtime& runtime, const std::string& scene, const std::string& out);
 };
 
 }  // namespace navigation

@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::size_t kGrowth = 10;
 
-Outcome logged(Outcome outcome) {
-    if (!outcome.Ok()) engine::Log::error(outcome.Error());
+engine::Result<> logged(engine::Result<> outcome) {
+    if (!outcome.ok()) engine::Log::error(outcome.error());
     return outcome;
 }
 
@@ -51,58 +51,59 @@ void OrvaneMapBaker::update() {
     if (Map->Started()) Map->Update();
 }
 
-Outcome OrvaneMapBaker::Baked() {
+engine::Result<> OrvaneMapBaker::Baked() {
     engine::Log::info("Baked");
-    if (!(CellSize > 0)) return logged(Outcome::Failure("cannot bake with a cell size of " + std::to_string(CellSize)));
+    if (!(CellSize > 0))
+        return logged(engine::Result<>::failure("cannot bake with a cell size of " + std::to_string(CellSize)));
     _bakerCore = std::make_unique<OrvaneMapBakerCore>();
     _sectorSize = CellSize * 100;
     std::uint32_t counter = 0;
     const engine::Vector3 origin = transform().position();
     OrvaneMap::BakeSectors sectors;
-    Outcome failed = Outcome::Success();
+    engine::Result<> failed = engine::Result<>::success();
     ForEachSector([&](int segX, int segZ, float side) {
-        if (!failed.Ok()) return;
+        if (!failed.ok()) return;
         std::vector<std::shared_ptr<OrvaneNode>> nodes;
         const engine::Vector3 sectorOrigin(origin.x + static_cast<float>(segX) * side, origin.y,
                                            origin.z + static_cast<float>(segZ) * side);
         failed = _bakerCore->RayCastZone(sectorOrigin, {side, MapSize.y, side}, CellSize, MinHeight, *this, segX,
                                          segZ, nodes);
-        if (!failed.Ok()) return;
+        if (!failed.ok()) return;
         for (const auto& node : nodes) node->Id = ++counter;
         Tools::MergeNodes(nodes, MaxHeightLink);
         sectors.push_back(std::move(nodes));
     });
-    if (!failed.Ok()) return logged(failed);
+    if (!failed.ok()) return logged(failed);
 
     static const std::vector<OrvaneMapLayer> noLayers;
-    Outcome linked = Tools::Linked(sectors, CellSize, Map->Layers ? Map->Layers->List : noLayers);
-    if (!linked.Ok()) return logged(linked);
+    engine::Result<> linked = Tools::Linked(sectors, CellSize, Map->Layers ? Map->Layers->List : noLayers);
+    if (!linked.ok()) return logged(linked);
     Map->SetBakeNodes(sectors);
-    Outcome saved = Map->Save(Path);
-    if (!saved.Ok()) return logged(saved);
+    engine::Result<> saved = Map->Save(Path);
+    if (!saved.ok()) return logged(saved);
     engine::Log::info(std::to_string(counter));
-    return Outcome::Success();
+    return engine::Result<>::success();
 }
 
-Outcome OrvaneMapBaker::Save() { return logged(Map->Save(Path)); }
+engine::Result<> OrvaneMapBaker::Save() { return logged(Map->Save(Path)); }
 
-Outcome OrvaneMapBaker::Load(const std::string& loadPath) {
+engine::Result<> OrvaneMapBaker::Load(const std::string& loadPath) {
     Path = loadPath;
-    if (Path.empty()) return Outcome::Success();
+    if (Path.empty()) return engine::Result<>::success();
     auto loaded = std::make_shared<OrvaneMap>();
-    Outcome read = loaded->ReadFile(Path);
-    if (!read.Ok()) return logged(read);
+    engine::Result<> read = loaded->ReadFile(Path);
+    if (!read.ok()) return logged(read);
     NavigationConfig config;
     config.QueueLimit = 500;
     config.ParallelWorkerCount = 2;
     config.UseJumping = false;
     config.Runner = Runner;
     // Started before it replaces Map, so a map that does not start never takes the old one's place.
-    Outcome started = loaded->Init(config);
-    if (!started.Ok()) return logged(Outcome::Failure(Path + ": " + started.Error()));
+    engine::Result<> started = loaded->Init(config);
+    if (!started.ok()) return logged(engine::Result<>::failure(Path + ": " + started.error()));
     Map = std::move(loaded);
     if (!MainMap) MainMap = Map;
-    return Outcome::Success();
+    return engine::Result<>::success();
 }
 
 void OrvaneMapBaker::SetLayer(engine::GameObject& object, std::uint8_t layer) {

@@ -9,7 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/platform/TaskRunner.h"
 #include "engine/reflect/Reflect.h"
-#include "navigation/common/Outcome.h"
+#include "engine/core/Result.h"
 #include "navigation/map/OrvaneMap.h"
 #include "navigation/map/OrvaneMapLayer.h"
 #include "navigation/scene/NavigationCodecs.h"
@@ -62,14 +62,14 @@ public:
     // Bakes the box into Map and saves it to Path, logging "Baked" and then the node count. The map is not
     // started: requests need the file loaded. Fails, with an error logged and nothing saved, on a cell size not
     // above 0, a bad layer table, an assigned layer the table lacks, or a failed save.
-    Outcome Baked();
+    engine::Result<> Baked();
     // Map.Save(Path).
-    Outcome Save();
-    Outcome Load() { return Load(Path); }
+    engine::Result<> Save();
+    engine::Result<> Load() { return Load(Path); }
     // Sets Path, then (unless it is empty) reads the map file there and starts it with 2 workers; it becomes Map,
     // and MainMap when there is none yet. Fails, with an error logged and Map and MainMap as they were, when the
     // file cannot be read or decoded or the map does not start.
-    Outcome Load(const std::string& loadPath);
+    engine::Result<> Load(const std::string& loadPath);
 
     // Records a navigation layer for an object: its own entry, else the first entry whose object is gone, else
     // the first of 10 new entries.

@@ -13,18 +13,18 @@
 
 namespace navigation {
 
-Outcome OrvaneMapBakerCore::RayCastZone(const engine::Vector3& position, const engine::Vector3& range,
-                                        float cellSize, float heightMin, const OrvaneMapBaker& baker, int segX,
-                                        int segZ, std::vector<std::shared_ptr<OrvaneNode>>& nodes) const {
+engine::Result<> OrvaneMapBakerCore::RayCastZone(const engine::Vector3& position, const engine::Vector3& range,
+                                                 float cellSize, float heightMin, const OrvaneMapBaker& baker, int segX,
+                                                 int segZ, std::vector<std::shared_ptr<OrvaneNode>>& nodes) const {
     BakeLayerTable table;
     static const std::vector<OrvaneMapLayer> noLayers;
-    Outcome built = BakeLayerTable::Build(baker.Map->Layers ? baker.Map->Layers->List : noLayers, table);
-    if (!built.Ok()) return built;
+    engine::Result<> built = BakeLayerTable::Build(baker.Map->Layers ? baker.Map->Layers->List : noLayers, table);
+    if (!built.ok()) return built;
 
     // Truncated in single precision: a division just short of a whole number loses a cell.
     const auto columns = static_cast<int>(range.x / cellSize);
     const auto rows = static_cast<int>(range.z / cellSize);
-    if (columns < 1) return Outcome::Success();
+    if (columns < 1) return engine::Result<>::success();
 
     engine::PhysicsWorld& world = baker.gameObject().scene().service<engine::PhysicsWorld>();
     const engine::Vector3 down(0, -1, 0);
@@ -41,12 +41,13 @@ Outcome OrvaneMapBakerCore::RayCastZone(const engine::Vector3& position, const e
             for (const engine::RaycastHit& hit : hits) {
                 column.push_back({Extensions::ToOrvane(hit.point), baker.GetLayer(hit.gameObject())});
             }
-            Outcome walked = ColumnWalk::Walk(column, static_cast<std::uint16_t>(segX * columns + i),
-                                              static_cast<std::uint16_t>(segZ * rows + j), heightMin, table, nodes);
-            if (!walked.Ok()) return walked;
+            engine::Result<> walked =
+                ColumnWalk::Walk(column, static_cast<std::uint16_t>(segX * columns + i),
+                                 static_cast<std::uint16_t>(segZ * rows + j), heightMin, table, nodes);
+            if (!walked.ok()) return walked;
         }
     }
-    return Outcome::Success();
+    return engine::Result<>::success();
 }
 
 }  // namespace navigation

@@ -3,7 +3,7 @@
 // column's hits into nodes.
 
 #include "engine/math/Vector3.h"
-#include "navigation/common/Outcome.h"
+#include "engine/core/Result.h"
 #include "navigation/map/OrvaneNode.h"
 
 #include <memory>
@@ -20,9 +20,9 @@ public:
     // (segX × columns + i, segZ × rows + j). Rays hit every collider of the baker's scene on the default ray
     // layers, triggers as the physics settings say; layers come from the baker's assignments and its map's
     // table. Fails on a layer table with a repeated id or an id 0, or a hit whose layer the table lacks.
-    Outcome RayCastZone(const engine::Vector3& position, const engine::Vector3& range, float cellSize,
-                        float heightMin, const OrvaneMapBaker& baker, int segX, int segZ,
-                        std::vector<std::shared_ptr<OrvaneNode>>& nodes) const;
+    engine::Result<> RayCastZone(const engine::Vector3& position, const engine::Vector3& range, float cellSize,
+                                 float heightMin, const OrvaneMapBaker& baker, int segX, int segZ,
+                                 std::vector<std::shared_ptr<OrvaneNode>>& nodes) const;
 };
 
 }  // namespace navigation

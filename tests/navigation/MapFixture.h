@@ -44,8 +44,8 @@ inline std::unique_ptr<OrvaneMap> startedMap(std::vector<OrvaneNodeFile> records
     auto map = std::make_unique<OrvaneMap>();
     map->Layers = std::make_unique<OrvaneMapLayerManager>(std::move(layers));
     map->SaveNode = std::move(records);
-    Outcome started = map->Init(std::move(config));
-    EXPECT_TRUE(started.Ok()) << started.Error();
+    engine::Result<> started = map->Init(std::move(config));
+    EXPECT_TRUE(started.ok()) << started.error();
     return map;
 }
 

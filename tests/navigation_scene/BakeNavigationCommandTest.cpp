@@ -33,20 +33,20 @@ protected:
 
 TEST_F(BakeCommand, BakesTheScenesBakerIntoTheGivenFile) {
     const std::string out = file("floor.nav");
-    Outcome baked = BakeNavigationCommand::Run(h.runtime(), "Floor", out);
-    ASSERT_TRUE(baked.Ok()) << baked.Error();
+    engine::Result<> baked = BakeNavigationCommand::Run(h.runtime(), "Floor", out);
+    ASSERT_TRUE(baked.ok()) << baked.error();
     OrvaneMap read;
-    ASSERT_TRUE(read.ReadFile(out).Ok());
+    ASSERT_TRUE(read.ReadFile(out).ok());
     ASSERT_TRUE(read.SaveNode.has_value());
     EXPECT_EQ(read.SaveNode->size(), 4u);
     EXPECT_FALSE(std::filesystem::exists("unused.nav"));
 }
 
 TEST_F(BakeCommand, FailsWithoutASceneOrABaker) {
-    EXPECT_FALSE(BakeNavigationCommand::Run(h.runtime(), "Nowhere", file("a.nav")).Ok());
-    Outcome empty = BakeNavigationCommand::Run(h.runtime(), "Empty", file("b.nav"));
-    EXPECT_FALSE(empty.Ok());
-    EXPECT_NE(empty.Error().find("baker"), std::string::npos);
+    EXPECT_FALSE(BakeNavigationCommand::Run(h.runtime(), "Nowhere", file("a.nav")).ok());
+    engine::Result<> empty = BakeNavigationCommand::Run(h.runtime(), "Empty", file("b.nav"));
+    EXPECT_FALSE(empty.ok());
+    EXPECT_NE(empty.error().find("baker"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(file("b.nav")));
 }
 

@@ -31,7 +31,7 @@ protected:
         OrvaneMapBaker& made = baker({walkableLayer(1), walkableLayer(9)});
         made.SetLayer(floor, 1);
         made.SetLayer(stray, 9);
-        EXPECT_TRUE(made.Baked().Ok());
+        EXPECT_TRUE(made.Baked().ok());
         made.Map->Layers->RemoveLayer(9);
         return made;
     }
@@ -92,7 +92,7 @@ TEST_F(BakerDrawing, LinksAreLinesFromParentlessNodes) {
 TEST_F(BakerDrawing, AMapReadFromAFileDrawsItsParentlessRecords) {
     OrvaneMapBaker& made = bakedFloor();
     made.Map->Layers->List.push_back(walkableLayer(9));
-    ASSERT_TRUE(made.Baked().Ok());
+    ASSERT_TRUE(made.Baked().ok());
     h.step();  // the baker loads its file: no baked nodes, a node array
     ASSERT_TRUE(made.Map->Started());
     ASSERT_TRUE(made.Map->Nodes.empty());

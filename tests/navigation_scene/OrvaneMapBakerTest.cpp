@@ -44,7 +44,7 @@ protected:
 
 TEST_F(OrvaneMapBakerBake, KnownBoxesBakeNodeByNode) {
     OrvaneMapBaker& made = knownBoxes();
-    ASSERT_TRUE(made.Baked().Ok());
+    ASSERT_TRUE(made.Baked().ok());
 
     // Column order (x outer, z inner) gives the ids; the 3 x 3 block from (0, 0) merges under the node at (1, 1).
     std::vector<Expected> expected;
@@ -84,11 +84,11 @@ TEST_F(OrvaneMapBakerBake, KnownBoxesBakeNodeByNode) {
 
 TEST_F(OrvaneMapBakerBake, TheSavedFileHoldsTheBakedRecordsAndServesPaths) {
     OrvaneMapBaker& made = knownBoxes();
-    ASSERT_TRUE(made.Baked().Ok());
+    ASSERT_TRUE(made.Baked().ok());
     EXPECT_FALSE(made.Map->Started()) << "a bake does not start the map";
 
     OrvaneMap read;
-    ASSERT_TRUE(read.ReadFile(made.Path).Ok());
+    ASSERT_TRUE(read.ReadFile(made.Path).ok());
     ASSERT_TRUE(read.SaveNode.has_value());
     ASSERT_EQ(read.SaveNode->size(), made.Map->Nodes.size());
     for (std::size_t i = 0; i < read.SaveNode->size(); ++i) {
@@ -126,7 +126,7 @@ TEST_F(OrvaneMapBakerBake, ARoofHighEnoughAboveTheFloorGivesTwoNodesRoofFirst) {
         made.MinHeight = 2;
         made.SetLayer(floor, 1);
         made.SetLayer(roof, 1);
-        ASSERT_TRUE(made.Baked().Ok());
+        ASSERT_TRUE(made.Baked().ok());
         std::vector<float> heights;
         for (const auto& node : made.Map->Nodes) heights.push_back(node->Y);
         ASSERT_EQ(heights.size(), c.heights.size()) << "roof at " << c.roofTop;
@@ -152,7 +152,7 @@ TEST_F(OrvaneMapBakerBake, BadLayersStopTheBakeBeforeAnythingIsSaved) {
         OrvaneMapBaker& made = baker(c.table, std::string(c.name) + ".nav");
         made.SetLayer(floor, c.assigned);
         h.clearLogs();
-        EXPECT_FALSE(made.Baked().Ok()) << c.name;
+        EXPECT_FALSE(made.Baked().ok()) << c.name;
         EXPECT_FALSE(std::filesystem::exists(made.Path)) << c.name;
         EXPECT_TRUE(std::any_of(h.logs().begin(), h.logs().end(),
                                 [](const engine::LogMessage& m) { return m.kind == LogKind::Error; }))
@@ -165,9 +165,9 @@ TEST_F(OrvaneMapBakerBake, BadLayersStopTheBakeBeforeAnythingIsSaved) {
 
 TEST_F(OrvaneMapBakerBake, ABoxWithoutCollidersSavesAMapWithoutRecords) {
     OrvaneMapBaker& made = baker();
-    ASSERT_TRUE(made.Baked().Ok());
+    ASSERT_TRUE(made.Baked().ok());
     OrvaneMap read;
-    ASSERT_TRUE(read.ReadFile(made.Path).Ok());
+    ASSERT_TRUE(read.ReadFile(made.Path).ok());
     EXPECT_TRUE(!read.SaveNode || read.SaveNode->empty());
     ASSERT_TRUE(read.Layers);
     EXPECT_EQ(read.Layers->List.size(), 1u);
@@ -176,13 +176,13 @@ TEST_F(OrvaneMapBakerBake, ABoxWithoutCollidersSavesAMapWithoutRecords) {
 TEST_F(SceneFixture, LoadFailuresLeaveTheMapAndMainMapAsTheyWere) {
     OrvaneMapBaker& made = baker();
     std::shared_ptr<OrvaneMap> before = made.Map;
-    EXPECT_TRUE(made.Load("").Ok()) << "an empty path loads nothing";
+    EXPECT_TRUE(made.Load("").ok()) << "an empty path loads nothing";
     EXPECT_EQ(made.Map, before);
 
-    EXPECT_FALSE(made.Load(file("missing.nav")).Ok());
+    EXPECT_FALSE(made.Load(file("missing.nav")).ok());
     EXPECT_EQ(made.Path, file("missing.nav"));
-    ASSERT_TRUE(WholeFile::Replace(file("bad.nav"), std::vector<std::uint8_t>{0x0A, 0x09}).Ok());
-    EXPECT_FALSE(made.Load(file("bad.nav")).Ok());
+    ASSERT_TRUE(WholeFile::Replace(file("bad.nav"), std::vector<std::uint8_t>{0x0A, 0x09}).ok());
+    EXPECT_FALSE(made.Load(file("bad.nav")).ok());
     EXPECT_EQ(made.Map, before);
     EXPECT_FALSE(OrvaneMapBaker::MainMap);
     EXPECT_TRUE(h.logged(LogKind::Error, "missing.nav"));
@@ -190,9 +190,9 @@ TEST_F(SceneFixture, LoadFailuresLeaveTheMapAndMainMapAsTheyWere) {
 
 TEST_F(SceneFixture, TheFirstLoadedMapStaysTheMainMap) {
     OrvaneMapBaker& first = baker();
-    ASSERT_TRUE(first.Baked().Ok());
+    ASSERT_TRUE(first.Baked().ok());
     OrvaneMapBaker& second = baker({walkableLayer(1)}, "second.nav");
-    ASSERT_TRUE(second.Baked().Ok());
+    ASSERT_TRUE(second.Baked().ok());
     h.step();  // both start: each loads its own file
     ASSERT_TRUE(first.Map->Started());
     ASSERT_TRUE(second.Map->Started());
@@ -262,7 +262,7 @@ TEST_F(SceneFixture, ClampSettingsRaisesValuesBelowTheirFloors) {
 TEST_F(SceneFixture, ABakeRefusesACellSizeThatWouldNeverEnd) {
     OrvaneMapBaker& made = baker();
     made.CellSize = 0;
-    EXPECT_FALSE(made.Baked().Ok());
+    EXPECT_FALSE(made.Baked().ok());
     EXPECT_FALSE(std::filesystem::exists(made.Path));
 }
 

@@ -34,7 +34,7 @@ protected:
         engine::GameObject& floor = box("Floor", {2, -0.5f, 0}, {5, 1, 0.5f});
         _baker = &baker();
         _baker->SetLayer(floor, 1);
-        ASSERT_TRUE(_baker->Baked().Ok());
+        ASSERT_TRUE(_baker->Baked().ok());
         engine::GameObject& end = h.createObject("End");
         end.transform().setPosition({4, 0, 0});
         agent = &h.createObject("Agent").addComponent<TMP_TestAgent>();

@@ -54,10 +54,10 @@ TEST(ColumnWalk, HitsBecomeNodesByTheirLayers) {
     };
     const std::vector<OrvaneMapLayer> layers = columnLayers();
     BakeLayerTable table;
-    ASSERT_TRUE(BakeLayerTable::Build(layers, table).Ok());
+    ASSERT_TRUE(BakeLayerTable::Build(layers, table).ok());
     for (const Case& c : cases) {
         std::vector<std::shared_ptr<OrvaneNode>> nodes;
-        ASSERT_TRUE(ColumnWalk::Walk(c.hits, 4, 7, c.heightMin, table, nodes).Ok()) << c.name;
+        ASSERT_TRUE(ColumnWalk::Walk(c.hits, 4, 7, c.heightMin, table, nodes).ok()) << c.name;
         std::vector<Made> made;
         for (const auto& node : nodes) {
             made.push_back({node->Y, node->Layer});
@@ -70,9 +70,9 @@ TEST(ColumnWalk, HitsBecomeNodesByTheirLayers) {
 
 TEST(ColumnWalk, NodesSitAtTheHitPoints) {
     BakeLayerTable table;
-    ASSERT_TRUE(BakeLayerTable::Build({layer(1)}, table).Ok());
+    ASSERT_TRUE(BakeLayerTable::Build({layer(1)}, table).ok());
     std::vector<std::shared_ptr<OrvaneNode>> nodes;
-    ASSERT_TRUE(ColumnWalk::Walk({{{2.5f, 1.25f, -3}, 1}}, 0, 0, 2, table, nodes).Ok());
+    ASSERT_TRUE(ColumnWalk::Walk({{{2.5f, 1.25f, -3}, 1}}, 0, 0, 2, table, nodes).ok());
     ASSERT_EQ(nodes.size(), 1u);
     EXPECT_EQ(nodes[0]->X, 2.5f);
     EXPECT_EQ(nodes[0]->Y, 1.25f);
@@ -82,18 +82,18 @@ TEST(ColumnWalk, NodesSitAtTheHitPoints) {
 
 TEST(ColumnWalk, ALayerTheTableLacksFails) {
     BakeLayerTable table;
-    ASSERT_TRUE(BakeLayerTable::Build({layer(1)}, table).Ok());
+    ASSERT_TRUE(BakeLayerTable::Build({layer(1)}, table).ok());
     std::vector<std::shared_ptr<OrvaneNode>> nodes;
-    Outcome walked = ColumnWalk::Walk({{{0, 0, 0}, 9}}, 0, 0, 2, table, nodes);
-    EXPECT_FALSE(walked.Ok());
-    EXPECT_NE(walked.Error().find("9"), std::string::npos);
+    engine::Result<> walked = ColumnWalk::Walk({{{0, 0, 0}, 9}}, 0, 0, 2, table, nodes);
+    EXPECT_FALSE(walked.ok());
+    EXPECT_NE(walked.error().find("9"), std::string::npos);
 }
 
 TEST(BakeLayerTable, RefusesRepeatedIdsAndIdZero) {
     BakeLayerTable table;
-    EXPECT_FALSE(BakeLayerTable::Build({layer(1), layer(1)}, table).Ok());
-    EXPECT_FALSE(BakeLayerTable::Build({layer(0)}, table).Ok());
-    ASSERT_TRUE(BakeLayerTable::Build({layer(3)}, table).Ok());
+    EXPECT_FALSE(BakeLayerTable::Build({layer(1), layer(1)}, table).ok());
+    EXPECT_FALSE(BakeLayerTable::Build({layer(0)}, table).ok());
+    ASSERT_TRUE(BakeLayerTable::Build({layer(3)}, table).ok());
     EXPECT_NE(table.Find(3), nullptr);
     EXPECT_EQ(table.Find(0), nullptr);
     EXPECT_TRUE(table.Transparent(0));

@@ -30,7 +30,7 @@ OrvaneMapLayer layerWithHeight(std::uint8_t id, float height) {
 
 TEST(Linked, LevelGroundLinksTheEightNeighboursAndNothingTwoCellsAway) {
     BakeNodes nodes = drawnSector({"11111", "11111", "11111", "11111", "11111"});
-    ASSERT_TRUE(Tools::Linked({nodes}, 1, {layer(1)}).Ok());
+    ASSERT_TRUE(Tools::Linked({nodes}, 1, {layer(1)}).ok());
     std::set<std::uint32_t> expected;
     for (int x = 1; x <= 3; ++x) {
         for (int z = 1; z <= 3; ++z) {
@@ -47,7 +47,7 @@ TEST(Linked, LinksGoOneWayWithinTheLinkingNodesLayerHeight) {
                        testing::bakeNode(0, 1, 1.0f, 1)};
     for (std::size_t i = 0; i < nodes.size(); ++i) nodes[i]->Id = static_cast<std::uint32_t>(i + 1);
     // Layer 1 links within 1 (strictly), layer 2 within 0.2.
-    ASSERT_TRUE(Tools::Linked({nodes}, 1, {layerWithHeight(1, 1), layerWithHeight(2, 0.2f)}).Ok());
+    ASSERT_TRUE(Tools::Linked({nodes}, 1, {layerWithHeight(1, 1), layerWithHeight(2, 0.2f)}).ok());
     EXPECT_EQ(linkIds(*nodes[0]), (std::set<std::uint32_t>{2})) << "a rise of exactly 1 is not linked";
     EXPECT_TRUE(linkIds(*nodes[1]).empty()) << "0.5 is beyond layer 2's height";
     EXPECT_EQ(linkIds(*nodes[2]), (std::set<std::uint32_t>{2}));
@@ -58,7 +58,7 @@ TEST(Linked, ANodeBesideAMergeSquareAlsoLinksItsParent) {
     Tools::MergeNodes(nodes, 0.1f);
     OrvaneNode* parent = nodeAt(nodes, 1, 1);
     ASSERT_EQ(parent->size, 3);
-    ASSERT_TRUE(Tools::Linked({nodes}, 1, {layer(1)}).Ok());
+    ASSERT_TRUE(Tools::Linked({nodes}, 1, {layer(1)}).ok());
     EXPECT_EQ(linkIds(*nodeAt(nodes, 3, 0)),
               (std::set{nodeAt(nodes, 2, 0)->Id, nodeAt(nodes, 2, 1)->Id, nodeAt(nodes, 3, 1)->Id, parent->Id}));
     EXPECT_TRUE(linkIds(*nodeAt(nodes, 0, 0)).contains(parent->Id)) << "a child links its parent";
@@ -67,7 +67,7 @@ TEST(Linked, ANodeBesideAMergeSquareAlsoLinksItsParent) {
 
 TEST(Linked, NodesWithoutLayerTakeNoPart) {
     BakeNodes nodes = drawnSector({"101"});
-    ASSERT_TRUE(Tools::Linked({nodes}, 1, {layer(1)}).Ok());
+    ASSERT_TRUE(Tools::Linked({nodes}, 1, {layer(1)}).ok());
     OrvaneNode* none = nodeAt(nodes, 1, 0);
     EXPECT_TRUE(linkIds(*none).empty());
     EXPECT_TRUE(linkIds(*nodeAt(nodes, 0, 0)).empty());
@@ -79,16 +79,16 @@ TEST(Linked, LinksAcrossSectorsAndLinksNothingWithoutNodes) {
     BakeNodes right = {testing::bakeNode(1, 0)};
     left[0]->Id = 1;
     right[0]->Id = 2;
-    ASSERT_TRUE(Tools::Linked({left, {}, right}, 1, {layer(1)}).Ok());
+    ASSERT_TRUE(Tools::Linked({left, {}, right}, 1, {layer(1)}).ok());
     EXPECT_EQ(linkIds(*left[0]), (std::set<std::uint32_t>{2}));
-    EXPECT_TRUE(Tools::Linked({{}, {}}, 1, {layer(1)}).Ok());
+    EXPECT_TRUE(Tools::Linked({{}, {}}, 1, {layer(1)}).ok());
 }
 
 TEST(Linked, ABadLayerTableFailsAndLinksNothing) {
     const std::vector<std::vector<OrvaneMapLayer>> tables = {{layer(1), layer(1)}, {layer(1), layer(0)}};
     for (const auto& table : tables) {
         BakeNodes nodes = drawnSector({"11"});
-        EXPECT_FALSE(Tools::Linked({nodes}, 1, table).Ok());
+        EXPECT_FALSE(Tools::Linked({nodes}, 1, table).ok());
         EXPECT_TRUE(linkIds(*nodes[0]).empty());
     }
 }

@@ -59,8 +59,8 @@ const Bytes kSampleRecord = bytes({0x08, 0x01, 0x10, 0x03, 0x25, 0x00, 0x00, 0x4
 
 NavigationMapContents decode(const Bytes& file) {
     NavigationMapContents contents;
-    Outcome decoded = NavigationMapCodec::Decode(file, contents);
-    EXPECT_TRUE(decoded.Ok()) << decoded.Error();
+    engine::Result<> decoded = NavigationMapCodec::Decode(file, contents);
+    EXPECT_TRUE(decoded.ok()) << decoded.error();
     return contents;
 }
 
@@ -200,9 +200,9 @@ TEST(NavigationMapCodec, RefusesBytesThatDoNotDecodeOrNumbersThatDoNotFit) {
     for (const Case& c : cases) {
         NavigationMapContents contents;
         contents.Name = "kept";
-        Outcome decoded = NavigationMapCodec::Decode(c.file, contents);
-        EXPECT_FALSE(decoded.Ok()) << c.name;
-        EXPECT_NE(decoded.Error().find(c.errorPart), std::string::npos) << c.name << ": " << decoded.Error();
+        engine::Result<> decoded = NavigationMapCodec::Decode(c.file, contents);
+        EXPECT_FALSE(decoded.ok()) << c.name;
+        EXPECT_NE(decoded.error().find(c.errorPart), std::string::npos) << c.name << ": " << decoded.error();
         EXPECT_EQ(contents.Name, "kept") << c.name;
     }
 }

@@ -37,7 +37,7 @@ protected:
 
     static std::vector<std::uint8_t> contents(const std::filesystem::path& path) {
         std::vector<std::uint8_t> bytes;
-        EXPECT_TRUE(WholeFile::Read(path, bytes).Ok());
+        EXPECT_TRUE(WholeFile::Read(path, bytes).ok());
         return bytes;
     }
 
@@ -47,7 +47,7 @@ private:
 
 TEST(OrvaneMapInit, MapWithoutRecordsHasOneEmptyEntryAndFindsNothing) {
     OrvaneMap map;
-    ASSERT_TRUE(map.Init().Ok());
+    ASSERT_TRUE(map.Init().ok());
     EXPECT_EQ(map.NodesArray().size(), 1u);
     EXPECT_EQ(map.workerOctree().Count(), 0);
     EXPECT_EQ(map.WorkerIndexMapping().CellCount(), 0u);
@@ -105,9 +105,9 @@ TEST(OrvaneMapInit, RefusesInconsistentRecordsAndStaysUnstarted) {
     for (const Case& c : cases) {
         OrvaneMap map;
         map.SaveNode = c.records;
-        Outcome started = map.Init();
-        EXPECT_FALSE(started.Ok()) << c.name;
-        EXPECT_NE(started.Error().find(c.errorPart), std::string::npos) << c.name << ": " << started.Error();
+        engine::Result<> started = map.Init();
+        EXPECT_FALSE(started.ok()) << c.name;
+        EXPECT_NE(started.error().find(c.errorPart), std::string::npos) << c.name << ": " << started.error();
         EXPECT_TRUE(map.NodesArray().empty()) << c.name;
         EXPECT_EQ(map.workerOctree().Count(), 0) << c.name;
         // Compared as bytes: a NaN field never equals itself.
@@ -200,71 +200,71 @@ TEST_F(OrvaneMapFile, SaveWritesTheBakedNodesSectorBySector) {
     OrvaneMap::BakeSectors sectors = bakedSectors();
     map.SetBakeNodes(sectors);
     ASSERT_EQ(map.Nodes.size(), 3u);
-    Outcome saved = map.Save(file("baked.nav"));
-    ASSERT_TRUE(saved.Ok()) << saved.Error();
+    engine::Result<> saved = map.Save(file("baked.nav"));
+    ASSERT_TRUE(saved.ok()) << saved.error();
     EXPECT_EQ(contents(file("baked.nav")), kBakedFile);
     ASSERT_TRUE(map.SaveNode.has_value());
     EXPECT_TRUE(map.SaveNode->empty());
     EXPECT_FALSE(std::filesystem::exists(file("baked.nav.tmp")));
-    EXPECT_FALSE(map.Save(file("no/such/folder/baked.nav")).Ok());
+    EXPECT_FALSE(map.Save(file("no/such/folder/baked.nav")).ok());
 }
 
 TEST_F(OrvaneMapFile, ReadThenInitServesTheSavedMap) {
     std::filesystem::path path = file("map.nav");
-    ASSERT_TRUE(WholeFile::Replace(path, kBakedFile).Ok());
+    ASSERT_TRUE(WholeFile::Replace(path, kBakedFile).ok());
     OrvaneMap map;
-    Outcome read = map.ReadFile(path);
-    ASSERT_TRUE(read.Ok()) << read.Error();
+    engine::Result<> read = map.ReadFile(path);
+    ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_EQ(map.Name, "b");
     ASSERT_EQ(map.SaveNode->size(), 3u);
     EXPECT_EQ((*map.SaveNode)[2].Parent, 2u);
-    ASSERT_TRUE(map.Init().Ok());
+    ASSERT_TRUE(map.Init().ok());
     EXPECT_EQ(map.SearchNode({2, 0, 0}).Id, 3u);
     EXPECT_EQ(map.NodesArray()[2].Id, 0u);  // the parent was stored without links
     EXPECT_EQ(*map.WorkerIndexMapping().Find(1, 0), Ids{2});
     EXPECT_EQ(map.Layers->GetById(1), layer(1));
 
-    EXPECT_FALSE(OrvaneMap().ReadFile(file("missing.nav")).Ok());
+    EXPECT_FALSE(OrvaneMap().ReadFile(file("missing.nav")).ok());
 }
 
 TEST_F(OrvaneMapFile, SavingAReadMapWithoutABakeIsRefused) {
     std::filesystem::path path = file("map.nav");
-    ASSERT_TRUE(WholeFile::Replace(path, kBakedFile).Ok());
+    ASSERT_TRUE(WholeFile::Replace(path, kBakedFile).ok());
     OrvaneMap map;
-    ASSERT_TRUE(map.ReadFile(path).Ok());
-    Outcome beforeInit = map.Save(path);
-    EXPECT_FALSE(beforeInit.Ok());
-    EXPECT_NE(beforeInit.Error().find("3 node records"), std::string::npos) << beforeInit.Error();
-    ASSERT_TRUE(map.Init().Ok());
-    EXPECT_FALSE(map.Save(path).Ok());
+    ASSERT_TRUE(map.ReadFile(path).ok());
+    engine::Result<> beforeInit = map.Save(path);
+    EXPECT_FALSE(beforeInit.ok());
+    EXPECT_NE(beforeInit.error().find("3 node records"), std::string::npos) << beforeInit.error();
+    ASSERT_TRUE(map.Init().ok());
+    EXPECT_FALSE(map.Save(path).ok());
     EXPECT_EQ(contents(path), kBakedFile);
 
     // A bake, even one without nodes, replaces them on purpose.
     map.SetBakeNodes({});
-    ASSERT_TRUE(map.Save(path).Ok());
+    ASSERT_TRUE(map.Save(path).ok());
     EXPECT_EQ(contents(path), std::vector<std::uint8_t>(kBakedFile.begin(), kBakedFile.begin() + 23));
 }
 
 TEST_F(OrvaneMapFile, AReadMapWithoutRecordsSavesItsNameAndLayers) {
     std::filesystem::path path = file("layers.nav");
     std::vector<std::uint8_t> layersOnly(kBakedFile.begin(), kBakedFile.begin() + 23);
-    ASSERT_TRUE(WholeFile::Replace(path, layersOnly).Ok());
+    ASSERT_TRUE(WholeFile::Replace(path, layersOnly).ok());
     OrvaneMap map;
-    ASSERT_TRUE(map.ReadFile(path).Ok());
+    ASSERT_TRUE(map.ReadFile(path).ok());
     map.Name = "c";
-    ASSERT_TRUE(map.Save(path).Ok());
+    ASSERT_TRUE(map.Save(path).ok());
     layersOnly[2] = 'c';
     EXPECT_EQ(contents(path), layersOnly);
 }
 
 TEST_F(OrvaneMapFile, FailedReadChangesNothing) {
     std::filesystem::path path = file("cut.nav");
-    ASSERT_TRUE(WholeFile::Replace(path, std::vector<std::uint8_t>{0x1A, 0x09}).Ok());
+    ASSERT_TRUE(WholeFile::Replace(path, std::vector<std::uint8_t>{0x1A, 0x09}).ok());
     OrvaneMap map;
     map.Name = "kept";
-    Outcome read = map.ReadFile(path);
-    EXPECT_FALSE(read.Ok());
-    EXPECT_NE(read.Error().find("do not decode"), std::string::npos) << read.Error();
+    engine::Result<> read = map.ReadFile(path);
+    EXPECT_FALSE(read.ok());
+    EXPECT_NE(read.error().find("do not decode"), std::string::npos) << read.error();
     EXPECT_EQ(map.Name, "kept");
     EXPECT_EQ(map.Layers, nullptr);
 }

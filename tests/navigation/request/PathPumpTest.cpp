@@ -78,7 +78,7 @@ TEST_F(PathPump, RequestsQueuedBeforeInitAreServedOnceTheMapStarts) {
     ASSERT_TRUE(request(map, 4));
     map.Update();
     EXPECT_TRUE(answered.empty()) << "an unstarted map has no workers";
-    ASSERT_TRUE(map.Init(inlineConfig()).Ok());
+    ASSERT_TRUE(map.Init(inlineConfig()).ok());
     EXPECT_TRUE(map.Started());
     map.Update();
     EXPECT_EQ(answered, (std::vector{PathStatus::Line}));

@@ -61,7 +61,7 @@ TEST(PathRequest, NodesNearTheEndsDecideTheTrivialAnswers) {
     }
 
     OrvaneMap empty;
-    ASSERT_TRUE(empty.Init(inlineConfig()).Ok());
+    ASSERT_TRUE(empty.Init(inlineConfig()).ok());
     EXPECT_EQ(answer(empty, {0, 0, 0}, {1, 0, 0}, &mask).Status, PathStatus::NotFoundStart);
 }
 
