@@ -1,7 +1,8 @@
 #include "services/backend/BackendServer.h"
 
-#include <httplib.h>
+#include <boost/asio/ip/address.hpp>
 
+#include <memory>
 #include <stdexcept>
 
 #include "services/backend/Backend.h"
@@ -9,52 +10,78 @@
 
 namespace backend {
 
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
 BackendServer::BackendServer(Backend& backend, const std::string& host, int port)
-    : backend_(backend), host_(host), server_(std::make_unique<httplib::Server>()) {
-    server_->set_payload_max_length(kMaxBodyBytes);
+    : BackendServer(backend, [&] {
+          BackendServerOptions options;
+          options.host = host;
+          options.port = port;
+          return options;
+      }()) {}
 
-    server_->Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-        // Voice addresses point at the host the client used, so they work through any name of this machine.
-        std::string hostHeader = req.get_header_value("Host");
-        std::string origin = hostHeader.empty() ? this->origin() : "http://" + hostHeader;
-        Reply reply = backend_.answer(req.path, req.body, origin);
-        res.set_content(reply.body, reply.contentType.c_str());
-    });
-    server_->Get(std::string(Voices::kPathPrefix) + "(.+)", [this](const httplib::Request& req, httplib::Response& res) {
-        auto wav = backend_.voiceRecording(req.matches[1].str());
-        if (!wav) {
-            res.status = 404;
-            return;
-        }
-        res.set_content(*wav, "audio/wav");
-    });
-    // Unknown paths, oversized or unreadable bodies: a POST gets the refusal word, a GET keeps its status.
-    server_->set_error_handler([](const httplib::Request& req, httplib::Response& res) {
-        if (req.method == "POST") res.status = 200;
-        res.set_content("error", "text/plain; charset=utf-8");
-    });
-
-    if (port == 0) {
-        port_ = server_->bind_to_any_port(host);
-    } else if (server_->bind_to_port(host, port)) {
-        port_ = port;
+BackendServer::BackendServer(Backend& backend, BackendServerOptions options)
+    : backend_(backend), options_(std::move(options)), answerer_([this](const HttpRequest& r) { return answer(r); }),
+      slots_(options_.connectionsPerAddress), acceptor_(io_) {
+    try {
+        tcp::endpoint endpoint(asio::ip::make_address(options_.host), static_cast<unsigned short>(options_.port));
+        acceptor_.open(endpoint.protocol());
+        acceptor_.set_option(tcp::acceptor::reuse_address(true));
+        acceptor_.bind(endpoint);
+        acceptor_.listen(asio::socket_base::max_listen_connections);
+        port_ = acceptor_.local_endpoint().port();
+    } catch (const std::exception& e) {
+        throw std::runtime_error("cannot listen on " + options_.host + ":" + std::to_string(options_.port) + ": " +
+                                 e.what());
     }
-    if (port_ <= 0) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
+    publicOrigin_ = options_.publicOrigin.empty() ? origin() : options_.publicOrigin;
 }
 
 BackendServer::~BackendServer() { stop(); }
 
-std::string BackendServer::origin() const { return "http://" + host_ + ":" + std::to_string(port_); }
+std::string BackendServer::origin() const { return "http://" + options_.host + ":" + std::to_string(port_); }
 
 void BackendServer::start() {
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // A stop() that came before the accept loop ran would be lost.
-    while (!server_->is_running()) std::this_thread::yield();
+    if (!threads_.empty()) return;
+    accept();
+    for (int i = 0; i < std::max(1, options_.threads); ++i) threads_.emplace_back([this] { io_.run(); });
 }
 
 void BackendServer::stop() {
-    server_->stop();
-    if (thread_.joinable()) thread_.join();
+    io_.stop();
+    for (std::thread& thread : threads_) thread.join();
+    threads_.clear();
+}
+
+void BackendServer::accept() {
+    acceptor_.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted) return;
+        if (!error) {
+            boost::system::error_code unknown;
+            const tcp::endpoint remote = socket.remote_endpoint(unknown);
+            // A refused connection is closed when `socket` goes out of scope.
+            if (auto hold = slots_.take(remote.address().to_string()); hold && !unknown) {
+                std::make_shared<HttpSession>(std::move(socket), std::move(*hold),
+                                              HttpSessionLimits{options_.requestDeadline, kMaxBodyBytes}, answerer_)
+                    ->start();
+            }
+        }
+        accept();
+    });
+}
+
+HttpAnswer BackendServer::answer(const HttpRequest& request) {
+    if (request.post) {
+        // Voice addresses start with the configured origin, never with what the client wrote as its Host.
+        Reply reply = backend_.answer(request.path, request.body, publicOrigin_);
+        return {200, reply.contentType, std::move(reply.body)};
+    }
+    if (request.path.starts_with(Voices::kPathPrefix)) {
+        if (auto wav = backend_.voiceRecording(std::string_view(request.path).substr(Voices::kPathPrefix.size())))
+            return {200, "audio/wav", std::move(*wav)};
+    }
+    return HttpAnswer::refusal(false);
 }
 
 }  // namespace backend

@@ -1,6 +1,7 @@
 #include "services/backend/FormFields.h"
 
 #include "engine/text/Utf8.h"
+#include "services/backend/FieldRules.h"
 #include "services/backend/StrictNumbers.h"
 
 namespace backend {
@@ -47,7 +48,7 @@ std::optional<FormFields> FormFields::parse(std::string_view body) {
         if (eq == std::string_view::npos) return std::nullopt;
         auto name = decode(pair.substr(0, eq));
         auto value = decode(pair.substr(eq + 1));
-        if (!name || !value || name->empty()) return std::nullopt;
+        if (!name || !value || name->empty() || !fieldAllowed(*name, *value)) return std::nullopt;
         if (!form.fields_.emplace(std::move(*name), std::move(*value)).second) return std::nullopt;
     }
     return form;

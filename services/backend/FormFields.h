@@ -1,6 +1,7 @@
 #pragma once
 // The fields of an URL-encoded request body, read strictly: every pair is "name=value", "%" is followed by two
-// hex digits, "+" is a blank, names do not repeat and every name and value is valid UTF-8.
+// hex digits, "+" is a blank, names do not repeat, every name and value is valid UTF-8 and every value keeps
+// its field's rules (FieldRules.h).
 
 #include <cstdint>
 #include <map>

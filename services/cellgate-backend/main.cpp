@@ -1,7 +1,8 @@
 // cellgate-backend: the reference back end for tests and local play.
-//   cellgate-backend [--port N] [--db FILE] [--host ADDRESS]
+//   cellgate-backend [--port N] [--db FILE] [--host ADDRESS] [--public-origin URL] [--connections-per-address N]
 // Port 0 (the default) picks a free port. The port in use is printed as the first line of standard output.
 // Listens on 127.0.0.1 unless --host says otherwise; the database is in memory unless --db names a file.
+// Voice addresses start with --public-origin ("http://name:port"), by default the listening address.
 // Stops on SIGINT or SIGTERM.
 
 #include <csignal>
@@ -18,7 +19,9 @@
 namespace {
 
 int usage(const std::string& problem) {
-    std::cerr << "cellgate-backend: " << problem << "\nusage: cellgate-backend [--port N] [--db FILE] [--host ADDRESS]\n";
+    std::cerr << "cellgate-backend: " << problem
+              << "\nusage: cellgate-backend [--port N] [--db FILE] [--host ADDRESS] [--public-origin URL]"
+                 " [--connections-per-address N]\n";
     return 2;
 }
 
@@ -26,8 +29,7 @@ int usage(const std::string& problem) {
 
 int main(int argc, char** argv) {
     backend::BackendOptions options;
-    std::string host = "127.0.0.1";
-    int port = 0;
+    backend::BackendServerOptions serving;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (i + 1 >= argc) return usage("missing value after " + std::string(arg));
@@ -35,11 +37,19 @@ int main(int argc, char** argv) {
         if (arg == "--port") {
             auto parsed = backend::parseInt(value);
             if (!parsed || *parsed < 0 || *parsed > 65535) return usage("bad port " + value);
-            port = *parsed;
+            serving.port = *parsed;
         } else if (arg == "--db") {
             options.databasePath = value;
         } else if (arg == "--host") {
-            host = value;
+            serving.host = value;
+        } else if (arg == "--public-origin") {
+            if (!value.starts_with("http://") && !value.starts_with("https://"))
+                return usage("the public origin is no http address: " + value);
+            serving.publicOrigin = value;
+        } else if (arg == "--connections-per-address") {
+            auto parsed = backend::parseInt(value);
+            if (!parsed || *parsed < 1) return usage("bad connection count " + value);
+            serving.connectionsPerAddress = static_cast<std::size_t>(*parsed);
         } else {
             return usage("unknown argument " + std::string(arg));
         }
@@ -54,7 +64,7 @@ int main(int argc, char** argv) {
 
     try {
         backend::Backend backend(options);
-        backend::BackendServer server(backend, host, port);
+        backend::BackendServer server(backend, serving);
         server.start();
         std::cout << server.port() << std::endl;
         int received = 0;
