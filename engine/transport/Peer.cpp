@@ -214,6 +214,13 @@ ConnectionStatistics Peer::statistics(ConnectionId id) const {
     return figures;
 }
 
+std::optional<std::uint32_t> Peer::remoteHost(ConnectionId id) const {
+    std::lock_guard lock(_lock);
+    const Connection* connection = find(id);
+    if (!connection || !connection->peer) return std::nullopt;
+    return connection->peer->address.host;
+}
+
 int Peer::interceptDatagram(_ENetHost* host, _ENetEvent* /*event*/) {
     Peer* self = tlServicing;
     if (!self || !self->_loss(self->_random)) return 0;

@@ -82,6 +82,8 @@ public:
     ConnectionStatus status(ConnectionId connection) const;
     // All zero for unknown connections.
     ConnectionStatistics statistics(ConnectionId connection) const;
+    // The other side's IPv4 address in network byte order; nothing for unknown connections.
+    std::optional<std::uint32_t> remoteHost(ConnectionId connection) const;
 
 private:
     struct Connection;

@@ -18,7 +18,10 @@ namespace transport = engine::transport;
 using namespace netclient::InternalMessages;
 
 constexpr auto kWaitStep = std::chrono::milliseconds(20);
+constexpr auto kSweepInterval = std::chrono::milliseconds(100);
 constexpr std::uint8_t kMalformedHail = 1;
+constexpr std::uint8_t kNameConnected = 2;
+constexpr std::uint8_t kAddressFull = 3;
 
 transport::PeerConfig peerConfig(const RoomServerConfig& config) {
     transport::PeerConfig peer;
@@ -46,7 +49,8 @@ std::string claimedName(const std::optional<netclient::Bytes>& payload) {
 
 RoomServer::RoomServer(RoomServerConfig config)
     : _config(std::move(config)), _peer(peerConfig(_config)), _outbox(_peer, _state),
-      _entities(_state, _outbox), _rooms(_state, _outbox, _entities, _config.frameRate), _chat(_state, _outbox) {}
+      _entities(_state, _outbox), _rooms(_state, _outbox, _entities, _config.frameRate), _chat(_state, _outbox),
+      _guard(_config.limits) {}
 
 RoomServer::~RoomServer() { stop(); }
 
@@ -64,13 +68,26 @@ void RoomServer::stop() {
     _thread.join();
     _peer.shutdown("Server stopping");
     _state = ServerState{};
+    _guard = ConnectionGuard(_config.limits);
 }
 
 void RoomServer::serve() {
     while (!_stop) {
         _peer.waitMessage(kWaitStep);
         while (std::optional<transport::IncomingMessage> message = _peer.readMessage()) handle(*message);
+        dropOverdue();
     }
+}
+
+void RoomServer::dropOverdue() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < _nextSweep) return;
+    _nextSweep = now + kSweepInterval;
+    const auto received = [this](transport::ConnectionId connection) {
+        return _peer.statistics(connection).bytesReceived;
+    };
+    for (const ConnectionGuard::Overdue& overdue : _guard.overdue(now, received))
+        _peer.disconnect(overdue.connection, overdue.reason);
 }
 
 void RoomServer::handle(const transport::IncomingMessage& message) {
@@ -96,12 +113,21 @@ void RoomServer::admit(transport::ConnectionId connection, const netclient::Byte
     try {
         request = netclient::ConnectHail::Decode(hail);
     } catch (const netclient::DecodeError&) {
-        _peer.approve(connection, netclient::ServerHail::Refuse(kMalformedHail, "Malformed connect hail"));
-        _peer.disconnect(connection, "Refused");
+        refuse(connection, kMalformedHail, "Malformed connect hail");
+        return;
+    }
+    std::string name = claimedName(request->payload);
+    // A name is bound to one connection at a time, so nobody can speak as a player who is here.
+    if (!name.empty() && _state.nameConnected(name)) {
+        refuse(connection, kNameConnected, "Name already connected");
+        return;
+    }
+    const std::optional<std::uint32_t> address = _peer.remoteHost(connection);
+    if (!address || !_guard.admit(connection, *address, std::chrono::steady_clock::now())) {
+        refuse(connection, kAddressFull, "Too many connections from this address");
         return;
     }
     const std::int32_t id = ++_state.lastClientId;
-    std::string name = claimedName(request->payload);
     if (name.empty()) name = "Player " + std::to_string(id);
     const transport::XteaCipher cipher(netclient::cipherKeyText(id, _config.appIdentifier));
     _state.clients.emplace(id, ServerClient{id, std::move(name), connection, cipher, 0, std::nullopt});
@@ -110,7 +136,13 @@ void RoomServer::admit(transport::ConnectionId connection, const netclient::Byte
     engine::Log::info("roomserver: client " + std::to_string(id) + " (" + _state.clients.at(id).name + ") joined");
 }
 
+void RoomServer::refuse(transport::ConnectionId connection, std::uint8_t code, const char* reason) {
+    _peer.approve(connection, netclient::ServerHail::Refuse(code, reason));
+    _peer.disconnect(connection, "Refused");
+}
+
 void RoomServer::dismiss(transport::ConnectionId connection, const std::string& reason) {
+    _guard.forget(connection);
     ServerClient* client = _state.clientOn(connection);
     if (!client) return;
     engine::Log::info("roomserver: client " + std::to_string(client->id) + " (" + client->name + ") left: " + reason);
@@ -135,6 +167,7 @@ void RoomServer::dispatch(ServerClient& client, const transport::IncomingMessage
         case InternalMessageCodes::ChatSystem:
             _chat.chatSystem(client, netclient::decodeData<ChatMessage>(message.data));
             return;
+        case InternalMessageCodes::ClientConnectConfirm: _guard.confirm(client.connection); return;
         case InternalMessageCodes::instanceList: _rooms.list(client); return;
         case InternalMessageCodes::instanceCreate:
             _rooms.create(client, netclient::decodeData<MessInstanceCreate>(message.data));

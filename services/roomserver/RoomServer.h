@@ -6,6 +6,7 @@
 #include "engine/transport/IncomingMessage.h"
 #include "engine/transport/Peer.h"
 #include "services/roomserver/ChatRelay.h"
+#include "services/roomserver/ConnectionGuard.h"
 #include "services/roomserver/EntityRouter.h"
 #include "services/roomserver/Outbox.h"
 #include "services/roomserver/RoomDirectory.h"
@@ -13,6 +14,7 @@
 #include "services/roomserver/ServerState.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -39,6 +41,10 @@ private:
     void serve();
     void handle(const engine::transport::IncomingMessage& message);
     void admit(engine::transport::ConnectionId connection, const netclient::Bytes& hail);
+    // Answers the connect request with the refusal code and text, then closes the connection.
+    void refuse(engine::transport::ConnectionId connection, std::uint8_t code, const char* reason);
+    // Closes the connections past a limit of the guard; at most a few times a second.
+    void dropOverdue();
     void dismiss(engine::transport::ConnectionId connection, const std::string& reason);
     void dispatch(ServerClient& client, const engine::transport::IncomingMessage& message);
 
@@ -49,6 +55,8 @@ private:
     EntityRouter _entities;
     RoomDirectory _rooms;
     ChatRelay _chat;
+    ConnectionGuard _guard;
+    std::chrono::steady_clock::time_point _nextSweep;
     std::atomic<bool> _stop{false};
     std::thread _thread;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/roomserver/ConnectionLimits.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,6 +18,7 @@ struct RoomServerConfig {
     // Network frames per second that clients run inside a room.
     std::uint8_t frameRate = 15;
     std::size_t maxClients = 256;
+    ConnectionLimits limits;
 };
 
 }  // namespace roomserver

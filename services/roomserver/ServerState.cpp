@@ -2,9 +2,14 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <string>
 
 namespace roomserver {
+
+bool ServerState::nameConnected(std::string_view name) const {
+    return std::any_of(clients.begin(), clients.end(), [&](const auto& entry) { return entry.second.name == name; });
+}
 
 ServerClient* ServerState::clientOn(engine::transport::ConnectionId connection) {
     const auto id = clientByConnection.find(connection);

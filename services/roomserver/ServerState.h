@@ -18,6 +18,8 @@ struct ServerState {
     std::int32_t lastRoomId = 0;
     std::int32_t lastNetId = 0;
 
+    // Whether a connected client goes by the name.
+    bool nameConnected(std::string_view name) const;
     // Null for connections that are not (or no longer) clients.
     ServerClient* clientOn(engine::transport::ConnectionId connection);
     // The client's room, or null outside any.

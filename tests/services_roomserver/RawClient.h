@@ -91,6 +91,7 @@ public:
         });
     }
 
+    engine::transport::ConnectionStatus status() const { return _peer.status(_connection); }
     void disconnect(std::string_view reason) { _peer.disconnect(_connection, reason); }
 
 private:

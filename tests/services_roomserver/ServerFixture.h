@@ -17,12 +17,11 @@ namespace roomserver::testing {
 
 class ServerFixture : public ::testing::Test {
 protected:
-    ServerFixture() {
+    explicit ServerFixture(RoomServerConfig config = {}) {
         _listener = engine::Log::addListener([this](const engine::LogMessage& message) {
             std::lock_guard lock(_logLock);
             _log.push_back(message.text);
         });
-        RoomServerConfig config;
         config.appIdentifier = kApp;
         config.frameRate = 20;
         server = std::make_unique<RoomServer>(config);
