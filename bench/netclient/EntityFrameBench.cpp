@@ -4,6 +4,7 @@
 
 #include "netclient/connection/OrvaneConnection.h"
 #include "netclient/messaging/DataMessage.h"
+#include "netclient/testing/FakePeer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,38 +19,14 @@ using namespace netclient;
 constexpr int kEntities = 250;
 constexpr int kFramesPerSecond = 25;
 
-// A peer that is always connected and keeps only the last message sent.
-class DiscardingPeer : public transport::IClientPeer {
-public:
-    explicit DiscardingPeer(Bytes& last) : _last(last) {}
-
-    bool Start() override { return true; }
-    std::optional<transport::ConnectionHandle> Connect(const std::string&, int, const Bytes&) override { return 1; }
-    transport::ConnectionStatus Status(transport::ConnectionHandle) const override {
-        return transport::ConnectionStatus::Connected;
-    }
-    void Disconnect(transport::ConnectionHandle, std::string_view) override {}
-    transport::SendResult Send(transport::ConnectionHandle, std::span<const std::uint8_t> message,
-                               transport::DeliveryMethod, int) override {
-        _last.assign(message.begin(), message.end());
-        return transport::SendResult::Queued;
-    }
-    std::optional<transport::IncomingMessage> ReadMessage() override { return std::nullopt; }
-    transport::PeerStatistics Statistics(transport::ConnectionHandle) const override { return {}; }
-    std::unique_ptr<transport::IMessageCipher> CreateCipher(std::string_view) const override { return nullptr; }
-
-private:
-    Bytes& _last;
-};
-
 // A client inside a room of 25 frames a second, holding 250 entities of one owner.
 class Client {
 public:
     Client(std::int32_t myId, std::int32_t owner) {
         config.ServerIp = "127.0.0.1";
-        connection = std::make_unique<OrvaneConnection>(
-            config, [this](const transport::PeerSettings&) { return std::make_unique<DiscardingPeer>(lastSent); });
+        connection = std::make_unique<OrvaneConnection>(config, testing::fakePeers(network));
         connection->Connect(Bytes{});
+        network->status = transport::ConnectionStatus::Connected;
         connection->Api.MyId = myId;
         InstanceInfo room;
         room.Id = 1;
@@ -75,8 +52,16 @@ public:
         }
     }
 
+    // The message sent last (none: empty); all are dropped, so memory stays flat over a long run.
+    Bytes takeSent() {
+        if (network->sent.empty()) return {};
+        Bytes last = std::move(network->sent.back().bytes);
+        network->sent.clear();
+        return last;
+    }
+
     Config config;
-    Bytes lastSent;
+    std::shared_ptr<testing::FakeNetwork> network = std::make_shared<testing::FakeNetwork>();
     std::unique_ptr<OrvaneConnection> connection;
 };
 
@@ -87,7 +72,7 @@ void EncodeMovingFrame(benchmark::State& state) {
     for (auto _ : state) {
         owner.move(++frame);
         owner.manager().SendTransforms();
-        bytes += owner.lastSent.size();
+        bytes += owner.takeSent().size();
     }
     const double perFrame = static_cast<double>(bytes) / static_cast<double>(state.iterations());
     state.counters["bytes_per_frame"] = perFrame;
@@ -104,7 +89,8 @@ void DecodeMovingFrame(benchmark::State& state) {
     for (int frame = 1; frame <= 64; ++frame) {
         owner.move(frame);
         owner.manager().SendTransforms();
-        frames.emplace_back(owner.lastSent.begin() + DataMessage::kHeaderSize, owner.lastSent.end());
+        const Bytes sent = owner.takeSent();
+        frames.emplace_back(sent.begin() + DataMessage::kHeaderSize, sent.end());
     }
     std::size_t next = 0;
     std::size_t bytes = 0;

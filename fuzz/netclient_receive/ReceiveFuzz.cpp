@@ -1,9 +1,11 @@
 // Damaged server traffic through a connection's receive path: hails, headers, the command table and the room and
 // chat handlers. The input is a list of records, each a kind byte, a 16-bit little-endian length and that many
 // bytes: kind 0 is the server's approval hail, kind 1 a disconnection, any other kind a data message on channel
-// (kind - 2) % 32. Every record must be read without a crash; damaged ones are logged and dropped.
+// (kind - 2) % 32; the encrypted channel's messages are sealed as the fake peer's cipher seals them. Every record must
+// be read without a crash; damaged ones are logged and dropped.
 
 #include "netclient/connection/OrvaneConnection.h"
+#include "netclient/testing/FakePeer.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,53 +16,6 @@
 namespace {
 
 using namespace netclient;
-
-// Sealed messages are a marker byte and the plain bytes, so the fuzzer can reach the encrypted channel.
-class MarkerCipher : public transport::IMessageCipher {
-public:
-    Bytes Encrypt(std::span<const std::uint8_t> message) const override {
-        Bytes sealed(message.size() + 1, 0xEE);
-        std::copy(message.begin(), message.end(), sealed.begin() + 1);
-        return sealed;
-    }
-    std::optional<Bytes> Decrypt(std::span<const std::uint8_t> ciphertext) const override {
-        if (ciphertext.empty() || ciphertext[0] != 0xEE) return std::nullopt;
-        return Bytes(ciphertext.begin() + 1, ciphertext.end());
-    }
-};
-
-// Plays the records back as the server's traffic and accepts every send.
-class ReplayPeer : public transport::IClientPeer {
-public:
-    explicit ReplayPeer(std::deque<transport::IncomingMessage> records) : _records(std::move(records)) {}
-
-    bool Start() override { return true; }
-    std::optional<transport::ConnectionHandle> Connect(const std::string&, int, const Bytes&) override { return 1; }
-    transport::ConnectionStatus Status(transport::ConnectionHandle) const override {
-        return transport::ConnectionStatus::Connected;
-    }
-    void Disconnect(transport::ConnectionHandle, std::string_view) override {}
-    transport::SendResult Send(transport::ConnectionHandle, std::span<const std::uint8_t>, transport::DeliveryMethod method,
-                               int channel) override {
-        return transport::channelAllowed(method, channel) ? transport::SendResult::Queued
-                                                          : transport::SendResult::BadChannel;
-    }
-    std::optional<transport::IncomingMessage> ReadMessage() override {
-        if (_records.empty()) return std::nullopt;
-        transport::IncomingMessage record = std::move(_records.front());
-        _records.pop_front();
-        return record;
-    }
-    transport::PeerStatistics Statistics(transport::ConnectionHandle) const override { return {}; }
-    std::unique_ptr<transport::IMessageCipher> CreateCipher(std::string_view) const override {
-        return std::make_unique<MarkerCipher>();
-    }
-
-    bool done() const { return _records.empty(); }
-
-private:
-    std::deque<transport::IncomingMessage> _records;
-};
 
 std::deque<transport::IncomingMessage> recordsOf(const std::uint8_t* data, std::size_t size) {
     std::deque<transport::IncomingMessage> records;
@@ -90,16 +45,14 @@ std::deque<transport::IncomingMessage> recordsOf(const std::uint8_t* data, std::
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Config config;
     config.ServerIp = "127.0.0.1";
-    ReplayPeer* peer = nullptr;
-    auto records = recordsOf(data, size);
-    const std::size_t count = records.size();
-    OrvaneConnection connection(config, [&](const transport::PeerSettings&) {
-        auto made = std::make_unique<ReplayPeer>(std::move(records));
-        peer = made.get();
-        return made;
-    });
+    auto network = std::make_shared<testing::FakeNetwork>();
+    network->incoming = recordsOf(data, size);
+    const std::size_t count = network->incoming.size();
+    OrvaneConnection connection(config, testing::fakePeers(network));
     connection.Connect(Bytes{});
+    // The link stays up whatever the records say, so every send is taken.
+    network->status = transport::ConnectionStatus::Connected;
     // A damaged record ends its Tick; the rest are read by the next ones.
-    for (std::size_t tick = 0; tick <= count && !peer->done(); ++tick) connection.EngineCalls.Tick(0.05f);
+    for (std::size_t tick = 0; tick <= count && !network->incoming.empty(); ++tick) connection.EngineCalls.Tick(0.05f);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "tests/netclient/connection/ConnectionFixture.h"
 
+#include "netclient/connection/ServerHail.h"
+
 namespace netclient::testing {
 namespace {
 

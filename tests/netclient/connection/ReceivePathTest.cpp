@@ -2,6 +2,7 @@
 
 #include "netclient/messages/ChatMessage.h"
 #include "netclient/messages/MessInstancesList.h"
+#include "netclient/testing/FakeCipher.h"
 
 namespace netclient::testing {
 namespace {

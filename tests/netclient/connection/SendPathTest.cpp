@@ -1,6 +1,7 @@
 #include "tests/netclient/connection/ConnectionFixture.h"
 
 #include "netclient/bits/BitOrvane.h"
+#include "netclient/testing/FakeCipher.h"
 
 namespace netclient::testing {
 namespace {
