@@ -13,6 +13,18 @@ namespace {
 
 Runtime* currentRuntime = nullptr;
 
+// Runs hook, logging what it throws instead of letting it end the frame.
+template <class Hook>
+void logThrown(const Hook& hook) {
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        Log::exception(e.what());
+    } catch (...) {
+        Log::exception("unknown exception");
+    }
+}
+
 // Every behaviour of an object tree, parents before children, in component order.
 void collectBehaviours(GameObject& object, std::vector<Behaviour*>& out) {
     for (const auto& c : object.components())
@@ -51,19 +63,20 @@ Runtime& Runtime::current() {
 
 bool Runtime::hasCurrent() { return currentRuntime != nullptr; }
 
-void Runtime::guard(const std::function<void()>& hook) {
-    try {
-        hook();
-    } catch (const std::exception& e) {
-        Log::exception(e.what());
-    } catch (...) {
-        Log::exception("unknown exception");
-    }
-}
+void Runtime::guard(const std::function<void()>& hook) { logThrown(hook); }
 
-void Runtime::forEachSystem(const std::function<void(FrameSystem&)>& fn) {
-    std::vector<FrameSystem*> snapshot = systems_;
-    for (FrameSystem* s : snapshot) guard([&] { fn(*s); });
+// The systems that existed when the phase began, each once, in order; a system created during the phase (even
+// ahead of the one running) waits for the next phase. Systems are only ever added, so the one that just ran is
+// found at or after its old place. Nothing is copied or allocated: this runs several times a frame.
+template <class Hook>
+void Runtime::forEachSystem(Hook hook) {
+    const std::uint64_t phaseSerial = nextSystemSerial_;
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        if (systems_[i].serial >= phaseSerial) continue;
+        FrameSystem* running = systems_[i].system;
+        logThrown([&] { hook(*running); });
+        while (systems_[i].system != running) ++i;
+    }
 }
 
 template <class Hook>
@@ -72,7 +85,7 @@ void Runtime::forEachRunning(Hook hook) {
     std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i].get();
-        if (b && b->started_ && b->isActiveAndEnabled()) guard([&] { hook(*b); });
+        if (b && b->started_ && b->isActiveAndEnabled()) logThrown([&] { hook(*b); });
     }
 }
 

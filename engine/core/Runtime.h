@@ -6,6 +6,7 @@
 //   end-of-frame destruction and scene switch.
 // The most recently created runtime is the current one; static helpers (Time, ...) read it.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -106,7 +107,8 @@ private:
     void processDelayedDestroys();
     // Destroys every object of a scene at once (scene unload).
     void clearScene(Scene& scene);
-    void forEachSystem(const std::function<void(FrameSystem&)>& fn);
+    template <class Hook>
+    void forEachSystem(Hook hook);
 
     Clock clock_;
     CoroutineScheduler coroutines_{clock_};
@@ -124,7 +126,12 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroys_;
     std::unordered_map<std::type_index, std::unique_ptr<FrameSystem>> systemsByType_;
-    std::vector<FrameSystem*> systems_;
+    struct SystemEntry {
+        FrameSystem* system;
+        std::uint64_t serial;  // creation order: a phase runs only the systems older than itself
+    };
+    std::vector<SystemEntry> systems_;  // in phase order
+    std::uint64_t nextSystemSerial_ = 0;
     double fixedAccumulator_ = 0;
     bool inFrame_ = false;
     bool paused_ = false;
@@ -139,8 +146,8 @@ T& Runtime::system() {
         slot = std::make_unique<T>();
         FrameSystem* added = slot.get();
         auto at = systems_.begin();
-        while (at != systems_.end() && (*at)->order() <= added->order()) ++at;
-        systems_.insert(at, added);
+        while (at != systems_.end() && at->system->order() <= added->order()) ++at;
+        systems_.insert(at, {added, nextSystemSerial_++});
     }
     return static_cast<T&>(*slot);
 }
