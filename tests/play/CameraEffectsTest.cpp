@@ -90,15 +90,33 @@ TEST_F(CameraEffects, EachOptionReachesItsEffectWhenItsEventIsRaised) {
 
 TEST_F(CameraEffects, MissingEffectsAreSkipped) {
     PostEffectEdit& e = load("Play");
+    engine::GameObject& camera = e.gameObject();
+    const float fov = camera.getComponent<engine::Camera>()->fieldOfView();
+    MobilePostProcessing& effect = *camera.getComponent<MobilePostProcessing>();
+    effect.VignetteAmount = 0.5f;
     e.cam.reset();
     e._Bloom.reset();
     e._AntiAliasing.reset();
     e.PostProcessing.reset();
+    store->setInt("Bloom", 0);
+    store->setInt("AntiAliasing", 0);
+    store->setInt("ChromaticAberration", 1);
+    store->setInt("Fov", static_cast<int>(fov) + 10);
     Settings::_Bloom.raise();
     Settings::_AntiAliasing.raise();
     Settings::_ChromaticAberration.raise();
     Settings::_Fov.raise();
     e.StartVenetca();
+    h.runFor(1.0f);
+    // The effects still on the camera but no longer the applier's are left as they were.
+    EXPECT_TRUE(camera.getComponent<engine::Bloom>()->enabled());
+    EXPECT_TRUE(camera.getComponent<engine::AntiAliasing>()->enabled());
+    EXPECT_FALSE(effect.ChromaticAberration);
+    EXPECT_EQ(camera.getComponent<engine::Camera>()->fieldOfView(), fov);
+    EXPECT_EQ(effect.VignetteAmount, 0.5f) << "the opening neither darkened nor tweened an effect it lost";
+    for (const engine::LogMessage& message : h.logs())
+        EXPECT_TRUE(message.kind != engine::LogKind::Exception && message.kind != engine::LogKind::Error)
+            << message.text;
 }
 
 TEST_F(CameraEffects, ThePictureStartsDarkAndOpensByItselfOnlyInTheEditor) {
