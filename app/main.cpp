@@ -18,7 +18,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
-#include "editor/EditorTypes.h"
+#include "level/LevelTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/InputTypes.h"
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     engine::registerAudioTypes();
     engine::registerAnimTypes();
     engine::registerInputTypes();
-    editor::registerComponentTypes();
+    level::registerComponentTypes();
     play::registerComponentTypes();
     navigation::registerComponentTypes();
     if (line->bakeNavigation) {

@@ -1,6 +1,5 @@
 #include "play/PlayTypes.h"
 
-#include "editor/EditorTypes.h"
 #include "engine/resources/ComponentTypes.h"
 #include "play/atmosphere/MobilePostProcessing.h"
 #include "play/atmosphere/PostEffectEdit.h"
@@ -17,14 +16,11 @@
 #include "play/sources/LaserResiverController.h"
 #include "play/sources/LeverButton.h"
 #include "play/sources/TriggerActivController.h"
-#include "play/sources/TriggerScale.h"
 
 namespace play {
 
 void registerComponentTypes() {
     using engine::resources::ComponentTypes;
-    // Play's templates and scene carry the editor's object data and signal nodes.
-    editor::registerComponentTypes();
     ComponentTypes::add<Settings>("Settings");
     ComponentTypes::add<PostEffectEdit>("PostEffectEdit");
     ComponentTypes::add<MobilePostProcessing>("MobilePostProcessing");
@@ -40,7 +36,6 @@ void registerComponentTypes() {
     ComponentTypes::add<LeverButton>("LeverButton");
     ComponentTypes::add<LaserResiverController>("LaserResiverController");
     ComponentTypes::add<TriggerActivController>("TriggerActivController");
-    ComponentTypes::add<TriggerScale>("TriggerScale");
 }
 
 }  // namespace play

@@ -1,7 +1,7 @@
 #pragma once
 // Registers the play components that scenes and templates name (see engine/resources/ComponentTypes.h). The app
-// calls it once at start; calling it again changes nothing. It registers the editor's types too, which play's
-// templates carry.
+// calls it once at start, after level::registerComponentTypes (play's templates carry the level model's types);
+// calling it again changes nothing.
 
 namespace play {
 

@@ -8,11 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "editor/map/FaceRecord.h"
-#include "editor/map/MapKeys.h"
-#include "editor/map/ObjectRecord.h"
-#include "editor/map/SectorRecord.h"
-#include "editor/props/PropsInfo.h"
+#include "level/map/FaceRecord.h"
+#include "level/map/MapKeys.h"
+#include "level/map/ObjectRecord.h"
+#include "level/map/SectorRecord.h"
+#include "level/props/PropsInfo.h"
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -22,6 +22,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/Harness.h"
+#include "level/LevelTypes.h"
 #include "play/PlayTypes.h"
 #include "play/level/PlayMapBuild.h"
 #include "play/settings/Settings.h"
@@ -45,8 +46,8 @@ const RoomFace kRoomFaces[] = {
     {"_wallBlack", {0, 0, -2}, {0, 180, 0}}, {"_wallWhite", {-2, 0, 0}, {0, 270, 0}},
 };
 
-editor::SaveDataLayer link(std::int32_t target, std::int32_t socket = 0) {
-    editor::SaveDataLayer made;
+level::SaveDataLayer link(std::int32_t target, std::int32_t socket = 0) {
+    level::SaveDataLayer made;
     made.ID = target;
     made.Outp = socket;
     return made;
@@ -55,28 +56,28 @@ editor::SaveDataLayer link(std::int32_t target, std::int32_t socket = 0) {
 // Mechanisms take ids 0..499 and gates 500..749; each gate drives two mechanisms, each source both sockets of a
 // gate and two mechanisms.
 std::string largeMap() {
-    const editor::PropsTable props = editor::loadPropsInfo();
-    editor::SaveDataJSON map;
+    const level::PropsTable props = level::loadPropsInfo();
+    level::SaveDataJSON map;
     for (int i = 0; i < kSectors; ++i) {
-        editor::SaveDataWalls walls;
+        level::SaveDataWalls walls;
         const engine::Vector3 centre(static_cast<float>(i % 10) * 4, 0, static_cast<float>(i / 10) * 4);
-        walls.W.push_back(editor::writeSectorRecord(props[0], centre));
+        walls.W.push_back(level::writeSectorRecord(props[0], centre));
         for (const auto& [name, local, euler] : kRoomFaces) {
-            editor::FaceRecord face;
+            level::FaceRecord face;
             face.offset = -local;
             face.euler = euler;
-            walls.W.push_back(editor::writeFaceRecord(*props.findByName(name), face));
+            walls.W.push_back(level::writeFaceRecord(*props.findByName(name), face));
         }
         map.SaveDataWall.push_back(std::move(walls));
     }
     const std::string timeOut = "1";
-    const auto put = [&](const char* name, std::int32_t id, std::vector<editor::SaveDataLayer> links, int i) {
-        editor::ObjectRecord record;
+    const auto put = [&](const char* name, std::int32_t id, std::vector<level::SaveDataLayer> links, int i) {
+        level::ObjectRecord record;
         record.position = {static_cast<float>(i % 40), 0, static_cast<float>(i / 40)};
         record.ID_Mexanizm = id;
         record.A.B = std::move(links);
         record.TimeDeaktiv = timeOut;
-        map.SaveDataObject.push_back(editor::writeObjectRecord(*props.findByName(name), record));
+        map.SaveDataObject.push_back(level::writeObjectRecord(*props.findByName(name), record));
     };
     for (int i = 0; i < kMechanisms; ++i) put("Lamp", i, {}, i);
     for (int g = 0; g < kGates; ++g) put("AND", kMechanisms + g, {link(2 * g), link(2 * g + 1)}, g);
@@ -93,10 +94,11 @@ struct PlayBench {
         engine::Log::setEchoToStderr(false);
         engine::registerRenderTypes();
         engine::registerPhysicsTypes();
+        level::registerComponentTypes();
         play::registerComponentTypes();
         auto memory = std::make_unique<engine::prefs::MemoryPreferenceStore>();
         memory->setString("GameMode", "Building");
-        memory->setString(editor::MapKeys::of(0, 0).Save, largeMap());
+        memory->setString(level::MapKeys::of(0, 0).Save, largeMap());
         engine::prefs::Preferences::install(harness.runtime(), std::move(memory));
         harness.runtime().scenes().registerScene("Play", [](engine::Scene& scene) {
             scene.createObject("Settings").addComponent<play::Settings>();

@@ -2,13 +2,13 @@
 // what it cannot read without crashing, and what it accepts must stay within its bounds (mechanism ids below the
 // registry limit, wires no longer than the wire limit).
 
-#include "editor/dialog/DialogRecord.h"
-#include "editor/map/FaceRecord.h"
-#include "editor/map/ObjectRecord.h"
-#include "editor/map/RecordFields.h"
-#include "editor/map/SectorRecord.h"
-#include "editor/mechanisms/MechanismRegistry.h"
-#include "editor/props/PropsTable.h"
+#include "level/dialog/DialogRecord.h"
+#include "level/map/FaceRecord.h"
+#include "level/map/ObjectRecord.h"
+#include "level/map/RecordFields.h"
+#include "level/map/SectorRecord.h"
+#include "level/mechanisms/MechanismRegistry.h"
+#include "level/props/PropsTable.h"
 
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
@@ -19,12 +19,12 @@
 
 namespace {
 
-using editor::PropsID;
+using level::PropsID;
 using Kind = PropsID::OPTIONS;
 
 // One prop of every record shape, with the ids of the shipped table.
-const editor::PropsTable& table() {
-    static const editor::PropsTable props = [] {
+const level::PropsTable& table() {
+    static const level::PropsTable props = [] {
         auto prop = [](const char* name, std::int32_t id, Kind kind) {
             PropsID made;
             made.Name = name;
@@ -32,7 +32,7 @@ const editor::PropsTable& table() {
             made.opt = kind;
             return made;
         };
-        return editor::PropsTable({prop("_Sector", 0, Kind::Wall), prop("_wallBlack1", 1, Kind::Wall),
+        return level::PropsTable({prop("_Sector", 0, Kind::Wall), prop("_wallBlack1", 1, Kind::Wall),
                                    prop("_DoorExit", 20, Kind::WallAktiv), prop("SecretPanel", 21, Kind::WallAktiv),
                                    prop("Button1", 30, Kind::Button), prop("Trigger", 36, Kind::Button),
                                    prop("AND", 50, Kind::Logic), prop("Lamp", 66, Kind::MehAktiv),
@@ -46,41 +46,41 @@ void require(bool holds) {
     if (!holds) std::abort();
 }
 
-void readLinks(const editor::SaveLayerMas& links) {
-    for (const editor::SaveDataLayer& link : links.B) {
-        auto wire = editor::readWire(link);
-        if (wire) require(wire.value().size() <= editor::kMaxWireVertices && wire.value().size() == link.X.size());
-        (void)editor::readEndMarkerOffset(link);
+void readLinks(const level::SaveLayerMas& links) {
+    for (const level::SaveDataLayer& link : links.B) {
+        auto wire = level::readWire(link);
+        if (wire) require(wire.value().size() <= level::kMaxWireVertices && wire.value().size() == link.X.size());
+        (void)level::readEndMarkerOffset(link);
     }
 }
 
 void readMap(std::string_view text) {
-    auto map = engine::json::read<editor::SaveDataJSON>(text);
+    auto map = engine::json::read<level::SaveDataJSON>(text);
     if (!map) return;
-    for (const editor::SaveDataWalls& sector : map.value().SaveDataWall) {
-        for (const editor::SaveDataObject& record : sector.W) {
-            editor::RecordFields fields(record, "fuzz");
+    for (const level::SaveDataWalls& sector : map.value().SaveDataWall) {
+        for (const level::SaveDataObject& record : sector.W) {
+            level::RecordFields fields(record, "fuzz");
             auto id = fields.integer(0);
             if (!id) continue;
             if (*id == 0) {
-                (void)editor::readSectorOrigin(fields);
+                (void)level::readSectorOrigin(fields);
                 continue;
             }
             for (const PropsID* prop : table().findById(*id)) {
-                auto face = editor::readFaceRecord(fields, *prop);
-                if (face && prop->opt == Kind::WallAktiv) require(editor::isMechanismId(face->ID_Mexanizm));
+                auto face = level::readFaceRecord(fields, *prop);
+                if (face && prop->opt == Kind::WallAktiv) require(level::isMechanismId(face->ID_Mexanizm));
             }
         }
     }
-    for (const editor::SaveDataObject& record : map.value().SaveDataObject) {
-        editor::RecordFields fields(record, "fuzz");
+    for (const level::SaveDataObject& record : map.value().SaveDataObject) {
+        level::RecordFields fields(record, "fuzz");
         auto id = fields.integer(0);
         if (!id) continue;
         for (const PropsID* prop : table().findById(*id)) {
-            if (!editor::isFreeObjectKind(prop->opt)) continue;
-            auto object = editor::readObjectRecord(fields, *prop);
+            if (!level::isFreeObjectKind(prop->opt)) continue;
+            auto object = level::readObjectRecord(fields, *prop);
             if (!object) continue;
-            if (prop->opt != Kind::DefoltMex) require(editor::isMechanismId(object->ID_Mexanizm));
+            if (prop->opt != Kind::DefoltMex) require(level::isMechanismId(object->ID_Mexanizm));
             readLinks(object->A);
         }
     }
@@ -96,9 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)quiet;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     readMap(text);
-    if (auto links = engine::json::read<editor::SaveLayerMas>(text)) readLinks(links.value());
-    if (auto dialogs = engine::json::read<editor::SaveDialogJSON>(text)) {
-        editor::addDialogLine(dialogs.value());
+    if (auto links = engine::json::read<level::SaveLayerMas>(text)) readLinks(links.value());
+    if (auto dialogs = engine::json::read<level::SaveDialogJSON>(text)) {
+        level::addDialogLine(dialogs.value());
         require(!dialogs.value().DialogPackData.empty());
     }
     return 0;

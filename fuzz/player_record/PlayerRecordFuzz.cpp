@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "engine/text/Utf8.h"
-#include "frontend/PlayerRecord.h"
-#include "frontend/VLUtilitu.h"
+#include "frontend/backend/PlayerRecord.h"
+#include "frontend/backend/VLUtilitu.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);

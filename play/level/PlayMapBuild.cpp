@@ -4,31 +4,31 @@
 #include <cmath>
 #include <cstdio>
 
-#include "editor/map/FaceRecord.h"
-#include "editor/map/MapKeys.h"
-#include "editor/map/ObjectRecord.h"
-#include "editor/map/RecordFields.h"
-#include "editor/map/SectorRecord.h"
-#include "editor/props/PropsInfo.h"
+#include "level/map/FaceRecord.h"
+#include "level/map/MapKeys.h"
+#include "level/map/ObjectRecord.h"
+#include "level/map/RecordFields.h"
+#include "level/map/SectorRecord.h"
+#include "level/props/PropsInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/json/Record.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Templates.h"
 #include "engine/text/NumberText.h"
-#include "frontend/PlayerRecord.h"
+#include "frontend/backend/PlayerRecord.h"
 #include "frontend/backend/BackendRequest.h"
 #include "frontend/backend/Endpoints.h"
-#include "play/atmosphere/FogUtility.h"
+#include "level/atmosphere/FogUtility.h"
 #include "play/settings/PlayedPack.h"
 #include "play/settings/Settings.h"
-#include "play/sources/TriggerScale.h"
+#include "level/mechanisms/TriggerScale.h"
 
 namespace play {
 
 namespace {
 
-using Kind = editor::PropsID::OPTIONS;
+using Kind = level::PropsID::OPTIONS;
 
 constexpr const char* kTemplateFolder = "Finishrecources/";
 constexpr float kDefaultFogDensity = 0.01f;
@@ -40,8 +40,8 @@ void show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
 }
 
-editor::ObjDataSave* dataOf(engine::GameObject& object) {
-    auto* data = object.getComponent<editor::ObjDataSave>();
+level::ObjDataSave* dataOf(engine::GameObject& object) {
+    auto* data = object.getComponent<level::ObjDataSave>();
     if (!data) engine::Log::error("\"" + object.name() + "\" has no ObjDataSave; its mechanism data is left out");
     return data;
 }
@@ -63,12 +63,12 @@ engine::Ref<PlayMapBuild> PlayMapBuild::playMapBuild;
 PlayMapBuild::EventSignature PlayMapBuild::eventSignature;
 
 void PlayMapBuild::awake() {
-    editor::PlayLinkTargets::awake();
-    FogUtility::FogLerp(SkyBox, DefoltFogColor, DefoltLighetColor, DefoltScyBoxColor, kDefaultFogDensity, 0.0f);
+    level::FogUtility::FogLerp(SkyBox, DefoltFogColor, DefoltLighetColor, DefoltScyBoxColor, kDefaultFogDensity, 0.0f);
     playMapBuild = this;
+    findWith([]() -> PlayLinkTargets* { return playMapBuild.get(); });
     // Number texts are culture-free in this engine, so there is no culture to set here.
     Saving = {};
-    Props = editor::loadPropsInfo();
+    Props = level::loadPropsInfo();
     PlayedPack::install(*this, [this] { return PlayedPack{Data.id, Data.Time}; });
     chooseRecords();
     if (!SaveLevelDialog.empty()) {
@@ -98,7 +98,7 @@ void PlayMapBuild::chooseRecords() {
         SaveLevelDialog = store().getString(packKey_ + "|" + map + "SaveDialogs");
         chosen_ = true;
     } else if (mode_ == "Building") {
-        const editor::MapKeys keys = editor::MapKeys::current(store());
+        const level::MapKeys keys = level::MapKeys::current(store());
         SaveLevel = store().getString(keys.Save);
         SaveLevelDialog = store().getString(keys.SaveDialogs);
         chosen_ = true;
@@ -106,7 +106,7 @@ void PlayMapBuild::chooseRecords() {
 }
 
 void PlayMapBuild::start() {
-    for (const editor::DialogJsonData& line : SavingDialogs.DialogPackData) {
+    for (const level::DialogJsonData& line : SavingDialogs.DialogPackData) {
         if (line.AudioDownliad) ++AudioALLCount;
         Clips.emplace_back();
         Urls.emplace_back();
@@ -139,8 +139,8 @@ void PlayMapBuild::Load() {
     }
     sectorsLoaded_ = 0;
     objectsLoaded_ = 0;
-    for (const editor::SaveDataWalls& sector : Saving.SaveDataWall) LoadSector(sector);
-    for (const editor::SaveDataObject& record : Saving.SaveDataObject) LoadObject(record);
+    for (const level::SaveDataWalls& sector : Saving.SaveDataWall) LoadSector(sector);
+    for (const level::SaveDataObject& record : Saving.SaveDataObject) LoadObject(record);
     const engine::Vector3 margin{kKillBoxMargin, kKillBoxMargin, kKillBoxMargin};
     LevelKillMin -= margin;
     LevelKillMax += margin;
@@ -154,7 +154,7 @@ void PlayMapBuild::Load() {
     }
 }
 
-engine::GameObject* PlayMapBuild::create(const editor::PropsID& prop, engine::Vector3 position,
+engine::GameObject* PlayMapBuild::create(const level::PropsID& prop, engine::Vector3 position,
                                          engine::Quaternion rotation, engine::Transform* parent) {
     engine::GameObject* made =
         engine::resources::Templates::instantiate(kTemplateFolder + prop.Name, position, rotation, parent);
@@ -162,25 +162,25 @@ engine::GameObject* PlayMapBuild::create(const editor::PropsID& prop, engine::Ve
     return made;
 }
 
-void PlayMapBuild::LoadSector(const editor::SaveDataWalls& sector) {
+void PlayMapBuild::LoadSector(const level::SaveDataWalls& sector) {
     const std::size_t sectorIndex = sectorsLoaded_++;
     engine::Vector3 origin = engine::Vector3::zero();
     for (std::size_t k = 0; k < sector.W.size(); ++k) {
-        editor::RecordFields fields(sector.W[k],
+        level::RecordFields fields(sector.W[k],
                                     "sector " + std::to_string(sectorIndex) + ", record " + std::to_string(k));
         auto id = fields.integer(0);
         if (!id) continue;
         if (*id == 0) {
-            auto position = editor::readSectorOrigin(fields);
+            auto position = level::readSectorOrigin(fields);
             if (!position) continue;
             origin = *position;
             LevelKillMax = engine::Vector3::max(LevelKillMax, origin);
             LevelKillMin = engine::Vector3::min(LevelKillMin, origin);
             continue;
         }
-        for (const editor::PropsID* prop : Props.findById(*id)) {
+        for (const level::PropsID* prop : Props.findById(*id)) {
             if (prop->opt != Kind::Wall && prop->opt != Kind::WallAktiv) continue;
-            auto face = editor::readFaceRecord(fields, *prop);
+            auto face = level::readFaceRecord(fields, *prop);
             if (!face) continue;
             const engine::Vector3 position = origin - face->offset;
             const engine::Quaternion rotation = engine::Quaternion::euler(face->euler);
@@ -202,7 +202,7 @@ void PlayMapBuild::LoadSector(const editor::SaveDataWalls& sector) {
             const bool panel = prop->Name == "SecretPanel";
             // Flip panels move after the build, so they stay out of the merged meshes.
             engine::GameObject* made = create(*prop, position, rotation, panel ? nullptr : combineRoot.get());
-            editor::ObjDataSave* data = made ? dataOf(*made) : nullptr;
+            level::ObjDataSave* data = made ? dataOf(*made) : nullptr;
             if (!data) continue;
             data->ID_Mexanizm = face->ID_Mexanizm;
             if (panel) data->SecretPanel = face->SecretPanel;
@@ -211,13 +211,13 @@ void PlayMapBuild::LoadSector(const editor::SaveDataWalls& sector) {
     }
 }
 
-void PlayMapBuild::LoadObject(const editor::SaveDataObject& record) {
-    editor::RecordFields fields(record, "object " + std::to_string(objectsLoaded_++));
+void PlayMapBuild::LoadObject(const level::SaveDataObject& record) {
+    level::RecordFields fields(record, "object " + std::to_string(objectsLoaded_++));
     auto id = fields.integer(0);
     if (!id) return;
-    for (const editor::PropsID* prop : Props.findById(*id)) {
-        if (!editor::isFreeObjectKind(prop->opt)) continue;
-        auto object = editor::readObjectRecord(fields, *prop);
+    for (const level::PropsID* prop : Props.findById(*id)) {
+        if (!level::isFreeObjectKind(prop->opt)) continue;
+        auto object = level::readObjectRecord(fields, *prop);
         if (!object) continue;
         if (prop->opt == Kind::DefoltMex && prop->Name == "StartPoint") {
             placePlayer(object->position, object->euler.y);
@@ -226,7 +226,7 @@ void PlayMapBuild::LoadObject(const editor::SaveDataObject& record) {
         engine::GameObject* made =
             create(*prop, object->position, engine::Quaternion::euler(object->euler), combineRoot.get());
         if (!made || prop->opt == Kind::DefoltMex) continue;
-        editor::ObjDataSave* data = dataOf(*made);
+        level::ObjDataSave* data = dataOf(*made);
         if (!data) continue;
         data->ID_Mexanizm = object->ID_Mexanizm;
         if (prop->opt == Kind::MehAktiv) {
@@ -238,7 +238,7 @@ void PlayMapBuild::LoadObject(const editor::SaveDataObject& record) {
         data->A = std::move(object->A);
         if (prop->opt == Kind::Button) {
             data->TimeDeaktiv = object->TimeDeaktiv;
-            auto* scale = prop->Name == "Trigger" ? made->getComponent<TriggerScale>() : nullptr;
+            auto* scale = prop->Name == "Trigger" ? made->getComponent<level::TriggerScale>() : nullptr;
             if (scale && scale->endPoint) {
                 scale->endPoint->setPosition(object->triggerEnd);
                 scale->StretchToEndPoint();
@@ -250,9 +250,9 @@ void PlayMapBuild::LoadObject(const editor::SaveDataObject& record) {
 }
 
 void PlayMapBuild::reportDeadLinks() const {
-    for (const engine::Ref<editor::ObjDataSave>& source : linkSources_) {
+    for (const engine::Ref<level::ObjDataSave>& source : linkSources_) {
         if (!source) continue;
-        for (const editor::SaveDataLayer& link : source->A.B) {
+        for (const level::SaveDataLayer& link : source->A.B) {
             if (ObjDataSaves.at(link.ID)) continue;
             engine::Log::error("\"" + source->gameObject().name() + "\" links to mechanism " +
                                engine::text::intText(link.ID) + ", which the map does not hold; the link is skipped");

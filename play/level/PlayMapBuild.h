@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/dialog/DialogRecord.h"
-#include "editor/map/MapRecord.h"
-#include "editor/mechanisms/ObjDataSave.h"
-#include "editor/mechanisms/PlayLinkTargets.h"
-#include "editor/props/PropsTable.h"
+#include "level/dialog/DialogRecord.h"
+#include "level/map/MapRecord.h"
+#include "level/mechanisms/ObjDataSave.h"
+#include "level/mechanisms/PlayLinkTargets.h"
+#include "level/props/PropsTable.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
@@ -32,7 +32,7 @@
 
 namespace play {
 
-class PlayMapBuild : public editor::PlayLinkTargets {
+class PlayMapBuild : public level::PlayLinkTargets {
 public:
     using MapGenerationFinish = engine::Event<>;
     using EventSignature = engine::Event<>;
@@ -52,13 +52,13 @@ public:
     engine::Ref<PostEffectEdit> postEffect;        // the camera effects (opening vignette)
     std::string SaveLevel;                         // the map record chosen on wake
     std::string SaveLevelDialog;                   // and its dialogue record
-    editor::PropsTable Props;
-    editor::SaveDataJSON Saving;
+    level::PropsTable Props;
+    level::SaveDataJSON Saving;
     PackData Data;                                 // the pack played in modes "Workshop" and "Speedrun"
     SaveDataSlot SavingMapData;                    // its map list
     engine::Vector3 LevelKillMin{100000.0f, 100000.0f, 100000.0f};
     engine::Vector3 LevelKillMax{-100000.0f, -100000.0f, -100000.0f};
-    engine::Ref<editor::ObjDataSave> exit;         // the exit room, moved onto the exit wall cell
+    engine::Ref<level::ObjDataSave> exit;         // the exit room, moved onto the exit wall cell
     // The start room, moved onto the start wall cell (named apart from the start hook).
     engine::Ref<engine::GameObject> StartRoom;
     engine::Ref<engine::Image> ProgressDowenloadViev;
@@ -66,7 +66,7 @@ public:
     engine::Ref<engine::Text> textAudioInfoError;
     engine::Ref<engine::GameObject> DowenloadPanel;
     std::vector<engine::AudioClipRef> Clips;       // one per dialogue line, empty until downloaded
-    editor::SaveDialogJSON SavingDialogs;
+    level::SaveDialogJSON SavingDialogs;
     std::vector<std::string> Urls;                 // one voice address per dialogue line
     std::int32_t AudioALLCount = 0;                // lines that have a voice
     std::int32_t DowenloadShet = 0;                // downloads done
@@ -89,9 +89,9 @@ public:
     // Builds SaveLevel in the fixed order above. A record text that does not read builds nothing of it (logged).
     void Load();
     // One sector list: sector records move the origin and grow the kill box; face records are built around it.
-    void LoadSector(const editor::SaveDataWalls& sector);
+    void LoadSector(const level::SaveDataWalls& sector);
     // One free object record. Records that match no prop or do not read are passed over (logged).
-    void LoadObject(const editor::SaveDataObject& record);
+    void LoadObject(const level::SaveDataObject& record);
 
     // The level's end, by game mode: the next map of a workshop pack or its finish screen; the speed-run finish
     // screen and time upload after the last map; back to the editor from a test play. Only the first finish of a
@@ -106,7 +106,7 @@ public:
     static std::string timerText(float seconds);
 
 private:
-    engine::GameObject* create(const editor::PropsID& prop, engine::Vector3 position, engine::Quaternion rotation,
+    engine::GameObject* create(const level::PropsID& prop, engine::Vector3 position, engine::Quaternion rotation,
                                engine::Transform* parent);
     void chooseRecords();
     void placePlayer(engine::Vector3 point, float yawDegrees);
@@ -119,7 +119,7 @@ private:
     std::string packKey_;   // MapKeyTarget in the pack modes
     bool chosen_ = false;   // a record was chosen on wake
     bool finished_ = false;
-    std::vector<engine::Ref<editor::ObjDataSave>> linkSources_;  // placed sources and gates
+    std::vector<engine::Ref<level::ObjDataSave>> linkSources_;  // placed sources and gates
     std::size_t sectorsLoaded_ = 0;
     std::size_t objectsLoaded_ = 0;
 };

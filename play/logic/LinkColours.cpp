@@ -2,8 +2,8 @@
 
 namespace play {
 
-void colourLinks(editor::ObjDataSave& data, bool on) {
-    for (const editor::ObjDataSave::SpawnObj& drawn : data.spawnObj) {
+void colourLinks(level::ObjDataSave& data, bool on) {
+    for (const level::ObjDataSave::SpawnObj& drawn : data.spawnObj) {
         if (drawn.spawnObjPunctir)
             drawn.spawnObjPunctir->setSharedMaterial(on ? data.BluePunctirLR : data.OrangePunctirLR);
         if (drawn.spawnObjEndPoint)

@@ -8,10 +8,10 @@ namespace play {
 namespace {
 
 // An empty list keeps the stored value; otherwise the port is true when any wired node is.
-void readPort(const std::vector<engine::Ref<Output>>& nodes, bool& port) {
+void readPort(const std::vector<engine::Ref<level::Output>>& nodes, bool& port) {
     if (nodes.empty()) return;
     port = false;
-    for (const engine::Ref<Output>& node : nodes) {
+    for (const engine::Ref<level::Output>& node : nodes) {
         if (node && node->boolOutput) {
             port = true;
             return;
@@ -22,8 +22,8 @@ void readPort(const std::vector<engine::Ref<Output>>& nodes, bool& port) {
 }  // namespace
 
 void LogicGate::awake() {
-    if (!ObjDataSave) ObjDataSave = gameObject().getComponent<editor::ObjDataSave>();
-    if (!Imput) Imput = gameObject().getComponent<Output>();
+    if (!ObjDataSave) ObjDataSave = gameObject().getComponent<level::ObjDataSave>();
+    if (!Imput) Imput = gameObject().getComponent<level::Output>();
     tact_ = Settings::_TactRate.subscribe([this] { Tact(); }, this);
     LighetSvith();
 }

@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "editor/mechanisms/ObjDataSave.h"
+#include "level/mechanisms/ObjDataSave.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "play/signals/Output.h"
+#include "level/signals/Output.h"
 
 namespace play {
 
@@ -21,11 +21,11 @@ public:
     engine::Ref<engine::MeshRenderer> meshOutput1;  // lamp of port 1
     bool boolOutput2 = false;                     // stored value of port 2 (input socket 1); two-input gates
     engine::Ref<engine::MeshRenderer> meshOutput2;  // lamp of port 2; two-input gates
-    engine::Ref<Output> Imput;                    // the gate's node; its lists are the ports, its value the result
+    engine::Ref<level::Output> Imput;                    // the gate's node; its lists are the ports, its value the result
     engine::Ref<engine::MeshRenderer> meshImput;  // lamp of the result
     std::shared_ptr<engine::Material> MaterialAktiv;
     std::shared_ptr<engine::Material> MaterialDeAktiv;
-    engine::Ref<editor::ObjDataSave> ObjDataSave;  // found on the same object on wake
+    engine::Ref<level::ObjDataSave> ObjDataSave;  // found on the same object on wake
 
     // Takes the object data (and the node, when the template left it unset), joins the gate clock and publishes
     // once.

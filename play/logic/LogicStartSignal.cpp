@@ -5,8 +5,8 @@
 namespace play {
 
 void LogicStartSignal::awake() {
-    if (!ObjDataSave) ObjDataSave = gameObject().getComponent<editor::ObjDataSave>();
-    if (!Imput) Imput = gameObject().getComponent<Output>();
+    if (!ObjDataSave) ObjDataSave = gameObject().getComponent<level::ObjDataSave>();
+    if (!Imput) Imput = gameObject().getComponent<level::Output>();
     signature_ = PlayMapBuild::eventSignature.subscribe(
         [this] {
             if (Imput) Imput->publish(true);

@@ -1,18 +1,18 @@
 #pragma once
 // The constant-true source: its node turns true, with one event, once the level is built, and stays true.
 
-#include "editor/mechanisms/ObjDataSave.h"
+#include "level/mechanisms/ObjDataSave.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "play/signals/Output.h"
+#include "level/signals/Output.h"
 
 namespace play {
 
 class LogicStartSignal : public engine::Behaviour {
 public:
-    engine::Ref<Output> Imput;
-    engine::Ref<editor::ObjDataSave> ObjDataSave;  // found on wake
+    engine::Ref<level::Output> Imput;
+    engine::Ref<level::ObjDataSave> ObjDataSave;  // found on wake
 
     ENGINE_REFLECT(LogicStartSignal, Imput)
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/map/MapBuildSave.h"
+#include "level/map/MapBuildSave.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -105,8 +105,8 @@ engine::Ref<Settings> Settings::settings;
 
 void Settings::awake() {
     setLabel(VersionViev, frontend::ErrorReport::applicationVersion());
-    SettingsHub::awake();
     settings = this;
+    findWith([]() -> SettingsHub* { return settings.get(); });
     bindWidgets();
 }
 
@@ -289,7 +289,7 @@ void Settings::SwitchToScene(const std::string& scene) {
     if (asyncOperation && !asyncOperation->isDone()) return;  // one load at a time
     showLoadingPage(true);
     // After the editor scene is gone its saver reads as absent, so only a switch from the editor saves.
-    if (editor::MapBuildSave* saver = editor::MapBuildSave::mapBuildSave.get()) saver->saveFast();
+    if (level::MapBuildSave* saver = level::MapBuildSave::mapBuildSave.get()) saver->saveFast();
     asyncOperation = runtime().scenes().loadSceneAsync(scene);
 }
 

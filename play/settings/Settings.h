@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/map/SettingsHub.h"
+#include "level/map/SettingsHub.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
@@ -34,8 +34,9 @@
 
 namespace play {
 
-// The editor's saver reaches the hub through editor::SettingsHub (its loading page and the scene switch).
-class Settings : public editor::SettingsHub {
+// The editor's saver reaches the hub through level::SettingsHub (its loading page and the scene switch), which
+// finds it as `settings`.
+class Settings : public level::SettingsHub {
 public:
     // The static events, each of its own parameterless delegate type. They outlive scenes, and so do their
     // subscriptions: a listener removes its handler when it is destroyed. Each starts with one empty handler.
@@ -96,8 +97,7 @@ public:
                    EffectsVolumeSlider, EffectsVolumeViev, EffectsVolume, MusicVolumeSlider, MusicVolumeViev,
                    MusicVolume, _DownloadAudioDialogToggle)
 
-    // Shows the version, binds the panel's widgets to the edit operations and becomes `settings` (and the editor's
-    // current hub).
+    // Shows the version, binds the panel's widgets to the edit operations and becomes `settings`.
     void awake() override;
     void start() override;
     // Shows the progress of a pending scene load.

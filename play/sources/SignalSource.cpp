@@ -8,8 +8,8 @@ namespace play {
 
 void SignalSource::awake() {
     if (!audioSource) audioSource = gameObject().getComponent<engine::AudioSource>();
-    if (!ObjDataSave) ObjDataSave = gameObject().getComponent<editor::ObjDataSave>();
-    if (!Imput) Imput = gameObject().getComponent<Output>();
+    if (!ObjDataSave) ObjDataSave = gameObject().getComponent<level::ObjDataSave>();
+    if (!Imput) Imput = gameObject().getComponent<level::Output>();
     clock_ = Settings::_TimerMiliSecond.subscribe([this] { TimerUpdate(); }, this);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/resources/SceneLoader.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/UiTypes.h"
+#include "level/LevelTypes.h"
 #include "play/PlayTypes.h"
 #include "play/settings/Settings.h"
 
@@ -37,6 +38,7 @@ protected:
         engine::prefs::Preferences::install(h.runtime(), std::move(memory));
         engine::registerUiTypes();
         engine::registerRenderTypes();
+        level::registerComponentTypes();
         play::registerComponentTypes();
         engine::resources::SceneLoader::install(h.runtime().scenes());
         engine::RenderSystem::current().headless()->setResolution(2400, 1080, true);

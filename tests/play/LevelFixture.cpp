@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "editor/EditorTypes.h"
-#include "editor/map/FaceRecord.h"
-#include "editor/map/MapKeys.h"
-#include "editor/map/ObjectRecord.h"
-#include "editor/map/SectorRecord.h"
-#include "editor/props/PropsInfo.h"
+#include "level/LevelTypes.h"
+#include "level/map/FaceRecord.h"
+#include "level/map/MapKeys.h"
+#include "level/map/ObjectRecord.h"
+#include "level/map/SectorRecord.h"
+#include "level/props/PropsInfo.h"
 #include "engine/json/Record.h"
 #include "engine/render/MeshCombiner.h"
 #include "engine/render/RenderTypes.h"
@@ -25,17 +25,17 @@ void LevelFixture::SetUp() {
     engine::registerUiTypes();
     engine::registerRenderTypes();
     engine::registerPhysicsTypes();
-    editor::registerComponentTypes();
+    level::registerComponentTypes();
     play::registerComponentTypes();
     HubFixture::SetUp();
-    props = editor::loadPropsInfo();
+    props = level::loadPropsInfo();
     extraBuild = [](engine::Scene& scene) {
         if (scene.name() != "Play") return;
         engine::GameObject& level = scene.createObject("Level");
         engine::GameObject& start = scene.createObject("StartRoom");
         engine::GameObject& exit = scene.createObject("ExitRoom");
-        play::Output& exitNode = exit.addComponent<play::Output>();
-        auto& exitData = exit.addComponent<editor::ObjDataSave>();
+        level::Output& exitNode = exit.addComponent<level::Output>();
+        auto& exitData = exit.addComponent<level::ObjDataSave>();
         exitData.ThisImout = &exitNode;
         engine::GameObject& time = scene.createObject("TimeViev");
         time.setActive(false);
@@ -48,40 +48,40 @@ void LevelFixture::SetUp() {
     };
 }
 
-const editor::PropsID& LevelFixture::prop(const std::string& name) {
-    const editor::PropsID* found = props.findByName(name);
+const level::PropsID& LevelFixture::prop(const std::string& name) {
+    const level::PropsID* found = props.findByName(name);
     EXPECT_TRUE(found) << name;
     return *found;
 }
 
-void LevelFixture::sector(engine::Vector3 position, const std::vector<editor::SaveDataObject>& faces) {
-    editor::SaveDataWalls walls;
-    walls.W.push_back(editor::writeSectorRecord(props[0], position));
+void LevelFixture::sector(engine::Vector3 position, const std::vector<level::SaveDataObject>& faces) {
+    level::SaveDataWalls walls;
+    walls.W.push_back(level::writeSectorRecord(props[0], position));
     walls.W.insert(walls.W.end(), faces.begin(), faces.end());
     map.SaveDataWall.push_back(std::move(walls));
 }
 
-editor::SaveDataObject LevelFixture::face(const std::string& name, engine::Vector3 offset, std::int32_t d7) {
-    const editor::PropsID& p = prop(name);
-    editor::FaceRecord record;
+level::SaveDataObject LevelFixture::face(const std::string& name, engine::Vector3 offset, std::int32_t d7) {
+    const level::PropsID& p = prop(name);
+    level::FaceRecord record;
     record.offset = offset;
     record.shown = d7 != 0;
     record.ID_Mexanizm = d7;
-    return editor::writeFaceRecord(p, record);
+    return level::writeFaceRecord(p, record);
 }
 
 void LevelFixture::object(const std::string& name, engine::Vector3 position, std::int32_t id,
-                          std::vector<editor::SaveDataLayer> links, const std::string& timeOut) {
-    editor::ObjectRecord record;
+                          std::vector<level::SaveDataLayer> links, const std::string& timeOut) {
+    level::ObjectRecord record;
     record.position = position;
     record.ID_Mexanizm = id;
     record.A.B = std::move(links);
     record.TimeDeaktiv = timeOut;
-    map.SaveDataObject.push_back(editor::writeObjectRecord(prop(name), record));
+    map.SaveDataObject.push_back(level::writeObjectRecord(prop(name), record));
 }
 
-editor::SaveDataLayer LevelFixture::link(std::int32_t target, std::int32_t socket) {
-    editor::SaveDataLayer made;
+level::SaveDataLayer LevelFixture::link(std::int32_t target, std::int32_t socket) {
+    level::SaveDataLayer made;
     made.ID = target;
     made.Outp = socket;
     return made;
@@ -91,7 +91,7 @@ void LevelFixture::storeForTestPlay() {
     store->setString("GameMode", "Building");
     store->setInt("MapPackTarget", 1);
     store->setInt("TargetMapID", 2);
-    store->setString(editor::MapKeys::of(1, 2).Save, engine::json::write(map));
+    store->setString(level::MapKeys::of(1, 2).Save, engine::json::write(map));
 }
 
 void LevelFixture::storePack(const std::string& mode, const std::vector<std::int32_t>& mapIds, std::int32_t slot) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "HubFixture.h"
-#include "editor/map/MapRecord.h"
-#include "editor/mechanisms/LinkRecord.h"
-#include "editor/props/PropsTable.h"
+#include "level/map/MapRecord.h"
+#include "level/mechanisms/LinkRecord.h"
+#include "level/props/PropsTable.h"
 #include "engine/math/Vector3.h"
 #include "play/level/PlayMapBuild.h"
 
@@ -18,20 +18,20 @@ namespace playtest {
 
 class LevelFixture : public HubFixture {
 protected:
-    editor::PropsTable props;
-    editor::SaveDataJSON map;
+    level::PropsTable props;
+    level::SaveDataJSON map;
 
     void SetUp() override;
 
-    const editor::PropsID& prop(const std::string& name);
+    const level::PropsID& prop(const std::string& name);
     // Appends a sector at the position with the given face records (each a prop name, the offset sector minus
     // face, and D7: shown "1"/"0" for walls, the mechanism id for active faces).
-    void sector(engine::Vector3 position, const std::vector<editor::SaveDataObject>& faces = {});
-    editor::SaveDataObject face(const std::string& name, engine::Vector3 offset, std::int32_t d7 = 1);
+    void sector(engine::Vector3 position, const std::vector<level::SaveDataObject>& faces = {});
+    level::SaveDataObject face(const std::string& name, engine::Vector3 offset, std::int32_t d7 = 1);
     // Appends a free object record of the prop.
     void object(const std::string& name, engine::Vector3 position, std::int32_t id = 0,
-                std::vector<editor::SaveDataLayer> links = {}, const std::string& timeOut = "0");
-    static editor::SaveDataLayer link(std::int32_t target, std::int32_t socket = 0);
+                std::vector<level::SaveDataLayer> links = {}, const std::string& timeOut = "0");
+    static level::SaveDataLayer link(std::int32_t target, std::int32_t socket = 0);
 
     // Stores the map as the editor's test play (mode "Building", slot 1, map 2).
     void storeForTestPlay();

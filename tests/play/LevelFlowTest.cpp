@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "LevelFixture.h"
-#include "editor/map/ObjectRecord.h"
+#include "level/map/ObjectRecord.h"
 #include "engine/math/Color32.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "play/level/FinishTrigger.h"
 #include "play/level/KillSystem.h"
 #include "play/level/PlayUIControler.h"
-#include "play/signals/Output.h"
+#include "level/signals/Output.h"
 
 namespace playtest {
 namespace {
@@ -56,13 +56,13 @@ protected:
         };
     }
 
-    void record(const std::string& name, const editor::ObjectRecord& object) {
-        map.SaveDataObject.push_back(editor::writeObjectRecord(prop(name), object));
+    void record(const std::string& name, const level::ObjectRecord& object) {
+        map.SaveDataObject.push_back(level::writeObjectRecord(prop(name), object));
     }
 };
 
 TEST_F(LevelFlowTest, StartPointPlacesThePlayerAboveItAndLetsItMove) {
-    editor::ObjectRecord start;
+    level::ObjectRecord start;
     start.position = {1, 2, 3};
     start.euler = {0, 270, 0};
     record("StartPoint", start);
@@ -75,24 +75,24 @@ TEST_F(LevelFlowTest, StartPointPlacesThePlayerAboveItAndLetsItMove) {
 }
 
 TEST_F(LevelFlowTest, DialogueFogAndTriggerRecordsFillTheirObjects) {
-    editor::ObjectRecord dialog;
+    level::ObjectRecord dialog;
     dialog.ID_Mexanizm = 1;
     dialog.Dialogs = {3, 7};
     record("Dialog", dialog);
-    editor::ObjectRecord fog;
+    level::ObjectRecord fog;
     fog.ID_Mexanizm = 2;
     fog.FogColor = engine::Color(0.2f, 0.4f, 0.6f, 1);
     fog.FogDistans = "35";
     fog.FogLerpSpeed = "1.5";
     record("Fog", fog);
-    editor::ObjectRecord trigger;
+    level::ObjectRecord trigger;
     trigger.triggerEnd = {4, 0, -2};
     record("Trigger", trigger);
     ASSERT_EQ(map.SaveDataObject[0].D.back(), "3, 7");
     storeForTestPlay();
     play();
     EXPECT_EQ(loader().ObjDataSaves.at(1)->Dialogs, (std::vector<std::int32_t>{3, 7}));
-    const editor::ObjDataSave* zone = loader().ObjDataSaves.at(2);
+    const level::ObjDataSave* zone = loader().ObjDataSaves.at(2);
     ASSERT_TRUE(zone);
     EXPECT_EQ(zone->FogDistans, "35");
     EXPECT_EQ(zone->FogLerpSpeed, "1.5");
@@ -104,12 +104,12 @@ TEST_F(LevelFlowTest, DialogueFogAndTriggerRecordsFillTheirObjects) {
 }
 
 TEST_F(LevelFlowTest, ThePlayerWalkingThroughThePresenceVolumeSwitchesItsNode) {
-    editor::ObjectRecord trigger;
+    level::ObjectRecord trigger;
     trigger.triggerEnd = {4, 0, -2};
     record("Trigger", trigger);
     storeForTestPlay();
     play();
-    auto* node = h.find("Level/Trigger")->getComponent<play::Output>();
+    auto* node = h.find("Level/Trigger")->getComponent<level::Output>();
     ASSERT_TRUE(node);
     engine::GameObject& body = h.createObject("Player");
     body.transform().setPosition({0, 0, 5});

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "editor/props/PropsInfo.h"
+#include "level/props/PropsInfo.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/HeadlessRenderBackend.h"
@@ -19,6 +19,7 @@
 #include "engine/testing/Harness.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "level/LevelTypes.h"
 #include "play/PlayTypes.h"
 #include "play/level/KillSystem.h"
 #include "play/level/PlayMapBuild.h"
@@ -39,6 +40,7 @@ protected:
         engine::registerUiTypes();
         engine::registerRenderTypes();
         engine::registerPhysicsTypes();
+        level::registerComponentTypes();
         play::registerComponentTypes();
         engine::resources::SceneLoader::install(h.runtime().scenes());
         engine::RenderSystem::current().headless()->setResolution(2400, 1080, true);
@@ -47,17 +49,17 @@ protected:
 };
 
 TEST_F(PlayContent, EveryPlacedPropHasATemplateWhoseSignalPartsShareItsNode) {
-    const editor::PropsTable props = editor::loadPropsInfo();
+    const level::PropsTable props = level::loadPropsInfo();
     ASSERT_FALSE(props.empty());
-    for (const editor::PropsID& prop : props.entries()) {
+    for (const level::PropsID& prop : props.entries()) {
         if (prop.Name == "_Sector" || prop.Name == "_DoorStart" || prop.Name == "_DoorExit" ||
             prop.Name == "StartPoint")
             continue;
         SCOPED_TRACE(prop.Name);
         engine::GameObject* made = engine::resources::Templates::instantiate("Finishrecources/" + prop.Name);
         ASSERT_TRUE(made);
-        auto* data = made->getComponent<editor::ObjDataSave>();
-        using Kind = editor::PropsID::OPTIONS;
+        auto* data = made->getComponent<level::ObjDataSave>();
+        using Kind = level::PropsID::OPTIONS;
         const bool linked = prop.opt != Kind::Wall && prop.opt != Kind::DefoltMex;
         EXPECT_EQ(data != nullptr, linked);
         if (!data) continue;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "LevelFixture.h"
-#include "editor/map/FaceRecord.h"
+#include "level/map/FaceRecord.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/HeadlessRenderBackend.h"
@@ -119,12 +119,12 @@ TEST_F(PlayMapBuildTest, TheRoomsFacesAreSolidFaceTheRoomAndMergeAsOne) {
         {"_water", {0, 0, -2}, {0, 180, 0}},      {"_wallVentilation", {-2, 0, 0}, {0, 270, 0}},
     };
     const engine::Vector3 centre{8, 4, 0};
-    std::vector<editor::SaveDataObject> faces;
+    std::vector<level::SaveDataObject> faces;
     for (const Side& side : sides) {
-        editor::FaceRecord record;
+        level::FaceRecord record;
         record.offset = -side.local;
         record.euler = side.euler;
-        faces.push_back(editor::writeFaceRecord(prop(side.prop), record));
+        faces.push_back(level::writeFaceRecord(prop(side.prop), record));
     }
     sector(centre, faces);
     storeForTestPlay();

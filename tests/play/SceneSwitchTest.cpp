@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "HubFixture.h"
-#include "editor/map/MapBuildSave.h"
-#include "editor/map/MapKeys.h"
+#include "level/map/MapBuildSave.h"
+#include "level/map/MapKeys.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 
@@ -40,12 +40,12 @@ protected:
         ProgressWatcher::filled.clear();
         extraBuild = [](engine::Scene& scene) {
             scene.createObject("Watcher").addComponent<ProgressWatcher>();
-            if (scene.name() == "Building") scene.createObject("MapBuildSave").addComponent<editor::MapBuildSave>();
+            if (scene.name() == "Building") scene.createObject("MapBuildSave").addComponent<level::MapBuildSave>();
         };
     }
 
     // The keys the editor's saver writes for the map the menu chose; absent until a save.
-    editor::MapKeys mapKeys() const { return editor::MapKeys::current(*store); }
+    level::MapKeys mapKeys() const { return level::MapKeys::current(*store); }
     bool saved() const { return store->hasKey(mapKeys().Save) && store->hasKey(mapKeys().ExitEndStart); }
 };
 
@@ -108,11 +108,11 @@ TEST_F(SceneSwitch, AfterTheEditorsWayBackToMenuASwitchDoesNotSave) {
 
 TEST_F(SceneSwitch, TheEditorsSaverReachesTheHubThroughItsInterface) {
     Settings& s = start("Building");
-    ASSERT_EQ(editor::SettingsHub::current.get(), &s);
-    editor::MapBuildSave::mapBuildSave->SaveGame(0);
+    ASSERT_EQ(level::SettingsHub::found(), &s);
+    level::MapBuildSave::mapBuildSave->SaveGame(0);
     EXPECT_TRUE(saved());
     EXPECT_FALSE(s.loadingUI->activeSelf()) << "a plain save hides the loading page again";
-    editor::MapBuildSave::mapBuildSave->Save(1);
+    level::MapBuildSave::mapBuildSave->Save(1);
     EXPECT_TRUE(s.loadingUI->activeSelf());
     ASSERT_TRUE(s.asyncOperation);
     EXPECT_EQ(s.asyncOperation->sceneName(), "Play");

@@ -18,7 +18,7 @@
 
 namespace {
 
-using play::Output;
+using level::Output;
 
 class SignalNetworkTest : public ::testing::Test {
 protected:
@@ -30,7 +30,7 @@ protected:
     Gate& gate(const std::string& name) {
         engine::GameObject& object = h.createObject(name);
         object.addComponent<Output>();
-        object.addComponent<editor::ObjDataSave>();
+        object.addComponent<level::ObjDataSave>();
         return object.addComponent<Gate>();
     }
 
@@ -179,10 +179,10 @@ TEST_F(SignalNetworkTest, LampsAndWiresShowTheValues) {
     andGate.meshOutput1 = &h.createObject("Lamp1").addComponent<engine::MeshRenderer>();
     andGate.meshOutput2 = &h.createObject("Lamp2").addComponent<engine::MeshRenderer>();
     andGate.meshImput = &h.createObject("Lamp").addComponent<engine::MeshRenderer>();
-    editor::ObjDataSave& data = *andGate.ObjDataSave;
+    level::ObjDataSave& data = *andGate.ObjDataSave;
     data.BluePunctirLR = blue;
     data.OrangePunctirLR = orange;
-    editor::ObjDataSave::SpawnObj drawn;
+    level::ObjDataSave::SpawnObj drawn;
     drawn.spawnObjPunctir = &h.createObject("Wire").addComponent<engine::MeshRenderer>();
     data.spawnObj.push_back(drawn);
     andGate.Imput->output1.push_back(&a);

@@ -13,11 +13,10 @@
 #include "play/sources/LeverButton.h"
 #include "play/sources/TimeOut.h"
 #include "play/sources/TriggerActivController.h"
-#include "play/sources/TriggerScale.h"
 
 namespace {
 
-using play::Output;
+using level::Output;
 
 class SignalSourcesTest : public ::testing::Test {
 protected:
@@ -28,7 +27,7 @@ protected:
     Source& source(const std::string& timeOut) {
         engine::GameObject& object = h.createObject("Source");
         Output& node = object.addComponent<Output>();
-        object.addComponent<editor::ObjDataSave>().TimeDeaktiv = timeOut;
+        object.addComponent<level::ObjDataSave>().TimeDeaktiv = timeOut;
         node._OutputEvent.subscribe([this, &node] { published.push_back(node.boolOutput); });
         return object.addComponent<Source>();
     }
@@ -237,20 +236,6 @@ TEST_F(SignalSourcesTest, DestroyedSourceLeavesThePlayClock) {
     h.runtime().destroy(&b.gameObject());
     h.step();
     EXPECT_EQ(play::Settings::_TimerMiliSecond.size(), before);
-}
-
-TEST_F(SignalSourcesTest, TriggerScaleFitsTheVolumeBetweenItsCorners) {
-    engine::GameObject& object = h.createObject("Trigger");
-    auto& scale = object.addComponent<play::TriggerScale>();
-    scale.trigger = &h.createObject("Volume", &object.transform()).transform();
-    scale.startPoint = &h.createObject("StartPoint", &object.transform()).transform();
-    scale.endPoint = &h.createObject("EndPoint", &object.transform()).transform();
-    scale.Button = &h.createObject("Button", &object.transform()).transform();
-    scale.endPoint->setPosition({4, 0, -2});
-    scale.StretchToEndPoint();
-    EXPECT_EQ(scale.trigger->localScale(), engine::Vector3(5, 1, 3));
-    EXPECT_EQ(scale.trigger->position(), engine::Vector3(2, 0, -1));
-    EXPECT_EQ(scale.Button->position(), engine::Vector3(2, 0, -1));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "LevelFixture.h"
 #include "engine/ui/Text.h"
-#include "frontend/PlayerRecord.h"
+#include "frontend/backend/PlayerRecord.h"
 #include "frontend/backend/BackendAddress.h"
 #include "frontend/backend/ErrorReport.h"
 #include "tests/engine_http/LocalServer.h"

@@ -1,0 +1,22 @@
+#include "level/LevelTypes.h"
+
+#include "level/map/MapBuildSave.h"
+#include "level/mechanisms/ObjDataSave.h"
+#include "level/mechanisms/TriggerScale.h"
+#include "level/props/PropShape.h"
+#include "level/signals/Output.h"
+
+#include "engine/resources/ComponentTypes.h"
+
+namespace level {
+
+void registerComponentTypes() {
+    using engine::resources::ComponentTypes;
+    ComponentTypes::add<MapBuildSave>("MapBuildSave");
+    ComponentTypes::add<ObjDataSave>("ObjDataSave");
+    ComponentTypes::add<Output>("Output");
+    ComponentTypes::add<PropShape>("PropShape");
+    ComponentTypes::add<TriggerScale>("TriggerScale");
+}
+
+}  // namespace level

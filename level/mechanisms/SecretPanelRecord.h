@@ -1,0 +1,16 @@
+#pragma once
+// The segment states of a flip-panel wall, {"SecretPanels":[…]}: one int per segment in segment order, 0 or 1.
+
+#include "engine/reflect/Reflect.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace level {
+
+struct MyClassSecretPanel {
+    std::vector<std::int32_t> SecretPanels;
+    ENGINE_REFLECT(MyClassSecretPanel, SecretPanels)
+};
+
+}  // namespace level
