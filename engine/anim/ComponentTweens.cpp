@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
-namespace engine::anim {
+namespace engine {
 namespace {
 
 TweenSystem& systemOf(Component& component) { return TweenSystem::of(component.gameObject().scene().runtime()); }
@@ -38,4 +38,4 @@ Tween tweenColor(Graphic& graphic, Color to, float duration) {
     return systemOf(graphic).to<Color>(g, [g] { return g->color; }, [g](Color c) { g->color = c; }, to, duration);
 }
 
-}  // namespace engine::anim
+}  // namespace engine

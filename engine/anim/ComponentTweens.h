@@ -12,10 +12,8 @@ namespace engine {
 class CanvasGroup;
 class Component;
 class Graphic;
-class Material;
-}  // namespace engine
 
-namespace engine::anim {
+class Material;
 
 // A named float or colour of a material; `owner` (the renderer or effect holding it) bounds the tween's life.
 Tween tweenMaterialFloat(Component& owner, std::shared_ptr<Material> material, std::string name, float to,
@@ -26,4 +24,4 @@ Tween tweenAlpha(CanvasGroup& group, float to, float duration);
 // The colour of an image or text.
 Tween tweenColor(Graphic& graphic, Color to, float duration);
 
-}  // namespace engine::anim
+}  // namespace engine

@@ -4,7 +4,7 @@
 
 #include "engine/math/MathUtil.h"
 
-namespace engine::anim {
+namespace engine {
 
 float evaluate(Ease ease, float t) {
     t = math::clamp01(t);
@@ -24,4 +24,4 @@ float evaluate(Ease ease, float t) {
     return t;
 }
 
-}  // namespace engine::anim
+}  // namespace engine

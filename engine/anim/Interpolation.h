@@ -9,7 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 
-namespace engine::anim {
+namespace engine {
 
 template <class T>
 struct Interpolation;
@@ -45,4 +45,4 @@ concept Tweenable = requires(T a, float t) {
     { Interpolation<T>::blend(a, a, t) };
 };
 
-}  // namespace engine::anim
+}  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
-namespace engine::anim {
+namespace engine {
 namespace {
 
 struct EulerBlend {
@@ -44,4 +44,4 @@ Tween tweenLocalScale(Transform& transform, Vector3 to, float duration) {
         t, [t] { return t->localScale(); }, [t](Vector3 v) { t->setLocalScale(v); }, to, duration);
 }
 
-}  // namespace engine::anim
+}  // namespace engine

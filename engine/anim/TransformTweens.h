@@ -8,9 +8,6 @@
 
 namespace engine {
 class Transform;
-}
-
-namespace engine::anim {
 
 Tween tweenLocalPosition(Transform& transform, Vector3 to, float duration);
 // Along the shorter arc between the two rotations.
@@ -19,4 +16,4 @@ Tween tweenLocalRotation(Transform& transform, Quaternion to, float duration);
 Tween tweenLocalEulerAngles(Transform& transform, Vector3 toDegrees, float duration);
 Tween tweenLocalScale(Transform& transform, Vector3 to, float duration);
 
-}  // namespace engine::anim
+}  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/anim/Tween.h"
 
-namespace engine::anim {
+namespace engine {
 
 Tween& Tween::setEase(Ease ease) {
     if (state_) state_->ease = ease;
@@ -21,4 +21,4 @@ void Tween::kill(bool complete) {
     if (state_) state_->kill(complete);
 }
 
-}  // namespace engine::anim
+}  // namespace engine

@@ -8,7 +8,7 @@
 #include "engine/anim/Ease.h"
 #include "engine/anim/TweenState.h"
 
-namespace engine::anim {
+namespace engine {
 
 class Tween {
 public:
@@ -31,4 +31,4 @@ private:
     std::shared_ptr<TweenState> state_;
 };
 
-}  // namespace engine::anim
+}  // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/core/Runtime.h"
 
-namespace engine::anim {
+namespace engine {
 
 void TweenState::advance(float deltaTime) {
     if (done_) return;
@@ -41,4 +41,4 @@ void TweenState::completeNow() {
     if (onComplete) Runtime::guard(onComplete);
 }
 
-}  // namespace engine::anim
+}  // namespace engine

@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
-namespace engine::anim {
+namespace engine {
 
 class TweenState {
 public:
@@ -67,4 +67,4 @@ private:
     T end_;
 };
 
-}  // namespace engine::anim
+}  // namespace engine

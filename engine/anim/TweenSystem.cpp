@@ -4,7 +4,7 @@
 
 #include "engine/core/Runtime.h"
 
-namespace engine::anim {
+namespace engine {
 
 TweenSystem& TweenSystem::of(Runtime& runtime) { return runtime.system<TweenSystem>(); }
 
@@ -40,4 +40,4 @@ void TweenSystem::afterUpdate(Runtime& runtime) {
     std::erase_if(tweens_, [](const auto& t) { return t->done(); });
 }
 
-}  // namespace engine::anim
+}  // namespace engine

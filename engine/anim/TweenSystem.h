@@ -15,9 +15,6 @@
 namespace engine {
 class Object;
 class Runtime;
-}  // namespace engine
-
-namespace engine::anim {
 
 class TweenSystem final : public FrameSystem {
 public:
@@ -53,4 +50,4 @@ private:
     std::vector<std::shared_ptr<TweenState>> tweens_;
 };
 
-}  // namespace engine::anim
+}  // namespace engine

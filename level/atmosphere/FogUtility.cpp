@@ -15,13 +15,13 @@ constexpr const char* kSkyBoxTint = "_Tint";
 // Stops the running blend where it stands, then blends from the current value, or sets the end value at once.
 // The values are read and written on the active scene's settings at each step, so a blend never outlives them.
 template <class T>
-void blend(engine::anim::Tween& running, std::function<T()> get, std::function<void(T)> set, T end, float time) {
+void blend(engine::Tween& running, std::function<T()> get, std::function<void(T)> set, T end, float time) {
     running.kill();
     if (time <= 0) {
         set(end);
         return;
     }
-    running = engine::anim::TweenSystem::of(engine::Runtime::current()).to<T>(nullptr, std::move(get), std::move(set),
+    running = engine::TweenSystem::of(engine::Runtime::current()).to<T>(nullptr, std::move(get), std::move(set),
                                                                               end, time);
 }
 
@@ -29,10 +29,10 @@ engine::RenderSettings& scene() { return engine::RenderSettings::active(); }
 
 }  // namespace
 
-engine::anim::Tween FogUtility::tweenerSkyBox;
-engine::anim::Tween FogUtility::tweenerfogColor;
-engine::anim::Tween FogUtility::tweenerfogDensity;
-engine::anim::Tween FogUtility::tweenerambientLight;
+engine::Tween FogUtility::tweenerSkyBox;
+engine::Tween FogUtility::tweenerfogColor;
+engine::Tween FogUtility::tweenerfogDensity;
+engine::Tween FogUtility::tweenerambientLight;
 
 bool FogUtility::FogLerp(std::shared_ptr<engine::Material> skyBox, engine::Color fogColor, engine::Color ambientLight,
                          engine::Color skyBoxColor, float fogDensity, float time) {

@@ -15,10 +15,10 @@ namespace level {
 
 class FogUtility {
 public:
-    static engine::anim::Tween tweenerSkyBox;
-    static engine::anim::Tween tweenerfogColor;
-    static engine::anim::Tween tweenerfogDensity;
-    static engine::anim::Tween tweenerambientLight;
+    static engine::Tween tweenerSkyBox;
+    static engine::Tween tweenerfogColor;
+    static engine::Tween tweenerfogDensity;
+    static engine::Tween tweenerambientLight;
 
     // Blends, in this order, the skybox material's "_Tint" (skipped without a material), the active scene's fog
     // colour, its fog density and its ambient light from where they stand to the given values over `time` seconds of

@@ -51,7 +51,7 @@ void PostEffectEdit::StartVenetca() {
     MobilePostProcessing* effect = PostProcessing.get();
     if (!effect) return;
     darken(*effect);
-    auto& tweens = engine::anim::TweenSystem::of(runtime());
+    auto& tweens = engine::TweenSystem::of(runtime());
     tweens.to<float>(
         effect, [effect] { return effect->VignetteAmount; }, [effect](float v) { effect->VignetteAmount = v; },
         kVignetteOpen, kAmountSeconds);

@@ -18,8 +18,8 @@ void LeverButton::moveTo(engine::Vector3 position, engine::Vector3 euler) {
     // A new motion replaces the one under way, so two tweens never pull the part at once.
     moveRotation_.kill();
     movePosition_.kill();
-    moveRotation_ = engine::anim::tweenLocalRotation(*MoveBone, engine::Quaternion::euler(euler), SpeedDOT);
-    movePosition_ = engine::anim::tweenLocalPosition(*MoveBone, position, SpeedDOT);
+    moveRotation_ = engine::tweenLocalRotation(*MoveBone, engine::Quaternion::euler(euler), SpeedDOT);
+    movePosition_ = engine::tweenLocalPosition(*MoveBone, position, SpeedDOT);
 }
 
 void LeverButton::onTriggerEnter(engine::Collider& other) {

@@ -53,8 +53,8 @@ private:
     bool presses(const engine::Collider& other) const;
     void moveTo(engine::Vector3 position, engine::Vector3 euler);
 
-    engine::anim::Tween moveRotation_;
-    engine::anim::Tween movePosition_;
+    engine::Tween moveRotation_;
+    engine::Tween movePosition_;
 };
 
 }  // namespace play

@@ -25,10 +25,10 @@ TEST(ComponentTweens, MaterialsFadesAndColoursReachTheirEndAndStopWithTheirObjec
     auto& image = panel.addComponent<engine::Image>();
     image.color = Color::white();
 
-    engine::anim::tweenMaterialFloat(renderer, material, "_Glitch", 1, 0.5f);
-    engine::anim::tweenMaterialColor(renderer, material, "_EmissionColor", Color::red(), 0.5f);
-    engine::anim::tweenAlpha(group, 0, 0.5f);
-    engine::anim::tweenColor(image, Color::clear(), 0.5f);
+    engine::tweenMaterialFloat(renderer, material, "_Glitch", 1, 0.5f);
+    engine::tweenMaterialColor(renderer, material, "_EmissionColor", Color::red(), 0.5f);
+    engine::tweenAlpha(group, 0, 0.5f);
+    engine::tweenColor(image, Color::clear(), 0.5f);
     h.runFor(0.6f);
     EXPECT_FLOAT_EQ(material->getFloat("_Glitch"), 1);
     EXPECT_EQ(material->getColor("_EmissionColor"), Color::red());
@@ -36,14 +36,14 @@ TEST(ComponentTweens, MaterialsFadesAndColoursReachTheirEndAndStopWithTheirObjec
     EXPECT_EQ(image.color, Color::clear());
 
     // A tween whose owner goes stops without touching the shared material again.
-    engine::anim::tweenMaterialFloat(renderer, material, "_Glitch", 0, 1.0f);
+    engine::tweenMaterialFloat(renderer, material, "_Glitch", 0, 1.0f);
     h.step(0.1f);
     float partway = material->getFloat("_Glitch");
     EXPECT_LT(partway, 1);
     h.runtime().destroy(&lamp);
     h.runFor(1.0f);
     EXPECT_FLOAT_EQ(material->getFloat("_Glitch"), partway);
-    EXPECT_EQ(engine::anim::TweenSystem::of(h.runtime()).activeCount(), 0u);
+    EXPECT_EQ(engine::TweenSystem::of(h.runtime()).activeCount(), 0u);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 namespace {
 
-using engine::anim::Ease;
-using engine::anim::evaluate;
+using engine::Ease;
+using engine::evaluate;
 
 TEST(Ease, CurvesRunFromZeroToOneWithTheirShape) {
     struct Case {

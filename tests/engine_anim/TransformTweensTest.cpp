@@ -10,7 +10,7 @@ namespace {
 using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
-using engine::anim::Ease;
+using engine::Ease;
 
 bool near(Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-3f; }
 
@@ -22,8 +22,8 @@ protected:
 
 TEST_F(TransformTweensTest, PositionAndScaleBlendStraight) {
     t.setLocalPosition({1, 0, 0});
-    engine::anim::tweenLocalPosition(t, {3, 2, 0}, 1).setEase(Ease::Linear);
-    engine::anim::tweenLocalScale(t, {2, 2, 2}, 1).setEase(Ease::Linear);
+    engine::tweenLocalPosition(t, {3, 2, 0}, 1).setEase(Ease::Linear);
+    engine::tweenLocalScale(t, {2, 2, 2}, 1).setEase(Ease::Linear);
     h.step(0.5f);
     EXPECT_TRUE(near(t.localPosition(), {2, 1, 0}));
     EXPECT_TRUE(near(t.localScale(), {1.5f, 1.5f, 1.5f}));
@@ -40,9 +40,9 @@ TEST_F(TransformTweensTest, RotationsTakeTheShorterWayRound) {
     for (Case c : {Case{"rotation", false}, Case{"euler angles", true}}) {
         t.setLocalEulerAngles({0, 350, 0});
         if (c.euler)
-            engine::anim::tweenLocalEulerAngles(t, {0, 10, 0}, 1).setEase(Ease::Linear);
+            engine::tweenLocalEulerAngles(t, {0, 10, 0}, 1).setEase(Ease::Linear);
         else
-            engine::anim::tweenLocalRotation(t, Quaternion::euler(0, 10, 0), 1).setEase(Ease::Linear);
+            engine::tweenLocalRotation(t, Quaternion::euler(0, 10, 0), 1).setEase(Ease::Linear);
         h.step(0.5f);
         EXPECT_TRUE(near(t.localEulerAngles(), {0, 0, 0}) || near(t.localEulerAngles(), {0, 360, 0}))
             << c.what << " through 0, not 180";
@@ -52,14 +52,14 @@ TEST_F(TransformTweensTest, RotationsTakeTheShorterWayRound) {
 }
 
 TEST_F(TransformTweensTest, EulerTargetsOutsideTheReadRangeEndExactly) {
-    engine::anim::tweenLocalEulerAngles(t, {0, 25, -90.5f}, 0.2f);
+    engine::tweenLocalEulerAngles(t, {0, 25, -90.5f}, 0.2f);
     h.steps(3, 0.1f);
     EXPECT_TRUE(Quaternion::approximately(t.localRotation(), Quaternion::euler(0, 25, -90.5f)));
 }
 
 TEST_F(TransformTweensTest, KilledThroughTheTransform) {
-    engine::anim::tweenLocalPosition(t, {5, 0, 0}, 1);
-    EXPECT_EQ(engine::anim::TweenSystem::of(h.runtime()).kill(t, true), 1);
+    engine::tweenLocalPosition(t, {5, 0, 0}, 1);
+    EXPECT_EQ(engine::TweenSystem::of(h.runtime()).kill(t, true), 1);
     EXPECT_EQ(t.localPosition(), (Vector3{5, 0, 0}));
 }
 

@@ -16,9 +16,9 @@ using engine::GameObject;
 using engine::LogKind;
 using engine::Quaternion;
 using engine::Vector3;
-using engine::anim::Ease;
-using engine::anim::Tween;
-using engine::anim::TweenSystem;
+using engine::Ease;
+using engine::Tween;
+using engine::TweenSystem;
 
 // A value to tween, with a count of setter calls and what update and late update saw of it.
 struct Dial : engine::Behaviour {
