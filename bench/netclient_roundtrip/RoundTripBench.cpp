@@ -26,15 +26,15 @@ public:
         engine::Log::setEchoToStderr(false);  // the server's join and leave lines would break up the table
         roomserver::RoomServerConfig serverConfig;
         serverConfig.appIdentifier = kApp;
-        _server = std::make_unique<roomserver::RoomServer>(serverConfig);
-        if (!_server->start()) throw std::runtime_error("room server did not start");
+        server_ = std::make_unique<roomserver::RoomServer>(serverConfig);
+        if (!server_->start()) throw std::runtime_error("room server did not start");
         _config.ServerIp = "127.0.0.1";
-        _config.ServerPort = _server->port();
+        _config.ServerPort = server_->port();
         _config.AppName = kApp;
         _connection = std::make_unique<netclient::OrvaneConnection>(
             _config, [this](const netclient::transport::PeerSettings& settings) {
                 auto peer = std::make_unique<netclient::enet::EnetClientPeer>(settings);
-                _peer = peer.get();
+                peer_ = peer.get();
                 return peer;
             });
         _connection->Api.Chat.OnChatMessage.Subscribe(
@@ -45,13 +45,13 @@ public:
         _connection->Connect(hail);
         pumpUntil([this] { return _connection->Api.Transport.IsConnected; });
 
-        _line.WriteValue(std::string_view("Bench"));
-        _line.WriteValue(std::string_view("a chat line of ordinary length"));
+        line_.WriteValue(std::string_view("Bench"));
+        line_.WriteValue(std::string_view("a chat line of ordinary length"));
     }
 
     // The chat window's line: internal code 0, external code 1, name and text.
     void sendLine() {
-        _connection->Api.Send.SendMessageToServer(1, &_line, netclient::OrvaneDeliveryType::reliable, false, 0);
+        _connection->Api.Send.SendMessageToServer(1, &line_, netclient::OrvaneDeliveryType::reliable, false, 0);
     }
 
     template <class Done>
@@ -59,7 +59,7 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the server did not answer");
-            _peer->WaitMessage(std::chrono::milliseconds(1));
+            peer_->WaitMessage(std::chrono::milliseconds(1));
             _connection->EngineCalls.Tick(0);
         }
     }
@@ -67,11 +67,11 @@ public:
     long linesReceived = 0;
 
 private:
-    std::unique_ptr<roomserver::RoomServer> _server;
+    std::unique_ptr<roomserver::RoomServer> server_;
     netclient::Config _config;
-    netclient::enet::EnetClientPeer* _peer = nullptr;
+    netclient::enet::EnetClientPeer* peer_ = nullptr;
     std::unique_ptr<netclient::OrvaneConnection> _connection;
-    netclient::BitOrvane _line;
+    netclient::BitOrvane line_;
 };
 
 double percentile(std::vector<double>& samples, double fraction) {

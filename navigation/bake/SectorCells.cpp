@@ -11,15 +11,15 @@ bool inGrid(int index) { return index >= 0 && index <= 0xFFFF; }
 
 }  // namespace
 
-SectorCells::SectorCells(const std::vector<std::shared_ptr<OrvaneNode>>& nodes) : _nodes(nodes) {
-    for (std::size_t i = 0; i < nodes.size(); ++i) _cells[key(nodes[i]->IndexX, nodes[i]->IndexZ)].push_back(i);
+SectorCells::SectorCells(const std::vector<std::shared_ptr<OrvaneNode>>& nodes) : nodes_(nodes) {
+    for (std::size_t i = 0; i < nodes.size(); ++i) cells_[key(nodes[i]->IndexX, nodes[i]->IndexZ)].push_back(i);
 }
 
 const std::vector<std::size_t>& SectorCells::At(int indexX, int indexZ) const {
     static const std::vector<std::size_t> none;
     if (!inGrid(indexX) || !inGrid(indexZ)) return none;
-    auto it = _cells.find(key(indexX, indexZ));
-    return it == _cells.end() ? none : it->second;
+    auto it = cells_.find(key(indexX, indexZ));
+    return it == cells_.end() ? none : it->second;
 }
 
 }  // namespace navigation

@@ -10,21 +10,21 @@ namespace navigation {
 class GridIndex {
 public:
     void Add(std::uint16_t indexX, std::uint16_t indexZ, std::uint32_t id) {
-        _cells[Key(indexX, indexZ)].push_back(id);
+        cells_[Key(indexX, indexZ)].push_back(id);
     }
     // The ids of a cell, or none when no record lies in it.
     const std::vector<std::uint32_t>* Find(std::uint16_t indexX, std::uint16_t indexZ) const {
-        auto it = _cells.find(Key(indexX, indexZ));
-        return it == _cells.end() ? nullptr : &it->second;
+        auto it = cells_.find(Key(indexX, indexZ));
+        return it == cells_.end() ? nullptr : &it->second;
     }
-    std::size_t CellCount() const { return _cells.size(); }
+    std::size_t CellCount() const { return cells_.size(); }
 
 private:
     static std::uint32_t Key(std::uint16_t indexX, std::uint16_t indexZ) {
         return static_cast<std::uint32_t>(indexX) << 16 | indexZ;
     }
 
-    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> _cells;
+    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> cells_;
 };
 
 }  // namespace navigation

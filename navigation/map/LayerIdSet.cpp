@@ -9,20 +9,20 @@ LayerIdSet::LayerIdSet(std::initializer_list<std::uint8_t> ids) {
 }
 
 void LayerIdSet::Add(std::uint8_t id) {
-    if (_present[id]) return;
-    _present[id] = true;
-    _ids.push_back(id);
+    if (present_[id]) return;
+    present_[id] = true;
+    ids_.push_back(id);
 }
 
 void LayerIdSet::Remove(std::uint8_t id) {
-    if (!_present[id]) return;
-    _present[id] = false;
-    _ids.erase(std::find(_ids.begin(), _ids.end(), id));
+    if (!present_[id]) return;
+    present_[id] = false;
+    ids_.erase(std::find(ids_.begin(), ids_.end(), id));
 }
 
 void LayerIdSet::Clear() {
-    _ids.clear();
-    _present.reset();
+    ids_.clear();
+    present_.reset();
 }
 
 }  // namespace navigation

@@ -18,13 +18,13 @@ public:
     // Removing an absent id changes nothing; the others keep their order.
     void Remove(std::uint8_t id);
     void Clear();
-    bool Contains(std::uint8_t id) const { return _present[id]; }
+    bool Contains(std::uint8_t id) const { return present_[id]; }
     // The ids in the order they were added.
-    const std::vector<std::uint8_t>& Ids() const { return _ids; }
+    const std::vector<std::uint8_t>& Ids() const { return ids_; }
 
 private:
-    std::vector<std::uint8_t> _ids;
-    std::bitset<256> _present;
+    std::vector<std::uint8_t> ids_;
+    std::bitset<256> present_;
 };
 
 }  // namespace navigation

@@ -16,8 +16,8 @@ public:
     std::vector<OrvaneNode*> Items() const;
 
 private:
-    mutable std::mutex _lock;
-    std::vector<OrvaneNode*> _added;  // in the order they were added
+    mutable std::mutex lock_;
+    std::vector<OrvaneNode*> added_;  // in the order they were added
 };
 
 }  // namespace navigation

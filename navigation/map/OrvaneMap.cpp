@@ -49,10 +49,10 @@ PointOctree<std::uint32_t> emptyOctree() { return PointOctree<std::uint32_t>(100
 
 }  // namespace
 
-OrvaneMap::OrvaneMap() : Line(*this), _workerOctree(emptyOctree()) {}
+OrvaneMap::OrvaneMap() : Line(*this), workerOctree_(emptyOctree()) {}
 
 OrvaneMap::OrvaneMap(OrvaneMap&& other) noexcept
-    : netclient::BaseMessage(std::move(other)), Line(*this), _workerOctree(emptyOctree()) {
+    : netclient::BaseMessage(std::move(other)), Line(*this), workerOctree_(emptyOctree()) {
     other.WaitForWorkers();
     MoveFrom(other);
 }
@@ -76,21 +76,21 @@ void OrvaneMap::MoveFrom(OrvaneMap& other) {
     SearchNodeDistance = other.SearchNodeDistance;
     AStar = other.AStar;
     _config = std::move(other._config);
-    _nodesArray = std::move(other._nodesArray);
-    _links = std::move(other._links);
-    _workerIndexMapping = std::move(other._workerIndexMapping);
-    _workerOctree = std::move(other._workerOctree);
-    _recordsRead = other._recordsRead;
-    _started = std::exchange(other._started, false);
+    nodesArray_ = std::move(other.nodesArray_);
+    links_ = std::move(other.links_);
+    workerIndexMapping_ = std::move(other.workerIndexMapping_);
+    workerOctree_ = std::move(other.workerOctree_);
+    recordsRead_ = other.recordsRead_;
+    started_ = std::exchange(other.started_, false);
     _inQuery = std::move(other._inQuery);
     _outQuery = std::move(other._outQuery);
     _workers = std::move(other._workers);
     other._workers.clear();
     _cash = std::move(other._cash);
-    _requestCont = other._requestCont.exchange(0);
-    _responseCont = other._responseCont.exchange(0);
-    _unanswered = other._unanswered.exchange(0);
-    _queueLimit = other._queueLimit.load();
+    requestCont_ = other.requestCont_.exchange(0);
+    responseCont_ = other.responseCont_.exchange(0);
+    unanswered_ = other.unanswered_.exchange(0);
+    queueLimit_ = other.queueLimit_.load();
 }
 
 void OrvaneMap::WaitForWorkers() const {
@@ -107,7 +107,7 @@ OrvaneMap OrvaneMap::decode(std::span<const std::uint8_t> bytes) {
     map.Name = std::move(contents.Name);
     map.Layers = std::move(contents.Layers);
     map.SaveNode = std::move(contents.SaveNode);
-    map._recordsRead = map.SaveNode ? map.SaveNode->size() : 0;
+    map.recordsRead_ = map.SaveNode ? map.SaveNode->size() : 0;
     return map;
 }
 
@@ -124,7 +124,7 @@ engine::Result<> OrvaneMap::ReadFile(const std::filesystem::path& path) {
     Name = std::move(decoded->Name);
     Layers = std::move(decoded->Layers);
     SaveNode = std::move(decoded->SaveNode);
-    _recordsRead = decoded->_recordsRead;
+    recordsRead_ = decoded->recordsRead_;
     return engine::Result<>::success();
 }
 
@@ -132,13 +132,13 @@ void OrvaneMap::SetBakeNodes(const BakeSectors& bake) {
     std::vector<std::shared_ptr<OrvaneNode>> all;
     for (const auto& sector : bake) all.insert(all.end(), sector.begin(), sector.end());
     Nodes = std::move(all);
-    _recordsRead = 0;
+    recordsRead_ = 0;
 }
 
 engine::Result<> OrvaneMap::Save(const std::filesystem::path& path) {
-    if (Nodes.empty() && _recordsRead > 0) {
+    if (Nodes.empty() && recordsRead_ > 0) {
         return engine::Result<>::failure("not saving " + path.string() + ": the map was read with " +
-                                         std::to_string(_recordsRead) +
+                                         std::to_string(recordsRead_) +
                                          " node records and holds no baked nodes, so the file would lose them");
     }
     std::vector<OrvaneNodeFile> records;
@@ -183,13 +183,13 @@ engine::Result<> OrvaneMap::Init(std::optional<NavigationConfig> config) {
     WaitForWorkers();
     _config = config.value_or(NavigationConfig());
     if (!_config.Runner) _config.Runner = engine::TaskRunner::shared();
-    _queueLimit = _config.QueueLimit;
-    _nodesArray = std::move(nodesArray);
-    _links = std::move(links);
-    _workerOctree = std::move(octree);
-    _workerIndexMapping = std::move(grid);
+    queueLimit_ = _config.QueueLimit;
+    nodesArray_ = std::move(nodesArray);
+    links_ = std::move(links);
+    workerOctree_ = std::move(octree);
+    workerIndexMapping_ = std::move(grid);
     SaveNode = std::vector<OrvaneNodeFile>();
-    _started = true;
+    started_ = true;
     _workers.assign(static_cast<std::size_t>(std::max(_config.ParallelWorkerCount, 0)), engine::TaskHandle());
     for (engine::TaskHandle& worker : _workers) worker = _config.Runner->start([this] { InTaskWorker(); });
     return engine::Result<>::success();
@@ -198,8 +198,8 @@ engine::Result<> OrvaneMap::Init(std::optional<NavigationConfig> config) {
 std::uint32_t OrvaneMap::Nearest(const OrvaneVector3& position, float radius, const LayerIdSet* layers) const {
     std::uint32_t best = 0;
     float bestDistance = 0;
-    for (const auto& [id, sqrDistance] : _workerOctree.GetNearby(position, radius)) {
-        if (layers != nullptr && !layers->Contains(_nodesArray[id].Layer)) continue;
+    for (const auto& [id, sqrDistance] : workerOctree_.GetNearby(position, radius)) {
+        if (layers != nullptr && !layers->Contains(nodesArray_[id].Layer)) continue;
         // Strictly nearer only: of equal distances the octree's first answer stays.
         if (best == 0 || sqrDistance < bestDistance) {
             best = id;
@@ -211,7 +211,7 @@ std::uint32_t OrvaneMap::Nearest(const OrvaneVector3& position, float radius, co
 
 const WorkNode& OrvaneMap::SearchNode(const OrvaneVector3& position, float distance) const {
     std::uint32_t id = Nearest(position, distance > 0 ? distance : SearchNodeDistance, nullptr);
-    return id == 0 ? _emptyNode : _nodesArray[id];
+    return id == 0 ? _emptyNode : nodesArray_[id];
 }
 
 std::uint32_t OrvaneMap::SearchNearestNode(const OrvaneVector3& position, const LayerIdSet& layers,
@@ -229,11 +229,11 @@ std::unique_ptr<MapTask> OrvaneMap::MakeTask(const OrvaneVector3& start, const O
 }
 
 bool OrvaneMap::Queue(std::unique_ptr<MapTask> task) {
-    if (_unanswered.fetch_add(1) >= _queueLimit.load()) {
-        _unanswered.fetch_sub(1);
+    if (unanswered_.fetch_add(1) >= queueLimit_.load()) {
+        unanswered_.fetch_sub(1);
         return false;
     }
-    _requestCont.fetch_add(1);
+    requestCont_.fetch_add(1);
     _inQuery.push(std::move(task));
     return true;
 }
@@ -259,9 +259,9 @@ void OrvaneMap::Update() {
     std::optional<std::unique_ptr<MapTask>> answered = _outQuery.tryPop();
     if (!answered) return;
     const MapTask& task = **answered;
-    _responseCont.fetch_add(1);
+    responseCont_.fetch_add(1);
     // Counted as answered before the callbacks, so a callback may queue the next request at once.
-    _unanswered.fetch_sub(1);
+    unanswered_.fetch_sub(1);
     if (task.OnCompleted) task.OnCompleted(task.Result);
     if (std::shared_ptr<IOrvanePathResult> listener = task.Listener.lock()) listener->OnOrvanePathResult(task.Result);
 }

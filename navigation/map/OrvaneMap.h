@@ -89,7 +89,7 @@ public:
     // Records without links enter only the grid index. On success one worker task starts per parallel worker.
     engine::Result<> Init(std::optional<NavigationConfig> config = std::nullopt);
     // True once Init has succeeded.
-    bool Started() const { return _started; }
+    bool Started() const { return started_; }
 
     // Queues a request for a path from start to end, answered later by Update to the listener, when it still
     // lives. The mask is copied now; none stands for the defaults. False, queueing nothing, while QueueLimit
@@ -107,8 +107,8 @@ public:
     // Computes one request and queues its answer for the pump.
     void GetPath(std::unique_ptr<MapTask> task);
     // Requests queued and answers handed back, wrapping at 32 bits.
-    std::int32_t RequestCont() const { return _requestCont.load(); }
-    std::int32_t ResponseCont() const { return _responseCont.load(); }
+    std::int32_t RequestCont() const { return requestCont_.load(); }
+    std::int32_t ResponseCont() const { return responseCont_.load(); }
 
     // The node nearest to position within distance (SearchNodeDistance when distance is not above 0); equal
     // distances go to the node the octree answers first. The empty node (Id 0) when there is none.
@@ -120,9 +120,9 @@ public:
     OrvaneLine GetLine(const OrvaneVector3& start, const OrvaneVector3& end, bool ignoreLayers) const;
 
     // The node array: entry id holds the node of that id; entry 0 and records without links stay empty.
-    const std::vector<WorkNode>& NodesArray() const { return _nodesArray; }
-    const GridIndex& WorkerIndexMapping() const { return _workerIndexMapping; }
-    const PointOctree<std::uint32_t>& workerOctree() const { return _workerOctree; }
+    const std::vector<WorkNode>& NodesArray() const { return nodesArray_; }
+    const GridIndex& WorkerIndexMapping() const { return workerIndexMapping_; }
+    const PointOctree<std::uint32_t>& workerOctree() const { return workerOctree_; }
     const NavigationConfig& Config() const { return _config; }
 
 private:
@@ -146,14 +146,14 @@ private:
     void MoveFrom(OrvaneMap& other);
 
     NavigationConfig _config;
-    std::vector<WorkNode> _nodesArray;
-    std::vector<std::uint32_t> _links;  // the storage the node array's link views point into
-    GridIndex _workerIndexMapping;
-    PointOctree<std::uint32_t> _workerOctree;
+    std::vector<WorkNode> nodesArray_;
+    std::vector<std::uint32_t> links_;  // the storage the node array's link views point into
+    GridIndex workerIndexMapping_;
+    PointOctree<std::uint32_t> workerOctree_;
     WorkNode _emptyNode;
     // Records the last read held; saving without a bake since then would drop them.
-    std::size_t _recordsRead = 0;
-    bool _started = false;
+    std::size_t recordsRead_ = 0;
+    bool started_ = false;
 
     // Requests waiting for a worker, and answers waiting for the pump.
     engine::ConcurrentQueue<std::unique_ptr<MapTask>> _inQuery;
@@ -161,11 +161,11 @@ private:
     // One slot per parallel worker; only the pumping thread touches them.
     std::vector<engine::TaskHandle> _workers;
     PathCache _cash;
-    std::atomic<std::int32_t> _requestCont{0};
-    std::atomic<std::int32_t> _responseCont{0};
+    std::atomic<std::int32_t> requestCont_{0};
+    std::atomic<std::int32_t> responseCont_{0};
     // Queued and not yet handed back; bounded by the queue limit.
-    std::atomic<int> _unanswered{0};
-    std::atomic<int> _queueLimit{NavigationConfig().QueueLimit};
+    std::atomic<int> unanswered_{0};
+    std::atomic<int> queueLimit_{NavigationConfig().QueueLimit};
 };
 
 }  // namespace navigation

@@ -6,14 +6,14 @@
 namespace navigation {
 
 std::optional<OrvaneMapLayer> OrvaneMapLayerManager::GetById(std::uint8_t id) const {
-    std::lock_guard guard(_lock);
+    std::lock_guard guard(lock_);
     auto it = std::find_if(List.begin(), List.end(), [id](const OrvaneMapLayer& layer) { return layer.Id == id; });
     if (it == List.end()) return std::nullopt;
     return *it;
 }
 
 std::uint8_t OrvaneMapLayerManager::CreateLayer() {
-    std::lock_guard guard(_lock);
+    std::lock_guard guard(lock_);
     std::bitset<256> used;
     for (const OrvaneMapLayer& layer : List) used[layer.Id] = true;
     for (int id = 1; id <= 255; ++id) {
@@ -27,7 +27,7 @@ std::uint8_t OrvaneMapLayerManager::CreateLayer() {
 }
 
 void OrvaneMapLayerManager::RemoveLayer(std::uint8_t id) {
-    std::lock_guard guard(_lock);
+    std::lock_guard guard(lock_);
     auto it = std::find_if(List.begin(), List.end(), [id](const OrvaneMapLayer& layer) { return layer.Id == id; });
     if (it != List.end()) List.erase(it);
 }

@@ -28,7 +28,7 @@ public:
     void RemoveLayer(std::uint8_t id);
 
 private:
-    mutable std::mutex _lock;
+    mutable std::mutex lock_;
 };
 
 }  // namespace navigation

@@ -35,8 +35,8 @@ public:
         SetValues(sideLength, minSize, center);
     }
 
-    const OrvaneVector3& Center() const { return _center; }
-    float SideLength() const { return _sideLength; }
+    const OrvaneVector3& Center() const { return center_; }
+    float SideLength() const { return sideLength_; }
     const BoundingBox& Bounds() const { return _bounds; }
 
     // Stores the item below this node; false (nothing stored) when the position lies outside the cube.
@@ -92,7 +92,7 @@ public:
     // occupied child, or, without children, halves around the octant of all its items. Nodes below
     // 2 * minLength stay as they are.
     void ShrinkIfPossible(float minLength) {
-        if (_sideLength < 2 * minLength) return;
+        if (sideLength_ < 2 * minLength) return;
         if (_objects.empty() && _children.empty()) return;
         int bestFit = -1;
         for (std::size_t i = 0; i < _objects.size(); ++i) {
@@ -103,7 +103,7 @@ public:
                 return;
         }
         if (_children.empty()) {
-            SetValues(_sideLength / 2, _minSize, _childBounds[bestFit].Center);
+            SetValues(sideLength_ / 2, _minSize, _childBounds[bestFit].Center);
             return;
         }
         bool childHadContent = false;
@@ -122,7 +122,7 @@ public:
     // The octant of a position: bit 0 for x above the centre, bit 1 for z above, bit 2 for y below. A position on
     // a centre plane falls to the low-x, low-z, high-y side; a NaN coordinate sets its bit.
     int BestFitChild(const OrvaneVector3& pos) const {
-        return (pos.X <= _center.X ? 0 : 1) + (pos.Y >= _center.Y ? 0 : 4) + (pos.Z <= _center.Z ? 0 : 2);
+        return (pos.X <= center_.X ? 0 : 1) + (pos.Y >= center_.Y ? 0 : 4) + (pos.Z <= center_.Z ? 0 : 2);
     }
 
     // True when this node or any descendant holds an item.
@@ -154,9 +154,9 @@ public:
 
 private:
     void SetValues(float sideLength, float minSize, const OrvaneVector3& center) {
-        _sideLength = sideLength;
+        sideLength_ = sideLength;
         _minSize = minSize;
-        _center = center;
+        center_ = center;
         // The cube is not loosened: the bounds are exactly the side.
         _bounds = BoundingBox(center, {sideLength, sideLength, sideLength});
         float quarter = sideLength / 4;
@@ -166,7 +166,7 @@ private:
 
     void SubAdd(const T& obj, const OrvaneVector3& pos) {
         if (_children.empty()) {
-            if (static_cast<int>(_objects.size()) < NumObjectsAllowed || _sideLength / 2 < _minSize) {
+            if (static_cast<int>(_objects.size()) < NumObjectsAllowed || sideLength_ / 2 < _minSize) {
                 _objects.push_back({obj, pos});
                 return;
             }
@@ -177,7 +177,7 @@ private:
 
     // Eight octants of half the side; this node's items move down, the last one first.
     void Split() {
-        float half = _sideLength / 2;
+        float half = sideLength_ / 2;
         _children.reserve(8);
         for (int i = 0; i < 8; ++i) _children.emplace_back(half, _minSize, _childBounds[i].Center);
         while (!_objects.empty()) {
@@ -269,8 +269,8 @@ private:
         return a > b ? a : b;
     }
 
-    OrvaneVector3 _center;
-    float _sideLength = 0;
+    OrvaneVector3 center_;
+    float sideLength_ = 0;
     float _minSize = 0;
     BoundingBox _bounds;
     std::vector<OctreeObject> _objects;

@@ -13,31 +13,31 @@ namespace navigation {
 template <class K, class V, class Hash = std::hash<K>>
 class LimitedDictionary {
 public:
-    explicit LimitedDictionary(std::size_t limit) : _limit(limit) {}
+    explicit LimitedDictionary(std::size_t limit) : limit_(limit) {}
 
     // Stores the pair unless the key is present, which keeps the stored value.
     void Add(const K& key, V value) {
-        if (_entries.contains(key)) return;
-        if (_order.size() > _limit) {
-            _entries.erase(_order.front());
-            _order.pop_front();
+        if (entries_.contains(key)) return;
+        if (order_.size() > limit_) {
+            entries_.erase(order_.front());
+            order_.pop_front();
         }
-        _order.push_back(key);
-        _entries.emplace(key, std::move(value));
+        order_.push_back(key);
+        entries_.emplace(key, std::move(value));
     }
 
     // The stored value, or a default-made V when the key is absent.
     V GetValue(const K& key) const {
-        auto it = _entries.find(key);
-        return it == _entries.end() ? V() : it->second;
+        auto it = entries_.find(key);
+        return it == entries_.end() ? V() : it->second;
     }
 
-    std::size_t Count() const { return _entries.size(); }
+    std::size_t Count() const { return entries_.size(); }
 
 private:
-    std::size_t _limit;
-    std::unordered_map<K, V, Hash> _entries;
-    std::deque<K> _order;  // keys, the oldest first
+    std::size_t limit_;
+    std::unordered_map<K, V, Hash> entries_;
+    std::deque<K> order_;  // keys, the oldest first
 };
 
 }  // namespace navigation

@@ -26,8 +26,8 @@ public:
     std::size_t Count() const;
 
 private:
-    mutable std::mutex _lock;
-    LimitedDictionary<PathCacheKey, OrvanePath, PathCacheKeyHash> _paths{kLimit};
+    mutable std::mutex lock_;
+    LimitedDictionary<PathCacheKey, OrvanePath, PathCacheKeyHash> paths_{kLimit};
 };
 
 }  // namespace navigation

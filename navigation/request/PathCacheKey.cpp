@@ -8,16 +8,16 @@ std::uint32_t squareKey(const WorkNode& node) { return node.Parent != 0 ? node.P
 }  // namespace
 
 PathCacheKey::PathCacheKey(const NavigationMask& mask, const WorkNode& start, const WorkNode& end)
-    : _startKey(squareKey(start)),
-      _endKey(squareKey(end)),
+    : startKey_(squareKey(start)),
+      endKey_(squareKey(end)),
       _layers(mask.Masks.Ids()),
-      _maxLiftAngle(mask.MaxLiftAngle),
-      _maxIteration(mask.MaxIteration),
-      _lianer(mask.Lianer),
-      _preLiner(mask.PreLiner),
+      maxLiftAngle_(mask.MaxLiftAngle),
+      maxIteration_(mask.MaxIteration),
+      lianer_(mask.Lianer),
+      preLiner_(mask.PreLiner),
       _ignoreCost(mask.IgnoreCost) {
     auto maskHash = static_cast<std::uint32_t>(mask.GetHashCode());
-    _hash = ((maskHash * 397u) ^ _startKey) * 397u ^ _endKey;
+    hash_ = ((maskHash * 397u) ^ startKey_) * 397u ^ endKey_;
 }
 
 }  // namespace navigation

@@ -19,20 +19,20 @@ public:
     PathCacheKey(const NavigationMask& mask, const WorkNode& start, const WorkNode& end);
 
     // ((mask hash × 397) XOR start key) × 397 XOR end key, wrapping.
-    std::uint32_t Hash() const { return _hash; }
+    std::uint32_t Hash() const { return hash_; }
 
     bool operator==(const PathCacheKey&) const = default;
 
 private:
-    std::uint32_t _hash;
-    std::uint32_t _startKey;
-    std::uint32_t _endKey;
+    std::uint32_t hash_;
+    std::uint32_t startKey_;
+    std::uint32_t endKey_;
     // Mask settings, layers in their hash order so that equal keys always hash alike.
     std::vector<std::uint8_t> _layers;
-    float _maxLiftAngle;
-    int _maxIteration;
-    bool _lianer;
-    PreLinerType _preLiner;
+    float maxLiftAngle_;
+    int maxIteration_;
+    bool lianer_;
+    PreLinerType preLiner_;
     bool _ignoreCost;
 };
 

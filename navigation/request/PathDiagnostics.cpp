@@ -4,21 +4,21 @@ namespace navigation {
 
 PathDiagnostics PathDiagnostics::Active() {
     PathDiagnostics diagnostics;
-    diagnostics._active = true;
-    diagnostics._stopwatch.start();
+    diagnostics.active_ = true;
+    diagnostics.stopwatch_.start();
     return diagnostics;
 }
 
 void PathDiagnostics::StepLiner() {
     LianerTime = Step();
-    _stopwatch.stop();
+    stopwatch_.stop();
 }
 
 float PathDiagnostics::Step() {
-    if (!_active) return 0;
-    std::int64_t now = _stopwatch.elapsedMilliseconds();
-    float seconds = static_cast<float>(now - _previousMilliseconds) * 0.001f;
-    _previousMilliseconds = now;
+    if (!active_) return 0;
+    std::int64_t now = stopwatch_.elapsedMilliseconds();
+    float seconds = static_cast<float>(now - previousMilliseconds_) * 0.001f;
+    previousMilliseconds_ = now;
     return seconds;
 }
 

@@ -23,7 +23,7 @@ public:
     // Active and timing from now.
     static PathDiagnostics Active();
 
-    bool IsActive() const { return _active; }
+    bool IsActive() const { return active_; }
 
     void StepWork() { WaitTime = Step(); }
     void StepPathFind() { PathFindingTime = Step(); }
@@ -33,9 +33,9 @@ private:
     // The seconds since the previous step in whole milliseconds; 0 when inactive.
     float Step();
 
-    engine::Stopwatch _stopwatch;
-    std::int64_t _previousMilliseconds = 0;
-    bool _active = false;
+    engine::Stopwatch stopwatch_;
+    std::int64_t previousMilliseconds_ = 0;
+    bool active_ = false;
 };
 
 }  // namespace navigation

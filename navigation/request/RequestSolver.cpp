@@ -93,7 +93,7 @@ OrvanePath RequestSolver::Solve(MapTask& task) const {
 
     const PathCacheKey key(mask, start, end);
     if (!mask.IgnoreCash) {
-        OrvanePath cached = _cache.GetValue(key);
+        OrvanePath cached = cache_.GetValue(key);
         if (cached.Status != PathStatus::None) {
             OrvanePath hit = cached.Clone();
             // The cache holds only complete paths; one that leads to a replacement end still answers EndReplaced.
@@ -118,9 +118,9 @@ OrvanePath RequestSolver::Solve(MapTask& task) const {
     if (mask.Lianer) {
         path.Nodes = _map.Line.LinerPath(path.Nodes, false, 0.2f).value_or(std::vector<WorkNode>());
         task.Diagnostics.StepLiner();
-        if (cacheable) _cache.Add(key, path.Clone());
+        if (cacheable) cache_.Add(key, path.Clone());
     } else {
-        if (cacheable) _cache.Add(key, path.Clone());
+        if (cacheable) cache_.Add(key, path.Clone());
         endAtDestination(path);
     }
     path.Diagnostics = task.Diagnostics;

@@ -17,7 +17,7 @@ class OrvaneMap;
 
 class RequestSolver {
 public:
-    RequestSolver(const OrvaneMap& map, PathCache& cache) : _map(map), _cache(cache) {}
+    RequestSolver(const OrvaneMap& map, PathCache& cache) : _map(map), cache_(cache) {}
 
     // The answer to the task; every outcome, failures included, is an answer with its status. Steps the task's
     // diagnostics; answers of the search, of a straight line and of an impossible search carry them.
@@ -31,7 +31,7 @@ private:
     bool StraightLine(const WorkNode& start, const WorkNode& end, const NavigationMask& mask) const;
 
     const OrvaneMap& _map;
-    PathCache& _cache;
+    PathCache& cache_;
 };
 
 }  // namespace navigation

@@ -23,8 +23,8 @@ struct TMP_TestAgent::Relay : IOrvanePathResult {
 };
 
 void TMP_TestAgent::awake() {
-    _listener = std::make_shared<Relay>();
-    _listener->agent = this;
+    listener_ = std::make_shared<Relay>();
+    listener_->agent = this;
 }
 
 void TMP_TestAgent::start() { FindBakerAndMask(); }
@@ -35,9 +35,9 @@ void TMP_TestAgent::onEnable() {
 }
 
 void TMP_TestAgent::update() {
-    if (_waiting) Request();
+    if (waiting_) Request();
     engine::Vector3 from = transform().position();
-    for (const WorkNode& node : _result.Nodes) {
+    for (const WorkNode& node : result_.Nodes) {
         const engine::Vector3 to = Extensions::GetPosition(node);
         engine::DebugDraw::line(from, to, engine::Color::white());
         from = to;
@@ -45,39 +45,39 @@ void TMP_TestAgent::update() {
 }
 
 void TMP_TestAgent::FindBakerAndMask() {
-    _baker = gameObject().scene().findObjectOfType<OrvaneMapBaker>();
-    _mask = NavigationMask();
-    _mask.AddLayer(layers);
+    baker_ = gameObject().scene().findObjectOfType<OrvaneMapBaker>();
+    mask_ = NavigationMask();
+    mask_.AddLayer(layers);
 }
 
 void TMP_TestAgent::Request() {
     // A request on a map that is not started yet would be lost when the baker loads its file over it.
-    if (!_baker) _baker = gameObject().scene().findObjectOfType<OrvaneMapBaker>();
-    _waiting = !_baker || !_baker->Map->Started() || !endPoint;
-    if (_waiting) return;
-    _mask.EndPointAllowance = endPointAllowance;
-    _mask.MaxLiftAngle = angle;
-    _mask.MaxIteration = maxIteration;
-    _mask.Lianer = line;
-    _mask.IgnoreCash = cashe;
-    _mask.IgnoreCost = _ignoreCost;
-    _mask.PreLiner = _preLine;
-    _sinceRequest.restart();
-    _waiting = !Extensions::GetPath(*_baker->Map, transform().position(), endPoint->position(),
-                                    std::weak_ptr<IOrvanePathResult>(_listener), &_mask);
+    if (!baker_) baker_ = gameObject().scene().findObjectOfType<OrvaneMapBaker>();
+    waiting_ = !baker_ || !baker_->Map->Started() || !endPoint;
+    if (waiting_) return;
+    mask_.EndPointAllowance = endPointAllowance;
+    mask_.MaxLiftAngle = angle;
+    mask_.MaxIteration = maxIteration;
+    mask_.Lianer = line;
+    mask_.IgnoreCash = cashe;
+    mask_.IgnoreCost = _ignoreCost;
+    mask_.PreLiner = _preLine;
+    sinceRequest_.restart();
+    waiting_ = !Extensions::GetPath(*baker_->Map, transform().position(), endPoint->position(),
+                                    std::weak_ptr<IOrvanePathResult>(listener_), &mask_);
 }
 
 void TMP_TestAgent::OnOrvanePathResult(const OrvanePath& path) {
     using engine::text::floatText;
     using engine::text::intText;
     const PathDiagnostics& times = path.Diagnostics;
-    const OrvaneMap& map = *_baker->Map;
+    const OrvaneMap& map = *baker_->Map;
     engine::Log::info(std::string(PathStatusName(path.Status)) + " " +
-                      floatText(static_cast<float>(_sinceRequest.elapsedSeconds())) +
+                      floatText(static_cast<float>(sinceRequest_.elapsedSeconds())) +
                       "  wait:" + floatText(times.WaitTime) + "  PreLine:" + floatText(times.PreLineTime) +
                       "  Find:" + floatText(times.PathFindingTime) + "  Liner:" + floatText(times.LianerTime) +
                       " -->" + intText(map.RequestCont()) + " / " + intText(map.ResponseCont()));
-    _result = path;
+    result_ = path;
     Request();
 }
 

@@ -48,22 +48,22 @@ public:
     void OnOrvanePathResult(const OrvanePath& path) override;
 
     // The last answer; status None before the first.
-    const OrvanePath& Result() const { return _result; }
+    const OrvanePath& Result() const { return result_; }
 
 private:
     void FindBakerAndMask();
     // Asks for a path once the baker's map is started; until then the request waits for update.
     void Request();
 
-    engine::Ref<OrvaneMapBaker> _baker;
-    NavigationMask _mask;
-    OrvanePath _result;
-    engine::Stopwatch _sinceRequest;
-    bool _waiting = false;
+    engine::Ref<OrvaneMapBaker> baker_;
+    NavigationMask mask_;
+    OrvanePath result_;
+    engine::Stopwatch sinceRequest_;
+    bool waiting_ = false;
     // What the map holds, weakly, as the listener: it passes answers on while this behaviour lives, so an answer
     // that arrives once the agent is destroyed goes nowhere.
     struct Relay;
-    std::shared_ptr<Relay> _listener;
+    std::shared_ptr<Relay> listener_;
 };
 
 }  // namespace navigation

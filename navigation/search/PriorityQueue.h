@@ -15,17 +15,17 @@ namespace navigation {
 template <class P, class V>
 class PriorityQueue {
 public:
-    void Enqueue(P priority, V value) { _heap.push({priority, _sequence++, std::move(value)}); }
+    void Enqueue(P priority, V value) { heap_.push({priority, sequence_++, std::move(value)}); }
 
     // Takes the oldest value of the lowest priority; throws std::out_of_range on an empty queue.
     V Dequeue() {
-        if (_heap.empty()) throw std::out_of_range("Dequeue on an empty priority queue");
-        V value = std::move(const_cast<Entry&>(_heap.top()).value);
-        _heap.pop();
+        if (heap_.empty()) throw std::out_of_range("Dequeue on an empty priority queue");
+        V value = std::move(const_cast<Entry&>(heap_.top()).value);
+        heap_.pop();
         return value;
     }
 
-    bool IsEmpty() const { return _heap.empty(); }
+    bool IsEmpty() const { return heap_.empty(); }
 
 private:
     struct Entry {
@@ -43,8 +43,8 @@ private:
         }
     };
 
-    std::priority_queue<Entry, std::vector<Entry>, LaterFirst> _heap;
-    std::uint64_t _sequence = 0;
+    std::priority_queue<Entry, std::vector<Entry>, LaterFirst> heap_;
+    std::uint64_t sequence_ = 0;
 };
 
 }  // namespace navigation

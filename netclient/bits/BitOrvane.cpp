@@ -44,32 +44,32 @@ const TypedKind* findKind(std::string_view type) {
 
 }  // namespace
 
-BitOrvane::BitOrvane(Bytes data) : _data(std::move(data)), _lengthBits(_data.size() * 8) {}
+BitOrvane::BitOrvane(Bytes data) : data_(std::move(data)), lengthBits_(data_.size() * 8) {}
 
 void BitOrvane::ensureBytes(std::size_t bytes) {
-    if (_data.size() < bytes) _data.resize(bytes + kSlackBytes);
+    if (data_.size() < bytes) data_.resize(bytes + kSlackBytes);
 }
 
 void BitOrvane::writeBits(std::uint64_t value, unsigned count) {
-    ensureBytes((_lengthBits + count + 7) / 8);
+    ensureBytes((lengthBits_ + count + 7) / 8);
     while (count > 0) {
-        std::size_t index = _lengthBits / 8;
-        unsigned offset = static_cast<unsigned>(_lengthBits % 8);
+        std::size_t index = lengthBits_ / 8;
+        unsigned offset = static_cast<unsigned>(lengthBits_ % 8);
         unsigned take = std::min(8 - offset, count);
         auto mask = static_cast<std::uint8_t>(((1u << take) - 1) << offset);
         auto bits = static_cast<std::uint8_t>(static_cast<unsigned>(value) << offset);
-        _data[index] = static_cast<std::uint8_t>((_data[index] & ~mask) | (bits & mask));
+        data_[index] = static_cast<std::uint8_t>((data_[index] & ~mask) | (bits & mask));
         value >>= take;
-        _lengthBits += take;
+        lengthBits_ += take;
         count -= take;
     }
 }
 
 void BitOrvane::requireBits(std::size_t count) const {
-    std::size_t readable = std::min(_lengthBits, _data.size() * 8);
-    if (_readBits > readable || count > readable - _readBits)
+    std::size_t readable = std::min(lengthBits_, data_.size() * 8);
+    if (readBits_ > readable || count > readable - readBits_)
         throw DecodeError("BitOrvane: cannot read " + std::to_string(count) + " bits at bit " +
-                          std::to_string(_readBits) + " of " + std::to_string(readable));
+                          std::to_string(readBits_) + " of " + std::to_string(readable));
 }
 
 std::uint64_t BitOrvane::readBits(unsigned count) {
@@ -77,13 +77,13 @@ std::uint64_t BitOrvane::readBits(unsigned count) {
     std::uint64_t value = 0;
     unsigned shift = 0;
     while (shift < count) {
-        std::size_t index = _readBits / 8;
-        unsigned offset = static_cast<unsigned>(_readBits % 8);
+        std::size_t index = readBits_ / 8;
+        unsigned offset = static_cast<unsigned>(readBits_ % 8);
         unsigned take = std::min(8 - offset, count - shift);
-        std::uint64_t bits = (_data[index] >> offset) & ((1u << take) - 1);
+        std::uint64_t bits = (data_[index] >> offset) & ((1u << take) - 1);
         value |= bits << shift;
         shift += take;
-        _readBits += take;
+        readBits_ += take;
     }
     return value;
 }
@@ -107,7 +107,7 @@ void BitOrvane::WriteValue(double value) { writeBits(std::bit_cast<std::uint64_t
 void BitOrvane::WriteValue(std::string_view text) {
     if (text.size() > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("BitOrvane: a text of 4 GiB or more has no count");
-    if (!text.empty()) ensureBytes((_lengthBits + (text.size() + 1) * 8 + 7) / 8);
+    if (!text.empty()) ensureBytes((lengthBits_ + (text.size() + 1) * 8 + 7) / 8);
     auto count = static_cast<std::uint32_t>(text.size());
     do {
         auto group = static_cast<std::uint8_t>(count & 0x7F);

@@ -84,19 +84,19 @@ public:
     bool ReadValue(std::optional<Value>& value, std::string_view type);
 
     // The backing array, slack included.
-    const Bytes& Data() const { return _data; }
+    const Bytes& Data() const { return data_; }
     // Replaces the backing array; length and read position are kept, and reads never go past the array.
-    void SetData(Bytes data) { _data = std::move(data); }
-    std::size_t LengthBits() const { return _lengthBits; }
-    void SetLengthBits(std::size_t bits) { _lengthBits = bits; }
+    void SetData(Bytes data) { data_ = std::move(data); }
+    std::size_t LengthBits() const { return lengthBits_; }
+    void SetLengthBits(std::size_t bits) { lengthBits_ = bits; }
     // The length in whole bytes, a partly written last byte counting as one.
-    std::size_t LengthBytes() const { return (_lengthBits + 7) / 8; }
-    void SetLengthBytes(std::size_t bytes) { _lengthBits = bytes * 8; }
+    std::size_t LengthBytes() const { return (lengthBits_ + 7) / 8; }
+    void SetLengthBytes(std::size_t bytes) { lengthBits_ = bytes * 8; }
     // The read position in whole bytes, rounded down.
-    std::size_t Position() const { return _readBits / 8; }
+    std::size_t Position() const { return readBits_ / 8; }
 
     // The backing array, as Data().
-    const Bytes& Serialize() override { return _data; }
+    const Bytes& Serialize() override { return data_; }
 
     // Always throws std::logic_error: a payload is read through the constructor instead.
     template <class T>
@@ -112,9 +112,9 @@ private:
     std::uint64_t readBits(unsigned count);
     std::uint32_t readCount();
 
-    Bytes _data;
-    std::size_t _lengthBits = 0;
-    std::size_t _readBits = 0;
+    Bytes data_;
+    std::size_t lengthBits_ = 0;
+    std::size_t readBits_ = 0;
 };
 
 }  // namespace netclient

@@ -26,23 +26,23 @@ public:
 
     // Adds the handler at the end of the list; the result names it for Unsubscribe.
     Subscription Subscribe(Handler handler) {
-        auto next = std::make_shared<List>(_handlers ? *_handlers : List{});
-        const Subscription subscription = _next++;
+        auto next = std::make_shared<List>(handlers_ ? *handlers_ : List{});
+        const Subscription subscription = next_++;
         next->push_back({subscription, std::make_shared<const Handler>(std::move(handler))});
-        _handlers = std::move(next);
+        handlers_ = std::move(next);
         return subscription;
     }
     // Removes the handler; unknown subscriptions are ignored.
     void Unsubscribe(Subscription subscription) {
-        if (!_handlers) return;
-        auto next = std::make_shared<List>(*_handlers);
+        if (!handlers_) return;
+        auto next = std::make_shared<List>(*handlers_);
         std::erase_if(*next, [subscription](const Entry& entry) { return entry.subscription == subscription; });
-        _handlers = std::move(next);
+        handlers_ = std::move(next);
     }
-    bool HasHandlers() const { return _handlers && !_handlers->empty(); }
+    bool HasHandlers() const { return handlers_ && !handlers_->empty(); }
 
     R Raise(Args... args) const {
-        const std::shared_ptr<const List> snapshot = _handlers;
+        const std::shared_ptr<const List> snapshot = handlers_;
         if constexpr (std::is_void_v<R>) {
             if (!snapshot) return;
             for (const Entry& entry : *snapshot) (*entry.handler)(args...);
@@ -61,8 +61,8 @@ private:
     };
     using List = std::vector<Entry>;
 
-    std::shared_ptr<const List> _handlers;
-    Subscription _next = 1;
+    std::shared_ptr<const List> handlers_;
+    Subscription next_ = 1;
 };
 
 template <class... Args>

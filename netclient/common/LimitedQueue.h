@@ -12,27 +12,27 @@ namespace netclient {
 template <class T>
 class LimitedQueue {
 public:
-    explicit LimitedQueue(int limit) : _limit(limit) {}
+    explicit LimitedQueue(int limit) : limit_(limit) {}
 
     // Appends value; when the count then exceeds the limit, the oldest item is removed.
     void Enqueue(T value) {
-        _items.push_back(std::move(value));
-        if (static_cast<std::ptrdiff_t>(_items.size()) > _limit) _items.pop_front();
+        items_.push_back(std::move(value));
+        if (static_cast<std::ptrdiff_t>(items_.size()) > limit_) items_.pop_front();
     }
     // Removes and returns the oldest item; throws std::out_of_range when the queue is empty.
     T Dequeue() {
-        if (_items.empty()) throw std::out_of_range("LimitedQueue is empty");
-        T oldest = std::move(_items.front());
-        _items.pop_front();
+        if (items_.empty()) throw std::out_of_range("LimitedQueue is empty");
+        T oldest = std::move(items_.front());
+        items_.pop_front();
         return oldest;
     }
-    void Clear() { _items.clear(); }
+    void Clear() { items_.clear(); }
     // The items, oldest first.
-    std::vector<T> GetAll() const { return {_items.begin(), _items.end()}; }
+    std::vector<T> GetAll() const { return {items_.begin(), items_.end()}; }
 
 private:
-    int _limit;
-    std::deque<T> _items;
+    int limit_;
+    std::deque<T> items_;
 };
 
 }  // namespace netclient

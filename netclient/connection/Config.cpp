@@ -5,17 +5,17 @@
 namespace netclient {
 
 int Config::MaxRateSendBytesInSecond() {
-    if (_maxRateSendBytesInSecond <= 0) _maxRateSendBytesInSecond = CONST_MAX_RATE_SEND_BYTES_IN_SECOND;
-    return _maxRateSendBytesInSecond;
+    if (maxRateSendBytesInSecond_ <= 0) maxRateSendBytesInSecond_ = CONST_MAX_RATE_SEND_BYTES_IN_SECOND;
+    return maxRateSendBytesInSecond_;
 }
 
 void Config::SetMaxRateSendBytesInSecond(int value) {
-    _maxRateSendBytesInSecond = std::min(value, CONST_MAX_RATE_SEND_BYTES_IN_SECOND);
+    maxRateSendBytesInSecond_ = std::min(value, CONST_MAX_RATE_SEND_BYTES_IN_SECOND);
 }
 
 void Config::SetFrameRate(int value) {
-    _frameRate = value > 0 ? value : DEFAULT_FRAME_RATE;
-    frameTime = 1.0f / static_cast<float>(_frameRate);
+    frameRate_ = value > 0 ? value : DEFAULT_FRAME_RATE;
+    frameTime = 1.0f / static_cast<float>(frameRate_);
 }
 
 }  // namespace netclient

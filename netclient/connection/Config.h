@@ -33,14 +33,14 @@ public:
     void SetMaxRateSendBytesInSecond(int value);
 
     // Network frames per second.
-    int FrameRate() const { return _frameRate; }
+    int FrameRate() const { return frameRate_; }
     // Stores the rate and sets frameTime to its inverse. A rate of 0 or less (a room that did not say) falls back
     // to 15, so network frames keep running.
     void SetFrameRate(int value);
 
 private:
-    int _maxRateSendBytesInSecond = CONST_MAX_RATE_SEND_BYTES_IN_SECOND;
-    int _frameRate = DEFAULT_FRAME_RATE;
+    int maxRateSendBytesInSecond_ = CONST_MAX_RATE_SEND_BYTES_IN_SECOND;
+    int frameRate_ = DEFAULT_FRAME_RATE;
 };
 
 }  // namespace netclient

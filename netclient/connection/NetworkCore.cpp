@@ -22,7 +22,7 @@ std::string numberText(float value) { return formatNumber("%.7g", value); }
 }  // namespace
 
 NetworkCore::NetworkCore(OrvaneConnection& connection, transport::PeerFactory makePeer)
-    : _connection(connection), _makePeer(std::move(makePeer)), _separator(connection), _sender(connection) {
+    : _connection(connection), makePeer_(std::move(makePeer)), separator_(connection), sender_(connection) {
     _connection.EngineCalls.onUpdate.Subscribe([this](float deltaTime) { pump(deltaTime); });
 }
 
@@ -36,13 +36,13 @@ void NetworkCore::request(std::uint8_t mode, DataView payload) {
         _connectData = payload ? std::optional<Bytes>(Bytes(payload->begin(), payload->end())) : std::nullopt;
     }
     const Bytes hail = ConnectHail::Encode(mode, payload);
-    if (!_peer->Start()) {
+    if (!peer_->Start()) {
         Log::Error("NetworkCore", "the network peer could not start");
         return;
     }
     const std::optional<transport::ConnectionHandle> handle =
-        _peer->Connect(_connection.Config.ServerIp.value_or(""), _connection.Config.ServerPort, hail);
-    if (handle) _netConnection = handle;
+        peer_->Connect(_connection.Config.ServerIp.value_or(""), _connection.Config.ServerPort, hail);
+    if (handle) netConnection_ = handle;
 }
 
 bool NetworkCore::setUpPeer() {
@@ -51,7 +51,7 @@ bool NetworkCore::setUpPeer() {
         return false;
     }
     if (_running) return true;
-    if (!_peer) {
+    if (!peer_) {
         Config& config = _connection.Config;
         if (!config.AppName || config.AppName->empty()) config.AppName = kDefaultAppName;
         transport::PeerSettings settings{*config.AppName, 0, 0};
@@ -64,8 +64,8 @@ bool NetworkCore::setUpPeer() {
                       "Bad connection emulation enabled. simulate_latency=" + numberText(config.SimulateLatency));
             settings.simulatedMinimumLatency = config.SimulateLatency / 1000;
         }
-        _peer = _makePeer(settings);
-        if (!_peer) {
+        peer_ = makePeer_(settings);
+        if (!peer_) {
             Log::Error("NetworkCore", "the network peer could not be made");
             return false;
         }
@@ -75,19 +75,19 @@ bool NetworkCore::setUpPeer() {
 }
 
 void NetworkCore::disconnect() {
-    if (_peer && _netConnection) _peer->Disconnect(*_netConnection, kDisconnectReason);
+    if (peer_ && netConnection_) peer_->Disconnect(*netConnection_, kDisconnectReason);
 }
 
 bool NetworkCore::Connected() const {
-    return _peer && _netConnection && _peer->Status(*_netConnection) == transport::ConnectionStatus::Connected;
+    return peer_ && netConnection_ && peer_->Status(*netConnection_) == transport::ConnectionStatus::Connected;
 }
 
 void NetworkCore::Reconnect() {
     auto timer = std::make_shared<EngineCallbacks::OnUpdate::Subscription>();
     *timer = _connection.EngineCalls.onUpdate.Subscribe([this, timer](float deltaTime) {
-        _reconnectElapsed += deltaTime;
-        if (_reconnectElapsed <= reconnectTime) return;
-        _reconnectElapsed = 0;
+        reconnectElapsed_ += deltaTime;
+        if (reconnectElapsed_ <= reconnectTime) return;
+        reconnectElapsed_ = 0;
         _connection.EngineCalls.onUpdate.Unsubscribe(*timer);
         const std::optional<Bytes> payload = _connectData;
         request(ConnectHail::kConnect, payload ? DataView(*payload) : std::nullopt);
@@ -95,20 +95,20 @@ void NetworkCore::Reconnect() {
 }
 
 transport::PeerStatistics NetworkCore::statistics() const {
-    if (!_peer || !_netConnection) return {};
-    return _peer->Statistics(*_netConnection);
+    if (!peer_ || !netConnection_) return {};
+    return peer_->Statistics(*netConnection_);
 }
 
 void NetworkCore::pump(float /*deltaTime*/) {
     if (!_running) return;
     while (!_connection.Paused) {
-        std::optional<transport::IncomingMessage> message = _peer->ReadMessage();
+        std::optional<transport::IncomingMessage> message = peer_->ReadMessage();
         if (!message) return;
         try {
             if (message->kind == transport::MessageKind::StatusChanged) {
                 readStatus(*message);
             } else {
-                _separator.UserData(*message);
+                separator_.UserData(*message);
             }
         } catch (const std::exception& error) {
             // What is still queued is read at the next Tick.
@@ -139,8 +139,8 @@ void NetworkCore::readServerHail(const Bytes& hail) {
         return;
     }
     _connection.Api.MyId = read.clientId;
-    _key = _peer->CreateCipher(cipherKeyText(read.clientId, _connection.Config.AppName.value_or("")));
-    _sender.SendMessageToServer(InternalMessageCodes::ClientConnectConfirm, 0, Bytes{}, OrvaneDeliveryType::reliable,
+    key_ = peer_->CreateCipher(cipherKeyText(read.clientId, _connection.Config.AppName.value_or("")));
+    sender_.SendMessageToServer(InternalMessageCodes::ClientConnectConfirm, 0, Bytes{}, OrvaneDeliveryType::reliable,
                                 0, false);
     Log::Info("Connected", "Successful");
     _connection.Events.OnOrvaneConnect.Raise(read.payload);

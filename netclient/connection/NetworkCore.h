@@ -40,10 +40,10 @@ public:
     void Reconnect();
 
     // What the send path and the statistics read; each is absent until the step that makes it.
-    transport::IClientPeer* peer() const { return _peer.get(); }
-    const std::optional<transport::ConnectionHandle>& netConnection() const { return _netConnection; }
-    const transport::IMessageCipher* key() const { return _key.get(); }
-    MessageSender& messageSender() { return _sender; }
+    transport::IClientPeer* peer() const { return peer_.get(); }
+    const std::optional<transport::ConnectionHandle>& netConnection() const { return netConnection_; }
+    const transport::IMessageCipher* key() const { return key_.get(); }
+    MessageSender& messageSender() { return sender_; }
     // The figures of the current link; all zero without one.
     transport::PeerStatistics statistics() const;
 
@@ -55,15 +55,15 @@ private:
     void readServerHail(const Bytes& hail);
 
     OrvaneConnection& _connection;
-    transport::PeerFactory _makePeer;
-    std::unique_ptr<transport::IClientPeer> _peer;
-    std::optional<transport::ConnectionHandle> _netConnection;
-    MessageSeparator _separator;
+    transport::PeerFactory makePeer_;
+    std::unique_ptr<transport::IClientPeer> peer_;
+    std::optional<transport::ConnectionHandle> netConnection_;
+    MessageSeparator separator_;
     bool _running = false;
-    MessageSender _sender;
+    MessageSender sender_;
     std::optional<Bytes> _connectData;
-    std::unique_ptr<transport::IMessageCipher> _key;
-    float _reconnectElapsed = 0;
+    std::unique_ptr<transport::IMessageCipher> key_;
+    float reconnectElapsed_ = 0;
 };
 
 }  // namespace netclient

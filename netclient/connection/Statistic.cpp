@@ -12,15 +12,15 @@ std::uint64_t Statistic::LossMessages() const { return _connection.NetworkCore.s
 double Statistic::Ping() const { return _connection.NetworkCore.statistics().averageRoundtrip; }
 
 void Statistic::Update(float deltaTime) {
-    _timer += deltaTime;
-    if (_timer <= 1.0f) return;
-    _timer = 0;
+    timer_ += deltaTime;
+    if (timer_ <= 1.0f) return;
+    timer_ = 0;
     const std::uint64_t in = InTraffic();
     const std::uint64_t out = OutTraffic();
-    InTrafficInSecond = in - _lastInTraffic;
-    OutTrafficInSecond = out - _lastOutTraffic;
-    _lastInTraffic = in;
-    _lastOutTraffic = out;
+    InTrafficInSecond = in - lastInTraffic_;
+    OutTrafficInSecond = out - lastOutTraffic_;
+    lastInTraffic_ = in;
+    lastOutTraffic_ = out;
 }
 
 }  // namespace netclient

@@ -27,9 +27,9 @@ public:
 
 private:
     OrvaneConnection& _connection;
-    float _timer = 0;
-    std::uint64_t _lastInTraffic = 0;
-    std::uint64_t _lastOutTraffic = 0;
+    float timer_ = 0;
+    std::uint64_t lastInTraffic_ = 0;
+    std::uint64_t lastOutTraffic_ = 0;
 };
 
 }  // namespace netclient

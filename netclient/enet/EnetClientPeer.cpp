@@ -51,44 +51,44 @@ transport::PeerFactory EnetClientPeer::Factory() {
 }
 
 EnetClientPeer::~EnetClientPeer() {
-    if (_peer) _peer->shutdown("Bye");
+    if (peer_) peer_->shutdown("Bye");
 }
 
 std::optional<transport::ConnectionHandle> EnetClientPeer::Connect(const std::string& host, int port,
                                                                    const Bytes& hail) {
     if (port < 0 || port > 0xFFFF) return std::nullopt;
-    if (!_peer) {
+    if (!peer_) {
         engine_transport::PeerConfig config;
-        config.appIdentifier = _settings.appIdentifier;
+        config.appIdentifier = settings_.appIdentifier;
         config.bindAddress = isLoopback(host) ? std::optional<std::string>("127.0.0.1") : std::nullopt;
         config.maxConnections = 2;
-        config.simulatedLoss = _settings.simulatedLoss;
-        config.simulatedMinimumLatency = _settings.simulatedMinimumLatency;
-        _peer = std::make_unique<engine_transport::Peer>(config);
+        config.simulatedLoss = settings_.simulatedLoss;
+        config.simulatedMinimumLatency = settings_.simulatedMinimumLatency;
+        peer_ = std::make_unique<engine_transport::Peer>(config);
     }
-    if (!_peer->start()) return std::nullopt;
-    return _peer->connect(host, static_cast<std::uint16_t>(port), hail);
+    if (!peer_->start()) return std::nullopt;
+    return peer_->connect(host, static_cast<std::uint16_t>(port), hail);
 }
 
 transport::ConnectionStatus EnetClientPeer::Status(transport::ConnectionHandle connection) const {
-    return _peer ? statusOf(_peer->status(connection)) : transport::ConnectionStatus::Disconnected;
+    return peer_ ? statusOf(peer_->status(connection)) : transport::ConnectionStatus::Disconnected;
 }
 
 void EnetClientPeer::Disconnect(transport::ConnectionHandle connection, std::string_view reason) {
-    if (_peer) _peer->disconnect(connection, reason);
+    if (peer_) peer_->disconnect(connection, reason);
 }
 
 transport::SendResult EnetClientPeer::Send(transport::ConnectionHandle connection,
                                            std::span<const std::uint8_t> message, transport::DeliveryMethod method,
                                            int channel) {
     if (!transport::channelAllowed(method, channel)) return transport::SendResult::BadChannel;
-    if (!_peer) return transport::SendResult::NotConnected;
-    return resultOf(_peer->send(connection, message, engineMethodOf(method), channel));
+    if (!peer_) return transport::SendResult::NotConnected;
+    return resultOf(peer_->send(connection, message, engineMethodOf(method), channel));
 }
 
 std::optional<transport::IncomingMessage> EnetClientPeer::ReadMessage() {
-    if (!_peer) return std::nullopt;
-    while (std::optional<engine_transport::IncomingMessage> message = _peer->readMessage()) {
+    if (!peer_) return std::nullopt;
+    while (std::optional<engine_transport::IncomingMessage> message = peer_->readMessage()) {
         // A client peer accepts no connections, so approval requests never come; only these two kinds do.
         if (message->kind == engine_transport::MessageKind::ConnectionApproval) continue;
         transport::IncomingMessage read;
@@ -106,8 +106,8 @@ std::optional<transport::IncomingMessage> EnetClientPeer::ReadMessage() {
 }
 
 transport::PeerStatistics EnetClientPeer::Statistics(transport::ConnectionHandle connection) const {
-    if (!_peer) return {};
-    const engine_transport::ConnectionStatistics figures = _peer->statistics(connection);
+    if (!peer_) return {};
+    const engine_transport::ConnectionStatistics figures = peer_->statistics(connection);
     return {figures.bytesSent,       figures.bytesReceived,   figures.messagesSent,     figures.messagesReceived,
             figures.messagesDropped, figures.averageRoundtrip, figures.remoteTimeOffset};
 }
@@ -117,7 +117,7 @@ std::unique_ptr<transport::IMessageCipher> EnetClientPeer::CreateCipher(std::str
 }
 
 bool EnetClientPeer::WaitMessage(std::chrono::milliseconds timeout) {
-    return _peer && _peer->waitMessage(timeout);
+    return peer_ && peer_->waitMessage(timeout);
 }
 
 }  // namespace netclient::enet

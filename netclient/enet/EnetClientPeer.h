@@ -14,7 +14,7 @@ namespace netclient::enet {
 
 class EnetClientPeer : public transport::IClientPeer {
 public:
-    explicit EnetClientPeer(transport::PeerSettings settings) : _settings(std::move(settings)) {}
+    explicit EnetClientPeer(transport::PeerSettings settings) : settings_(std::move(settings)) {}
     // Closes the link with the reason "Bye", then ends the network thread and closes the socket.
     ~EnetClientPeer() override;
 
@@ -37,8 +37,8 @@ public:
     bool WaitMessage(std::chrono::milliseconds timeout);
 
 private:
-    transport::PeerSettings _settings;
-    std::unique_ptr<engine::transport::Peer> _peer;
+    transport::PeerSettings settings_;
+    std::unique_ptr<engine::transport::Peer> peer_;
 };
 
 }  // namespace netclient::enet

@@ -10,15 +10,15 @@ namespace netclient::enet {
 // The connection's message cipher on the transport's XTEA.
 class XteaMessageCipher : public transport::IMessageCipher {
 public:
-    explicit XteaMessageCipher(std::string_view keyText) : _cipher(keyText) {}
+    explicit XteaMessageCipher(std::string_view keyText) : cipher_(keyText) {}
 
-    Bytes Encrypt(std::span<const std::uint8_t> message) const override { return _cipher.encrypt(message); }
+    Bytes Encrypt(std::span<const std::uint8_t> message) const override { return cipher_.encrypt(message); }
     std::optional<Bytes> Decrypt(std::span<const std::uint8_t> ciphertext) const override {
-        return _cipher.decrypt(ciphertext);
+        return cipher_.decrypt(ciphertext);
     }
 
 private:
-    engine::transport::XteaCipher _cipher;
+    engine::transport::XteaCipher cipher_;
 };
 
 }  // namespace netclient::enet

@@ -23,11 +23,11 @@ constexpr std::int32_t kMissesBeforeSync = 5;
 }  // namespace
 
 NetEntityManager::NetEntityManager(OrvaneConnection& connection)
-    : _connection(connection), _clock(std::chrono::steady_clock::now), _autoSyncLastTime(_clock()) {}
+    : _connection(connection), clock_(std::chrono::steady_clock::now), _autoSyncLastTime(clock_()) {}
 
 void NetEntityManager::SetClock(MonotonicClock clock) {
-    _clock = std::move(clock);
-    _autoSyncLastTime = _clock();
+    clock_ = std::move(clock);
+    _autoSyncLastTime = clock_();
 }
 
 void NetEntityManager::Instantiate(const std::shared_ptr<ClientNetEntity>& entity, DataView data) {
@@ -70,17 +70,17 @@ void NetEntityManager::QueueWorker() {
 }
 
 void NetEntityManager::SendTransforms() {
-    _frame.Clear();
+    frame_.Clear();
     try {
         for (const auto& [netId, entity] : _entities) {
             if (!entity->IsMy()) continue;
             entity->OrvaneVars.Update();
-            if (entity->transform.CheckHasChanged()) _frame.Entities.push_back(entity->transform.GetFrameData(netId));
+            if (entity->transform.CheckHasChanged()) frame_.Entities.push_back(entity->transform.GetFrameData(netId));
         }
     } catch (const std::exception&) {
         // The walk ends here; what was collected still goes out.
     }
-    if (!_frame.Entities.empty()) sendFrame(_frame);
+    if (!frame_.Entities.empty()) sendFrame(frame_);
 }
 
 void NetEntityManager::sendFrame(NetEntities::Frame& frame) {
@@ -248,9 +248,9 @@ void NetEntityManager::DestroyNetEntity(std::int32_t netId) {
 
 void NetEntityManager::EntityNotFound(std::int32_t /*netID*/) {
     if (!_queueInstantiateDestroys.empty()) return;
-    if (_clock() - _autoSyncLastTime < kAutoSyncWait) return;
+    if (clock_() - _autoSyncLastTime < kAutoSyncWait) return;
     if (++entityNotFound < kMissesBeforeSync) return;
-    _autoSyncLastTime = _clock();
+    _autoSyncLastTime = clock_();
     entityNotFound = 0;
     if (_connection.Config.AutoSyncInstance) _connection.Api.Instances.SyncInstance();
 }

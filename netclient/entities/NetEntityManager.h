@@ -117,10 +117,10 @@ private:
     std::map<std::int32_t, std::shared_ptr<ClientNetEntity>> _awaiting;
     std::deque<QueueInstantiateDestroy> _queueInstantiateDestroys;
     std::int32_t entityNotFound = 0;
-    MonotonicClock _clock;
+    MonotonicClock clock_;
     std::chrono::steady_clock::time_point _autoSyncLastTime;
     BitOrvane _bitBuffer;
-    NetEntities::Frame _frame;
+    NetEntities::Frame frame_;
 };
 
 }  // namespace netclient

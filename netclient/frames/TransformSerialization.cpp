@@ -14,42 +14,42 @@ TransformDataType TransformSerialization::flagOf(int component) {
 }
 
 void TransformSerialization::SetPosition(const OrvaneVector3& position) {
-    _components[0].local = position.X;
-    _components[1].local = position.Y;
-    _components[2].local = position.Z;
+    components_[0].local = position.X;
+    components_[1].local = position.Y;
+    components_[2].local = position.Z;
 }
 
 void TransformSerialization::SetRotation(const OrvaneQuaternion& rotation) {
-    _components[3].local = rotation.X;
-    _components[4].local = rotation.Y;
-    _components[5].local = rotation.Z;
-    _components[6].local = rotation.W;
+    components_[3].local = rotation.X;
+    components_[4].local = rotation.Y;
+    components_[5].local = rotation.Z;
+    components_[6].local = rotation.W;
 }
 
 void TransformSerialization::FullSetPosition(const OrvaneVector3& position) {
     SetPosition(position);
-    for (int i = 0; i < kPosition; ++i) _components[i].remote = _components[i].local;
+    for (int i = 0; i < kPosition; ++i) components_[i].remote = components_[i].local;
 }
 
 void TransformSerialization::FullSetRotation(const OrvaneQuaternion& rotation) {
     SetRotation(rotation);
-    for (int i = kPosition; i < kPosition + kRotation; ++i) _components[i].remote = _components[i].local;
+    for (int i = kPosition; i < kPosition + kRotation; ++i) components_[i].remote = components_[i].local;
 }
 
 OrvaneVector3 TransformSerialization::ApplyVector3() const {
-    return {_components[0].local, _components[1].local, _components[2].local};
+    return {components_[0].local, components_[1].local, components_[2].local};
 }
 
 OrvaneQuaternion TransformSerialization::ApplyQuaternion() const {
-    return {_components[3].local, _components[4].local, _components[5].local, _components[6].local};
+    return {components_[3].local, components_[4].local, components_[5].local, components_[6].local};
 }
 
 OrvaneVector3 TransformSerialization::RemoteVector3() const {
-    return {_components[0].remote, _components[1].remote, _components[2].remote};
+    return {components_[0].remote, components_[1].remote, components_[2].remote};
 }
 
 OrvaneQuaternion TransformSerialization::RemoteQuaternion() const {
-    return {_components[3].remote, _components[4].remote, _components[5].remote, _components[6].remote};
+    return {components_[3].remote, components_[4].remote, components_[5].remote, components_[6].remote};
 }
 
 bool TransformSerialization::PreMath() {
@@ -57,7 +57,7 @@ bool TransformSerialization::PreMath() {
     _length = 0;
     _lengthRotation = 0;
     for (int i = 0; i < kPosition + kRotation; ++i) {
-        Component& component = _components[i];
+        Component& component = components_[i];
         if (!(std::fabs(component.local - component.lastSent) > _threshold)) continue;
         _dataType |= flagOf(i);
         if (i < kPosition) {
@@ -82,15 +82,15 @@ void TransformSerialization::FullSerialize(BitOrvane& buffer) {
     _dataType = kFullMask;
     buffer.WriteValue(NetId);
     buffer.WriteValue(static_cast<std::uint8_t>(_dataType));
-    for (const Component& component : _components) buffer.WriteValue(component.local);
+    for (const Component& component : components_) buffer.WriteValue(component.local);
 }
 
 void TransformSerialization::MarkFullUpdate() {
     _dataType = kFullMask;
     _length = kPosition;
     _lengthRotation = kRotation;
-    for (int i = 0; i < kPosition; ++i) _buffer[i] = _components[i].local;
-    for (int i = 0; i < kRotation; ++i) _bufferRotation[i] = _components[kPosition + i].local;
+    for (int i = 0; i < kPosition; ++i) _buffer[i] = components_[i].local;
+    for (int i = 0; i < kRotation; ++i) _bufferRotation[i] = components_[kPosition + i].local;
 }
 
 void TransformSerialization::Deserialize(BitOrvane& buffer) {
@@ -105,9 +105,9 @@ void TransformSerialization::UnpackingRotation(BitOrvane& buffer) { unpack(buffe
 
 void TransformSerialization::unpack(BitOrvane& buffer, int first, int count) {
     for (int i = first; i < first + count; ++i) {
-        if (hasFlag(_dataType, flagOf(i))) _components[i].local = buffer.ReadFloat();
+        if (hasFlag(_dataType, flagOf(i))) components_[i].local = buffer.ReadFloat();
     }
-    for (int i = first; i < first + count; ++i) _components[i].remote = _components[i].local;
+    for (int i = first; i < first + count; ++i) components_[i].remote = components_[i].local;
 }
 
 }  // namespace netclient

@@ -67,7 +67,7 @@ private:
     std::array<float, kPosition> _buffer{};
     std::array<float, kRotation> _bufferRotation{};
     // Position X, Y, Z, then rotation X, Y, Z, W.
-    std::array<Component, kPosition + kRotation> _components{};
+    std::array<Component, kPosition + kRotation> components_{};
 };
 
 }  // namespace netclient

@@ -4,14 +4,14 @@ namespace netclient {
 
 Ray::Ray(const OrvaneVector3& origin, const OrvaneVector3& direction) : Origin(origin) { SetDirection(direction); }
 
-void Ray::SetDirection(const OrvaneVector3& direction) { _direction = direction / direction.Length(); }
+void Ray::SetDirection(const OrvaneVector3& direction) { direction_ = direction / direction.Length(); }
 
-OrvaneVector3 Ray::GetPoint(float distance) const { return Origin + _direction * distance; }
+OrvaneVector3 Ray::GetPoint(float distance) const { return Origin + direction_ * distance; }
 
-std::string Ray::ToString() const { return "Origin: " + Origin.ToString() + ", Dir: " + _direction.ToString(); }
+std::string Ray::ToString() const { return "Origin: " + Origin.ToString() + ", Dir: " + direction_.ToString(); }
 
 std::string Ray::ToString(const char* format) const {
-    return "Origin: " + Origin.ToString(format) + ", Dir: " + _direction.ToString(format);
+    return "Origin: " + Origin.ToString(format) + ", Dir: " + direction_.ToString(format);
 }
 
 }  // namespace netclient

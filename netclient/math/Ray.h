@@ -15,7 +15,7 @@ public:
     // The direction is stored divided by its length; a zero direction gives NaN.
     Ray(const OrvaneVector3& origin, const OrvaneVector3& direction);
 
-    const OrvaneVector3& Direction() const { return _direction; }
+    const OrvaneVector3& Direction() const { return direction_; }
     // Stores direction divided by its length.
     void SetDirection(const OrvaneVector3& direction);
 
@@ -25,7 +25,7 @@ public:
     std::string ToString(const char* format) const;
 
 private:
-    OrvaneVector3 _direction;
+    OrvaneVector3 direction_;
 };
 
 }  // namespace netclient

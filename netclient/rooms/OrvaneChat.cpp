@@ -36,10 +36,10 @@ void OrvaneChat::SendToInstanse(const std::string& text) {
 
 void OrvaneChat::SendAll(const std::string& text) {
     if (!connected("SendAll", kNoConnection)) return;
-    _message.Clear();
-    _message.Text = text;
-    _message.Type = ChatMessageType::all;
-    sendMessage(InternalMessageCodes::chat, _message);
+    message_.Clear();
+    message_.Text = text;
+    message_.Type = ChatMessageType::all;
+    sendMessage(InternalMessageCodes::chat, message_);
 }
 
 void OrvaneChat::SendToClient(std::int32_t /*clientID*/, const std::string& /*text*/) {

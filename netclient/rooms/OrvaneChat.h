@@ -39,7 +39,7 @@ private:
     bool connected(const char* publisher, const char* error) const;
     void sendMessage(InternalMessageCodes code, BaseMessage& message);
 
-    InternalMessages::MessChat _message;
+    InternalMessages::MessChat message_;
     OrvaneConnection& _connection;
 };
 

@@ -9,12 +9,12 @@
 namespace netclient {
 
 NetVars::Registered* NetVars::find(std::uint8_t id) {
-    const std::optional<std::size_t>& index = _byId[id];
+    const std::optional<std::size_t>& index = byId_[id];
     return index ? &_netVars[*index] : nullptr;
 }
 
 const NetVars::Registered* NetVars::find(std::uint8_t id) const {
-    const std::optional<std::size_t>& index = _byId[id];
+    const std::optional<std::size_t>& index = byId_[id];
     return index ? &_netVars[*index] : nullptr;
 }
 
@@ -24,7 +24,7 @@ void NetVars::Reg(std::span<const NetVarField> fields) {
             Log::Error("NetVars", "variable id " + std::to_string(field.mark.Id) + " is already registered");
             continue;
         }
-        _byId[field.mark.Id] = _netVars.size();
+        byId_[field.mark.Id] = _netVars.size();
         _netVars.push_back({field, field.read()});
     }
 }

@@ -64,7 +64,7 @@ private:
     const Registered* find(std::uint8_t id) const;
 
     std::vector<Registered> _netVars;                          // in registration order
-    std::array<std::optional<std::size_t>, 256> _byId{};       // index into _netVars
+    std::array<std::optional<std::size_t>, 256> byId_{};       // index into _netVars
     InternalMessages::MessNetVars _messNetVars;
     bool _forced = false;
 };

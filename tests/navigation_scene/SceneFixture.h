@@ -29,17 +29,17 @@ class SceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         OrvaneMapBaker::MainMap.reset();
-        _dir = std::filesystem::temp_directory_path() /
+        dir_ = std::filesystem::temp_directory_path() /
                ("navigation_scene_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
     }
     void TearDown() override {
         OrvaneMapBaker::MainMap.reset();
-        std::filesystem::remove_all(_dir);
+        std::filesystem::remove_all(dir_);
     }
 
-    std::string file(const std::string& name) const { return (_dir / name).string(); }
+    std::string file(const std::string& name) const { return (dir_ / name).string(); }
 
     // A static box collider of full size `size` centred at `center`.
     engine::GameObject& box(const std::string& name, engine::Vector3 center, engine::Vector3 size) {
@@ -65,7 +65,7 @@ protected:
     engine::testing::Harness h;
 
 private:
-    std::filesystem::path _dir;
+    std::filesystem::path dir_;
 };
 
 }  // namespace navigation::scenetest

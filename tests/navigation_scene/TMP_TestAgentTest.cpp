@@ -32,9 +32,9 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         engine::GameObject& floor = box("Floor", {2, -0.5f, 0}, {5, 1, 0.5f});
-        _baker = &baker();
-        _baker->SetLayer(floor, 1);
-        ASSERT_TRUE(_baker->Baked().ok());
+        baker_ = &baker();
+        baker_->SetLayer(floor, 1);
+        ASSERT_TRUE(baker_->Baked().ok());
         engine::GameObject& end = h.createObject("End");
         end.transform().setPosition({4, 0, 0});
         agent = &h.createObject("Agent").addComponent<TMP_TestAgent>();
@@ -51,12 +51,12 @@ protected:
         return lines;
     }
 
-    const OrvaneMap& map() const { return *_baker->Map; }
+    const OrvaneMap& map() const { return *baker_->Map; }
 
     TMP_TestAgent* agent = nullptr;
 
 private:
-    OrvaneMapBaker* _baker = nullptr;
+    OrvaneMapBaker* baker_ = nullptr;
 };
 
 TEST_F(AgentScene, AsksOnceTheMapIsStartedAndAsksAgainAfterEachAnswer) {

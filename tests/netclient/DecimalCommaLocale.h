@@ -8,8 +8,8 @@ namespace netclient::testing {
 
 class DecimalCommaLocale {
 public:
-    DecimalCommaLocale() : _previous(std::locale::global(std::locale(std::locale::classic(), new Comma))) {}
-    ~DecimalCommaLocale() { std::locale::global(_previous); }
+    DecimalCommaLocale() : previous_(std::locale::global(std::locale(std::locale::classic(), new Comma))) {}
+    ~DecimalCommaLocale() { std::locale::global(previous_); }
     DecimalCommaLocale(const DecimalCommaLocale&) = delete;
     DecimalCommaLocale& operator=(const DecimalCommaLocale&) = delete;
 
@@ -17,7 +17,7 @@ private:
     struct Comma : std::numpunct<char> {
         char do_decimal_point() const override { return ','; }
     };
-    std::locale _previous;
+    std::locale previous_;
 };
 
 }  // namespace netclient::testing

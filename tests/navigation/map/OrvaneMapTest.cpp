@@ -27,13 +27,13 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 class TempDir : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() /
+        dir_ = std::filesystem::temp_directory_path() /
                ("navigation_map_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
     }
-    void TearDown() override { std::filesystem::remove_all(_dir); }
-    std::filesystem::path file(const std::string& name) const { return _dir / name; }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path file(const std::string& name) const { return dir_ / name; }
 
     static std::vector<std::uint8_t> contents(const std::filesystem::path& path) {
         std::vector<std::uint8_t> bytes;
@@ -42,7 +42,7 @@ protected:
     }
 
 private:
-    std::filesystem::path _dir;
+    std::filesystem::path dir_;
 };
 
 TEST(OrvaneMapInit, MapWithoutRecordsHasOneEmptyEntryAndFindsNothing) {

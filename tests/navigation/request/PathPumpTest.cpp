@@ -32,13 +32,13 @@ protected:
     bool request(OrvaneMap& map, float endX, const NavigationMask* mask = nullptr) {
         return map.GetPath(
             {0, 0, 0}, {endX, 0, 0}, [this](const OrvanePath& path) { answered.push_back(path.Status); },
-            mask != nullptr ? mask : &_mask);
+            mask != nullptr ? mask : &mask_);
     }
 
     std::vector<PathStatus> answered;
 
 private:
-    NavigationMask _mask = maskOf({1});
+    NavigationMask mask_ = maskOf({1});
 };
 
 TEST_F(PathPump, EachPumpHandsBackAtMostOneAnswer) {

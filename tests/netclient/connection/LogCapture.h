@@ -23,13 +23,13 @@ inline std::ostream& operator<<(std::ostream& out, const LogEntry& entry) {
 class LogCapture {
 public:
     LogCapture()
-        : _info(OrvaneEvents::OnOrvaneLogInfo.Subscribe(recorder('I'))),
-          _warning(OrvaneEvents::OnOrvaneLogWarning.Subscribe(recorder('W'))),
-          _error(OrvaneEvents::OnOrvaneLogError.Subscribe(recorder('E'))) {}
+        : info_(OrvaneEvents::OnOrvaneLogInfo.Subscribe(recorder('I'))),
+          warning_(OrvaneEvents::OnOrvaneLogWarning.Subscribe(recorder('W'))),
+          error_(OrvaneEvents::OnOrvaneLogError.Subscribe(recorder('E'))) {}
     ~LogCapture() {
-        OrvaneEvents::OnOrvaneLogInfo.Unsubscribe(_info);
-        OrvaneEvents::OnOrvaneLogWarning.Unsubscribe(_warning);
-        OrvaneEvents::OnOrvaneLogError.Unsubscribe(_error);
+        OrvaneEvents::OnOrvaneLogInfo.Unsubscribe(info_);
+        OrvaneEvents::OnOrvaneLogWarning.Unsubscribe(warning_);
+        OrvaneEvents::OnOrvaneLogError.Unsubscribe(error_);
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -50,9 +50,9 @@ private:
         };
     }
 
-    Event<std::string_view, std::string_view>::Subscription _info;
-    Event<std::string_view, std::string_view>::Subscription _warning;
-    Event<std::string_view, std::string_view>::Subscription _error;
+    Event<std::string_view, std::string_view>::Subscription info_;
+    Event<std::string_view, std::string_view>::Subscription warning_;
+    Event<std::string_view, std::string_view>::Subscription error_;
 };
 
 }  // namespace netclient::testing
