@@ -39,7 +39,8 @@ function(cellgate_module name)
 endfunction()
 
 # cellgate_test(NAME [DEPS targets...])
-# A GoogleTest executable of every .cpp in the calling folder, registered with ctest.
+# A GoogleTest executable of every .cpp in the calling folder, registered with ctest. Where the folder runs its
+# programs through scripts/with-virtual-display (CMAKE_CROSSCOMPILING_EMULATOR), exit code 77 reads as skipped.
 function(cellgate_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -48,7 +49,11 @@ function(cellgate_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     CELLGATE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" CELLGATE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT "CELLGATE_CONTENT=${PROJECT_SOURCE_DIR}/content")
+  set(properties ENVIRONMENT "CELLGATE_CONTENT=${PROJECT_SOURCE_DIR}/content")
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    list(APPEND properties SKIP_RETURN_CODE 77)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ${properties})
 endfunction()
 
 # cellgate_fuzz(NAME [DEPS targets...])

@@ -1,0 +1,4 @@
+#pragma once
+#include <vector>
+#include "level/Record.h"
+#include "play/Body.h"

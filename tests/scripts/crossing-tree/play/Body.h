@@ -1,0 +1,3 @@
+#pragma once
+#include "level/Model.h"
+#include "play/Input.h"
