@@ -2,6 +2,7 @@
 
 #include <stb_image.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,8 +16,13 @@ int run(const std::string& arguments) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A folder of this process's own: other checkouts on the machine run the same test at the same time.
+std::filesystem::path scratch(const std::string& name) {
+    return std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(getpid()));
+}
+
 TEST(GameRun, AScreenshotRunWritesTheFrameAndQuits) {
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "cellgate-screenshot";
+    std::filesystem::path dir = scratch("cellgate-screenshot");
     std::filesystem::remove_all(dir);
     std::filesystem::path shot = dir / "frame.png";
     ASSERT_EQ(run("--data-dir " + dir.string() + " --frames 3 --screenshot " + shot.string()), 0);
@@ -29,13 +35,15 @@ TEST(GameRun, AScreenshotRunWritesTheFrameAndQuits) {
     EXPECT_EQ(width, 1280);
     EXPECT_EQ(height, 720);
     EXPECT_TRUE(opaque);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(GameRun, HeadlessRunsAndBadArgumentsAreTold) {
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "cellgate-headless";
+    std::filesystem::path dir = scratch("cellgate-headless");
     EXPECT_EQ(run("--headless --frames 2 --data-dir " + dir.string()), 0);
     EXPECT_EQ(run("--screenshot shot.png"), 2);
     EXPECT_EQ(run("--screenshot /nonexistent-folder/shot.png --frames 1 --data-dir " + dir.string()), 1);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
