@@ -6,8 +6,8 @@
 #include "level/map/RecordFields.h"
 #include "level/map/SectorRecord.h"
 #include "level/map/SettingsHub.h"
-#include "level/map/TriggerVolume.h"
 #include "level/mechanisms/ObjDataSave.h"
+#include "level/mechanisms/TriggerScale.h"
 #include "level/props/PropsInfo.h"
 
 #include "engine/core/Log.h"
@@ -49,8 +49,8 @@ SaveLayerMas liveLinks(const SaveLayerMas& links) {
 
 // A trigger whose template has no volume is saved as a volume of one cell at the trigger.
 engine::Vector3 triggerEnd(engine::GameObject& object) {
-    auto* volume = object.getComponent<TriggerVolume>();
-    engine::Transform* end = volume ? volume->endPoint() : nullptr;
+    auto* volume = object.getComponent<TriggerScale>();
+    engine::Transform* end = volume ? volume->endPoint.get() : nullptr;
     return end ? end->position() : object.transform().position();
 }
 
@@ -175,13 +175,8 @@ void MapBuildSave::LoadObject(const SaveDataObject& record) {
         data->A = std::move(object->A);
         if (prop->opt == Kind::Button) {
             data->TimeDeaktiv = object->TimeDeaktiv;
-            if (prop->Name == "Trigger") {
-                auto* volume = made->getComponent<TriggerVolume>();
-                if (engine::Transform* end = volume ? volume->endPoint() : nullptr) {
-                    end->setPosition(object->triggerEnd);
-                    volume->StretchToEndPoint();
-                }
-            }
+            auto* volume = prop->Name == "Trigger" ? made->getComponent<TriggerScale>() : nullptr;
+            if (volume) volume->StretchTo(object->triggerEnd);
         }
         data->SpawnGeneration();
     }

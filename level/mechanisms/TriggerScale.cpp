@@ -14,4 +14,10 @@ void TriggerScale::StretchToEndPoint() {
     if (Button) Button->setPosition(centre);
 }
 
+void TriggerScale::StretchTo(engine::Vector3 end) {
+    if (!endPoint) return;
+    endPoint->setPosition(end);
+    StretchToEndPoint();
+}
+
 }  // namespace level

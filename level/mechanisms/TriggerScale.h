@@ -23,6 +23,9 @@ public:
     // With d = end - start (world): the volume's local scale becomes |d| + 1 per axis and its world position
     // start + d / 2, as does the visible part's. Does nothing while a corner or the volume is missing.
     void StretchToEndPoint();
+    // Moves the end corner to the world position, as a map record stores it, and fits the volume. Does nothing
+    // while the end corner is missing.
+    void StretchTo(engine::Vector3 end);
 };
 
 }  // namespace level

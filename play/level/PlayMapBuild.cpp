@@ -239,10 +239,7 @@ void PlayMapBuild::LoadObject(const level::SaveDataObject& record) {
         if (prop->opt == Kind::Button) {
             data->TimeDeaktiv = object->TimeDeaktiv;
             auto* scale = prop->Name == "Trigger" ? made->getComponent<level::TriggerScale>() : nullptr;
-            if (scale && scale->endPoint) {
-                scale->endPoint->setPosition(object->triggerEnd);
-                scale->StretchToEndPoint();
-            }
+            if (scale) scale->StretchTo(object->triggerEnd);
         }
         linkSources_.push_back(data);
         data->SpawnGeneration();

@@ -3,6 +3,7 @@
 #include "level/dialog/MapDialogs.h"
 #include "level/map/ObjectRecord.h"
 #include "level/mechanisms/ObjDataSave.h"
+#include "level/mechanisms/TriggerScale.h"
 
 #include "engine/json/Record.h"
 #include "engine/render/Texture2D.h"
@@ -90,7 +91,7 @@ void buildLevel(EditorScene& scene) {
     GameObject& trigger = scene.place("Trigger", {-1, -1.5f, -1});
     dataOf(trigger).A.B = {link(8)};
     dataOf(trigger).TimeDeaktiv = "∞";
-    if (engine::Transform* end = trigger.transform().find("VolumeEnd")) end->setPosition({1, -1, 1.5f});
+    trigger.getComponent<level::TriggerScale>()->endPoint->setPosition({1, -1, 1.5f});
 }
 
 class MapRoundTrip : public ::testing::TestWithParam<EditorScene::Source> {};
@@ -102,7 +103,6 @@ INSTANTIATE_TEST_SUITE_P(Templates, MapRoundTrip,
                          });
 
 TEST_P(MapRoundTrip, SavedLevelLoadsIntoAFreshSceneAndSavesToTheSameTexts) {
-    const bool content = GetParam() == EditorScene::Source::Content;
     std::string map, dialogs;
     {
         EditorScene first(GetParam());
@@ -138,8 +138,7 @@ TEST_P(MapRoundTrip, SavedLevelLoadsIntoAFreshSceneAndSavesToTheSameTexts) {
     for (const auto& record : saved.SaveDataObject) kinds.push_back(record.D[0]);
     EXPECT_EQ(kinds, (Texts{"68", "69", "66", "97", "50", "30", "31", "32", "36"}));
     EXPECT_EQ(saved.SaveDataObject[3].D, (Texts{"97", "4", "-1", "0", "0", "1", "0"}));
-    // The content trigger has no volume yet, so its end point is its own position.
-    EXPECT_EQ(saved.SaveDataObject[8].D.back(), content ? "-1,-1.5,-1" : "1,-1,1.5") << "the trigger's end point";
+    EXPECT_EQ(saved.SaveDataObject[8].D.back(), "1,-1,1.5") << "the trigger's end point";
 
     // Loading rebuilt the mechanism data, the registry and the two slots.
     auto& saver = *second.saver;
@@ -154,9 +153,10 @@ TEST_P(MapRoundTrip, SavedLevelLoadsIntoAFreshSceneAndSavesToTheSameTexts) {
     EXPECT_NEAR(saver.MehAktiv.at(3)->SecretPanelSigments[5]->localEulerAngles().x, 90, 1e-3);
     EXPECT_EQ(saver.MehAktiv.at(6)->Dialogs, (std::vector<std::int32_t>{0, 1}));
     EXPECT_EQ(saver.MehAktiv.at(5)->FogDistans, "0.03");
-    if (content) return;
-    auto* volume = second.harness.scene().find("Trigger")->getComponent<leveltest::TestTriggerVolume>();
-    EXPECT_EQ(volume->stretches, 1);
+    // The trigger's volume spans the cells from the trigger to its loaded end point.
+    auto& volume = *second.harness.scene().find("Trigger")->getComponent<level::TriggerScale>();
+    EXPECT_EQ(volume.endPoint->position(), engine::Vector3(1, -1, 1.5f));
+    EXPECT_EQ(volume.trigger->localScale(), engine::Vector3(3, 1.5f, 3.5f));
 }
 
 TEST(MapSaving, FlagNeedsALiveStartAndALiveExit) {
@@ -337,7 +337,8 @@ TEST(MapLoading, FacesAndObjectsSetTheirDataFromTheirRecords) {
     EXPECT_EQ(dataOf(trigger).ID_Mexanizm, 11);
     EXPECT_EQ(dataOf(trigger).TimeDeaktiv, "3");
     EXPECT_EQ(saver.MehAktiv.at(11), nullptr) << "sources are no link targets";
-    EXPECT_LT((trigger.transform().find("VolumeEnd")->position() - Vector3(5, 0, -2)).magnitude(), 1e-5f);
+    const Vector3 end = trigger.getComponent<level::TriggerScale>()->endPoint->position();
+    EXPECT_LT((end - Vector3(5, 0, -2)).magnitude(), 1e-5f);
 }
 
 TEST(MapSaverButtons, SaveOneSwitchesToPlayAndOtherIdsHideTheLoadingPage) {

@@ -3,7 +3,6 @@
 // mesh builder and the settings hub.
 
 #include "level/map/SettingsHub.h"
-#include "level/map/TriggerVolume.h"
 #include "level/wires/WireBuilder.h"
 
 #include "engine/core/Behaviour.h"
@@ -13,15 +12,6 @@
 #include <vector>
 
 namespace leveltest {
-
-class TestTriggerVolume : public engine::Behaviour, public level::TriggerVolume {
-public:
-    engine::Ref<engine::Transform> corner;
-    int stretches = 0;
-
-    engine::Transform* endPoint() const override { return corner.get(); }
-    void StretchToEndPoint() override { ++stretches; }
-};
 
 // Its mesh is the polyline itself: one mesh vertex per added vertex.
 class PolylineBuilder : public level::WireBuilder {

@@ -3,6 +3,7 @@
 #include "TestParts.h"
 
 #include "level/mechanisms/ObjDataSave.h"
+#include "level/mechanisms/TriggerScale.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -120,8 +121,10 @@ void TestTemplates::build(GameObject& root, const level::PropsID& prop) {
         data.spawnObjEndPoint = marker.getComponent<engine::MeshRenderer>();
     }
     if (prop.Name == "Trigger") {
-        auto& volume = root.addComponent<TestTriggerVolume>();
-        volume.corner = &child(root, "VolumeEnd", {1, 1, 1}).transform();
+        auto& volume = root.addComponent<level::TriggerScale>();
+        volume.trigger = &child(root, "Volume", {}).transform();
+        volume.startPoint = &child(root, "StartPoint", {}).transform();
+        volume.endPoint = &child(root, "VolumeEnd", {1, 1, 1}).transform();
     }
 }
 
