@@ -2,11 +2,12 @@
 
 #include <stb_image.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "engine/testing/TempDirectory.h"
 
 namespace {
 
@@ -16,15 +17,10 @@ int run(const std::string& arguments) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A folder of this process's own: other checkouts on the machine run the same test at the same time.
-std::filesystem::path scratch(const std::string& name) {
-    return std::filesystem::path(::testing::TempDir()) / (name + "-" + std::to_string(getpid()));
-}
-
 TEST(GameRun, AScreenshotRunWritesTheFrameAndQuits) {
-    std::filesystem::path dir = scratch("cellgate-screenshot");
-    std::filesystem::remove_all(dir);
-    std::filesystem::path shot = dir / "frame.png";
+    engine::testing::TempDirectory temp;
+    std::filesystem::path dir = temp.path() / "data";
+    std::filesystem::path shot = temp.path() / "frame.png";
     ASSERT_EQ(run("--data-dir " + dir.string() + " --frames 3 --screenshot " + shot.string()), 0);
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 4);
@@ -35,15 +31,14 @@ TEST(GameRun, AScreenshotRunWritesTheFrameAndQuits) {
     EXPECT_EQ(width, 1280);
     EXPECT_EQ(height, 720);
     EXPECT_TRUE(opaque);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(GameRun, HeadlessRunsAndBadArgumentsAreTold) {
-    std::filesystem::path dir = scratch("cellgate-headless");
+    engine::testing::TempDirectory temp;
+    std::filesystem::path dir = temp.path() / "data";
     EXPECT_EQ(run("--headless --frames 2 --data-dir " + dir.string()), 0);
     EXPECT_EQ(run("--screenshot shot.png"), 2);
     EXPECT_EQ(run("--screenshot /nonexistent-folder/shot.png --frames 1 --data-dir " + dir.string()), 1);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/testing/TempDirectory.h"
 
 namespace {
 
@@ -30,10 +31,8 @@ protected:
         return voice;
     }
     void SetUp() override {
-        // One file per case: ctest runs the cases side by side.
-        file = std::filesystem::path(::testing::TempDir()) /
-               (std::string("cellgate-audio-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove(file);
+        // One folder per case: ctest runs the cases side by side, and other checkouts run them too.
+        file = temp.path() / "played.raw";
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
         auto opened = SdlAudioBackend::open();
@@ -53,6 +52,7 @@ protected:
         return samples;
     }
 
+    engine::testing::TempDirectory temp;
     std::filesystem::path file;
     std::unique_ptr<SdlAudioBackend> backend;
 };

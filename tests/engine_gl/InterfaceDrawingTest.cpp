@@ -10,7 +10,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Texture2D.h"
-#include "engine/resources/Resources.h"
+#include "engine/testing/ContentRoot.h"
+#include "engine/testing/TempDirectory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -130,12 +131,13 @@ TEST_F(InterfaceDrawing, SpritesAndRawImagesShowTheirPartOfTheTexture) {
 }
 
 TEST_F(InterfaceDrawing, PicturesByNameComeFromTheResourceFolder) {
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "ui-pictures";
+    engine::testing::TempDirectory temp;
+    const std::filesystem::path& folder = temp.path();
     std::filesystem::create_directories(folder / "Icons");
     // 1 x 2, the top row first as PNG keeps it: red above blue.
     const unsigned char pixels[] = {255, 0, 0, 255, 0, 0, 255, 255};
     ASSERT_TRUE(stbi_write_png((folder / "Icons/Arrow.png").c_str(), 1, 2, 4, pixels, 4));
-    engine::resources::Resources::setRoot(folder);
+    engine::testing::ContentRoot root(folder);
     engine::RawImage& arrow = place("arrow", {0, 0, 40, 80}).addComponent<engine::RawImage>();
     arrow.texture.name = "Icons/Arrow";
     engine::RawImage& missing = place("missing", {100, 0, 20, 20}).addComponent<engine::RawImage>();

@@ -2,8 +2,7 @@
 
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-
-#include "TempDirectory.h"
+#include "engine/testing/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 
 namespace {
 
+using engine::testing::TempDirectory;
 using namespace engine::prefs;
 
 struct MemoryStore {

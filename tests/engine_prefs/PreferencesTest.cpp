@@ -3,13 +3,13 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/testing/Harness.h"
-
-#include "TempDirectory.h"
+#include "engine/testing/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using engine::testing::TempDirectory;
 using namespace engine::prefs;
 
 std::int32_t readBack(const TempDirectory& dir, const char* key) {

@@ -1,8 +1,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 
 #include "engine/core/Log.h"
-
-#include "TempDirectory.h"
+#include "engine/testing/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -16,6 +15,7 @@
 
 namespace {
 
+using engine::testing::TempDirectory;
 using engine::prefs::SqlitePreferenceStore;
 
 std::unique_ptr<SqlitePreferenceStore> reopen(const TempDirectory& directory) {
