@@ -38,7 +38,7 @@ Result<> readOver(std::string_view text, T& record) {
     }
 }
 
-// Reads `text` into a fresh record; keys absent from the text keep the record's defaults.
+// Reads `text` into a fresh record; keys absent from the text keep the record's defaults. Fails as readOver does.
 template <reflect::Reflected T>
 Result<T> read(std::string_view text) {
     try {
