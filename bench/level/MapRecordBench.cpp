@@ -1,12 +1,20 @@
 // Saving and loading a large editor map: 200 sectors (1,400 records) and 1,000 free objects, a third of them
-// sources and gates with wired links, built from the content templates. Aim: each under 20 ms.
+// sources and gates with wired links, built from the content templates (about 410 KB of map record), also at half
+// and twice that size. Aim: each under 20 ms; reading and decoding the record within 3x of a bare simdjson parse of
+// the same text, and all of it linear in the map's size.
 
+#include "bench/common/SideBySide.h"
 #include "level/LevelTypes.h"
+#include "level/map/FaceRecord.h"
 #include "level/map/MapBuildSave.h"
+#include "level/map/ObjectRecord.h"
+#include "level/map/RecordFields.h"
+#include "level/map/SectorRecord.h"
 #include "level/mechanisms/ObjDataSave.h"
 #include "level/props/PropsInfo.h"
 
 #include "engine/core/Log.h"
+#include "engine/json/Record.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
@@ -14,9 +22,13 @@
 #include "engine/testing/Harness.h"
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -57,8 +69,12 @@ struct EditorBench {
     MapBuildSave* saver = nullptr;
 };
 
-void buildLargeMap(EditorBench& bench) {
-    for (int i = 0; i < 200; ++i) {
+// The full map: 200 sectors and 1,000 free objects.
+constexpr int kSectors = 200;
+constexpr int kObjects = 1000;
+
+void buildLargeMap(EditorBench& bench, int sectors = kSectors, int objects = kObjects) {
+    for (int i = 0; i < sectors; ++i) {
         Vector3 centre(static_cast<float>(i % 20) * 4, 0, static_cast<float>(i / 20) * 4);
         engine::resources::Templates::instantiate("_Sector", centre, engine::Quaternion::identity())->setName("_Sector");
     }
@@ -67,7 +83,7 @@ void buildLargeMap(EditorBench& bench) {
     for (int v = 0; v < 8; ++v) wire.push_back({{0, 0, static_cast<float>(v) * 0.5f}, {0, v < 4 ? 1.0f : 0.0f, v < 4 ? 0.0f : 1.0f}});
     level::writeWire(wired, wire);
     wired.F_P = {"0", "0", "3.5"};
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < objects; ++i) {
         Vector3 at(static_cast<float>(i % 40) * 2 + 0.5f, -1.5f, static_cast<float>(i / 40) * 1.5f + 0.3f);
         switch (i % 6) {
         case 0: bench.place("2x2x2", at); break;
@@ -93,14 +109,83 @@ void SaveMap(benchmark::State& state) {
 }
 BENCHMARK(SaveMap)->Unit(benchmark::kMillisecond);
 
-void LoadMap(benchmark::State& state) {
-    std::string map;
-    {
+// Half the full map, the full map and twice it, as (sectors, objects).
+void mapSizes(benchmark::internal::Benchmark* benchmark) {
+    for (int times : {1, 2, 4}) benchmark->Args({kSectors * times / 2, kObjects * times / 2});
+}
+
+// The saved map record of that many sectors and free objects, built once per size.
+const std::string& savedMap(int sectors, int objects) {
+    static std::map<std::pair<int, int>, std::string> saved;
+    std::string& map = saved[{sectors, objects}];
+    if (map.empty()) {
         EditorBench source;
-        buildLargeMap(source);
+        buildLargeMap(source, sectors, objects);
         source.saver->saveFast();
         map = source.saver->SaveLevel;
     }
+    return map;
+}
+
+// Every record of the map read as the loader reads it before building: sector origins, faces and free objects with
+// their links. Returns how many records read, so none of it is optimised away.
+std::size_t decodeRecords(const level::SaveDataJSON& map, const level::PropsTable& props) {
+    using Kind = level::PropsID::OPTIONS;
+    std::size_t read = 0;
+    for (const level::SaveDataWalls& sector : map.SaveDataWall) {
+        for (const level::SaveDataObject& record : sector.W) {
+            level::RecordFields fields(record, "sector");
+            auto id = fields.integer(0);
+            if (!id) continue;
+            if (*id == 0) {
+                read += level::readSectorOrigin(fields).has_value();
+                continue;
+            }
+            for (const level::PropsID* prop : props.findById(*id))
+                if (prop->opt == Kind::Wall || prop->opt == Kind::WallAktiv)
+                    read += level::readFaceRecord(fields, *prop).has_value();
+        }
+    }
+    for (const level::SaveDataObject& record : map.SaveDataObject) {
+        level::RecordFields fields(record, "object");
+        auto id = fields.integer(0);
+        if (!id) continue;
+        for (const level::PropsID* prop : props.findById(*id))
+            if (level::isFreeObjectKind(prop->opt)) read += level::readObjectRecord(fields, *prop).has_value();
+    }
+    return read;
+}
+
+// Reading the map record and decoding every record, links included, beside a bare simdjson parse of the same text
+// (which leaves the links, texts inside the record, unparsed).
+void MapReadAndDecode(benchmark::State& state) {
+    const std::string& map = savedMap(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const level::PropsTable props = level::loadPropsInfo();
+    const simdjson::padded_string padded(map);
+    simdjson::dom::parser parser;
+    std::size_t decoded = 0;
+    bench::sideBySide(
+        state,
+        [&] {
+            auto read = engine::json::read<level::SaveDataJSON>(map);
+            if (!read) state.SkipWithError(read.error().c_str());
+            decoded = decodeRecords(read.value(), props);
+            benchmark::DoNotOptimize(decoded);
+        },
+        [&] {
+            simdjson::dom::element root;
+            if (parser.parse(padded).get(root) != simdjson::SUCCESS) state.SkipWithError("simdjson refused the map");
+            benchmark::DoNotOptimize(root);
+        });
+    state.counters["records"] = static_cast<double>(decoded);
+    state.counters["KB"] = static_cast<double>(map.size()) / 1024;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * map.size()));
+}
+BENCHMARK(MapReadAndDecode)->Apply(mapSizes)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+// The whole load: reading, decoding and building every sector and object in a fresh editor scene.
+void LoadMap(benchmark::State& state) {
+    const std::string& map = savedMap(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
         auto bench = std::make_unique<EditorBench>();
@@ -113,7 +198,9 @@ void LoadMap(benchmark::State& state) {
         bench.reset();
         state.ResumeTiming();
     }
+    state.counters["KB"] = static_cast<double>(map.size()) / 1024;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * map.size()));
 }
-BENCHMARK(LoadMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadMap)->Apply(mapSizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

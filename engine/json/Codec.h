@@ -2,17 +2,23 @@
 // How each field type is written to and read from JSON. A module adds a type by specialising Codec<T> with
 //     static void write(JsonWriter&, const T&);
 //     template <class Json> static bool read(const Json&, T& value, ReadContext&);
-// where read changes `value` only as far as it gets and reports a failure through the context.
+// where read changes `value` only as far as it gets and reports a failure through the context. `Json` is a parsed
+// nlohmann::json or ordered_json, or a DomValue of the fast record reader; codecs look members up through
+// findMember so that both serve.
 
 #include "engine/json/JsonWriter.h"
 #include "engine/json/ReadContext.h"
 #include "engine/reflect/Reflect.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <concepts>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,6 +26,27 @@ namespace engine::json {
 
 template <class T>
 struct Codec;
+
+// The text of a parsed string value.
+template <class Json>
+std::string_view textOf(const Json& string) {
+    return string.template get_ref<const std::string&>();
+}
+
+// The value under `key` in a parsed object, or null when it has none.
+template <class Json>
+const Json* findMember(const Json& object, std::string_view key) {
+    auto found = object.find(key);
+    return found == object.end() ? nullptr : &*found;
+}
+
+// The value under each of `keys` in a parsed object, null for each key it does not have.
+template <class Json, std::size_t N>
+std::array<const Json*, N> findMembers(const Json& object, const std::array<std::string_view, N>& keys) {
+    std::array<const Json*, N> found{};
+    for (std::size_t i = 0; i < N; ++i) found[i] = findMember(object, keys[i]);
+    return found;
+}
 
 template <>
 struct Codec<bool> {
@@ -77,7 +104,7 @@ struct Codec<std::string> {
     template <class Json>
     static bool read(const Json& json, std::string& value, ReadContext& context) {
         if (!json.is_string()) return context.fail("expected a string");
-        value = json.template get_ref<const std::string&>();
+        value.assign(textOf(json));
         return true;
     }
 };
@@ -95,11 +122,16 @@ struct Codec<std::vector<T>> {
         if (!json.is_array()) return context.fail("expected an array");
         std::vector<T> items;
         items.reserve(json.size());
-        for (std::size_t i = 0; i < json.size(); ++i) {
-            auto scope = context.enterIndex(i);
-            T item{};
-            if (!Codec<T>::read(json[i], item, context)) return false;
-            items.push_back(std::move(item));
+        for (const auto& element : json) {
+            auto scope = context.enterIndex(items.size());
+            if constexpr (std::is_same_v<T, bool>) {
+                bool item = false;  // a vector<bool> element is no bool&
+                if (!Codec<bool>::read(element, item, context)) return false;
+                items.push_back(item);
+            } else {
+                // Read in place; on a failure the whole list is dropped anyway.
+                if (!Codec<T>::read(element, items.emplace_back(), context)) return false;
+            }
         }
         list = std::move(items);
         return true;
@@ -122,12 +154,14 @@ struct Codec<T> {
     template <class Json>
     static bool read(const Json& json, T& record, ReadContext& context) {
         if (!json.is_object()) return context.fail("expected an object");
+        static constexpr auto names = reflect::fieldNames<T>();
+        const auto members = findMembers(json, names);
         bool ok = true;
+        std::size_t index = 0;
         reflect::forEachField<T>([&](const auto& field) {
             using Value = typename std::decay_t<decltype(field)>::ValueType;
-            if (!ok) return;
-            auto found = json.find(field.name);
-            if (found == json.end()) return;
+            const auto& found = members[index++];
+            if (!ok || !found) return;
             auto scope = context.enterKey(field.name);
             ok = field.update(record, [&](Value& value) { return Codec<Value>::read(*found, value, context); });
         });

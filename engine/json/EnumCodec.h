@@ -35,13 +35,13 @@ struct Codec<T> {
     template <class Json>
     static bool read(const Json& json, T& value, ReadContext& context) {
         if (!json.is_string()) return context.fail("expected one of " + allowed());
-        const auto& text = json.template get_ref<const std::string&>();
+        const std::string_view text = textOf(json);
         for (const auto& [name, named] : EnumNames<T>::list)
             if (name == text) {
                 value = named;
                 return true;
             }
-        return context.fail("\"" + text + "\" is not one of " + allowed());
+        return context.fail("\"" + std::string(text) + "\" is not one of " + allowed());
     }
 
 private:

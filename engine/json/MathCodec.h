@@ -12,6 +12,7 @@
 #include "engine/math/Vector4.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -71,13 +72,22 @@ struct Codec<T> {
     template <class Json>
     static bool read(const Json& json, T& value, ReadContext& context) {
         if (!json.is_object()) return context.fail("expected an object");
-        for (const auto& [name, member] : FloatComponents<T>::list) {
-            auto found = json.find(name);
-            if (found == json.end()) continue;
-            auto scope = context.enterKey(name);
-            if (!Codec<float>::read(*found, value.*member, context)) return false;
+        static constexpr auto names = componentNames();
+        const auto found = findMembers(json, names);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (!found[i]) continue;
+            auto scope = context.enterKey(names[i]);
+            if (!Codec<float>::read(*found[i], value.*FloatComponents<T>::list[i].second, context)) return false;
         }
         return true;
+    }
+
+private:
+    static constexpr auto componentNames() {
+        constexpr auto& list = FloatComponents<T>::list;
+        std::array<std::string_view, list.size()> names{};
+        for (std::size_t i = 0; i < list.size(); ++i) names[i] = list[i].first;
+        return names;
     }
 };
 

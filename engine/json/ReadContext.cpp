@@ -3,20 +3,32 @@
 namespace engine::json {
 
 ReadContext::Scope ReadContext::enterKey(std::string_view name) {
-    std::size_t length = path_.size();
-    if (!path_.empty()) path_ += '.';
-    path_ += name;
-    return Scope(*this, length);
+    steps_.push_back({name, 0, false});
+    return Scope(*this);
 }
 
 ReadContext::Scope ReadContext::enterIndex(std::size_t index) {
-    std::size_t length = path_.size();
-    path_ += '[' + std::to_string(index) + ']';
-    return Scope(*this, length);
+    steps_.push_back({{}, index, true});
+    return Scope(*this);
+}
+
+std::string ReadContext::place() const {
+    std::string path;
+    for (const Step& step : steps_) {
+        if (step.isIndex) {
+            path += '[' + std::to_string(step.index) + ']';
+            continue;
+        }
+        if (!path.empty()) path += '.';
+        path += step.key;
+    }
+    return path;
 }
 
 bool ReadContext::fail(std::string_view what) {
-    if (reason_.empty()) reason_ = path_.empty() ? std::string(what) : path_ + ": " + std::string(what);
+    if (!reason_.empty()) return false;
+    const std::string path = place();
+    reason_ = path.empty() ? std::string(what) : path + ": " + std::string(what);
     return false;
 }
 

@@ -3,26 +3,28 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::json {
 
-// The place a reader has reached inside a document ("SaveDataWall[0].W[1].D[3]") and the first failure there.
+// The place a reader has reached inside a document ("SaveDataWall[0].W[1].D[3]") and the first failure there. The
+// place is kept as a list of steps and spelled out only on a failure, so reading a large document builds no text.
 class ReadContext {
 public:
-    // Restores the path when the reader leaves the key or element.
+    // Restores the place when the reader leaves the key or element.
     class Scope {
     public:
-        ~Scope() { context_.path_.resize(length_); }
+        ~Scope() { context_.steps_.pop_back(); }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
     private:
         friend class ReadContext;
-        Scope(ReadContext& context, std::size_t length) : context_(context), length_(length) {}
+        explicit Scope(ReadContext& context) : context_(context) {}
         ReadContext& context_;
-        std::size_t length_;
     };
 
+    // `name` must stay valid until the scope ends (a key of the record's registration or of the parsed document).
     [[nodiscard]] Scope enterKey(std::string_view name);
     [[nodiscard]] Scope enterIndex(std::size_t index);
 
@@ -33,7 +35,15 @@ public:
     const std::string& reason() const { return reason_; }
 
 private:
-    std::string path_;
+    struct Step {
+        std::string_view key;
+        std::size_t index = 0;
+        bool isIndex = false;  // an element of a list rather than a key
+    };
+
+    std::string place() const;
+
+    std::vector<Step> steps_;
     std::string reason_;
 };
 

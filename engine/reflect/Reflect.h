@@ -22,7 +22,9 @@
 #include "engine/reflect/Field.h"
 #include "engine/reflect/Property.h"
 
+#include <array>
 #include <cstddef>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
@@ -36,6 +38,13 @@ concept Reflected = requires { typename T::ReflectedType; } && std::is_same_v<ty
 template <Reflected T, class Visitor>
 constexpr void forEachField(Visitor&& visit) {
     std::apply([&](const auto&... fields) { (visit(fields), ...); }, T::reflectedFields());
+}
+
+// The keys of T's entries in declaration order.
+template <Reflected T>
+constexpr auto fieldNames() {
+    return std::apply([](const auto&... fields) { return std::array<std::string_view, sizeof...(fields)>{fields.name...}; },
+                      T::reflectedFields());
 }
 
 template <Reflected T>

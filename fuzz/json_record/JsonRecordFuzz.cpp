@@ -1,5 +1,5 @@
-// Damaged record texts for the JSON record reader: it must fail cleanly, leave the target alone on failure, and
-// whatever it accepts must write, read and write again to the same bytes.
+// Damaged record texts for the JSON record reader: it must fail cleanly, leave the target alone on failure, read
+// exactly as the slower tree reader does, and whatever it accepts must write, read and write again to the same bytes.
 
 #include "engine/json/Record.h"
 #include "tests/engine_json/TestRecords.h"
@@ -23,7 +23,13 @@ void check(std::string_view text, const T& existing) {
 
     T record = existing;
     const std::string before = engine::json::write(record);
-    if (!engine::json::readOver(text, record) && engine::json::write(record) != before) std::abort();
+    const engine::Result<> status = engine::json::readOver(text, record);
+    if (!status && engine::json::write(record) != before) std::abort();
+
+    T tree = existing;
+    const engine::Result<> treeStatus = engine::json::detail::readOverTree(text, tree);
+    if (status.ok() != treeStatus.ok() || status.error() != treeStatus.error()) std::abort();
+    if (engine::json::write(tree) != engine::json::write(record)) std::abort();
 }
 
 }  // namespace

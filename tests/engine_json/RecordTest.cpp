@@ -191,4 +191,73 @@ TEST(RecordRead, WrongTypesInAMixedRecord) {
     }
 }
 
+TEST(RecordRead, FastReaderAgreesWithTheTreeReader) {
+    // Texts at the edges where the two parsers differ: the fast one refuses numbers beyond 64 bits, a byte order
+    // mark and deep nesting outright, and keeps repeated keys side by side.
+    const std::string nested64 = std::string(R"({"x":)") + std::string(63, '[') + std::string(63, ']') + "}";
+    const std::string nested65 = std::string(R"({"x":)") + std::string(64, '[') + std::string(64, ']') + "}";
+    const std::string texts[] = {
+        R"({"value":100000000000000000000,"count":7})",
+        R"({"values":[1e2,-0,0.5e-3,123456789012345678901234567890]})",
+        R"({"seconds":9223372036854775807,"count":4294967295})",
+        R"({"seconds":9223372036854775808})",
+        R"({"small":"x","small":3})",
+        R"({"small":3,"small":"x"})",
+        R"({"flags":[true],"flags":[false,false]})",
+        "\xEF\xBB\xBF{\"count\":2}",
+        R"({"values":[1,2,]})",
+        R"({"value":1e400})",
+        R"({"D":["\u0000","\udc00"]})",
+        R"({"D":["\ud83d\ude00"]})",
+        nested64,
+        nested65,
+    };
+    for (const std::string& text : texts) {
+        Scalars fast{1, 2, 3, 0.5f, {1.5f}, {true}};
+        Scalars tree = fast;
+        const auto fastStatus = json::readOver(text, fast);
+        const auto treeStatus = json::detail::readOverTree(text, tree);
+        EXPECT_EQ(fastStatus.ok(), treeStatus.ok()) << text;
+        EXPECT_EQ(fastStatus.error(), treeStatus.error()) << text;
+        EXPECT_EQ(json::write(fast), json::write(tree)) << text;
+
+        Entry fastEntry{{"keep"}};
+        Entry treeEntry = fastEntry;
+        EXPECT_EQ(json::readOver(text, fastEntry).error(), json::detail::readOverTree(text, treeEntry).error());
+        EXPECT_EQ(json::write(fastEntry), json::write(treeEntry)) << text;
+    }
+}
+
+TEST(RecordRead, RepeatedKeyCountsOnlyWithItsLastValue) {
+    auto read = json::read<Swatch>(R"({"SwatchNumber":"bad","SwatchColor":{"r":1,"r":0.5},"SwatchNumber":3})");
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(read.value().SwatchNumber, 3);
+    EXPECT_EQ(read.value().SwatchColor.r, 0.5f);
+    auto over = json::read<Swatch>(R"({"SwatchColor":{"g":1},"SwatchColor":{"b":1}})");
+    ASSERT_TRUE(over);
+    EXPECT_EQ(json::write(over.value()), R"({"SwatchNumber":0,"SwatchColor":{"r":0.0,"g":0.0,"b":1.0,"a":0.0}})");
+}
+
+TEST(RecordRead, NestingLimitIsSixtyFourLevels) {
+    auto nested = [](int levels) {
+        return std::string(R"({"SaveDataWall":)") + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+    };
+    Entry ignoresTheKey;
+    EXPECT_TRUE(json::readOver(nested(64), ignoresTheKey));
+    MapRecord record;
+    EXPECT_EQ(json::readOver(nested(64), record).error(), "SaveDataWall[0]: expected an object");
+    EXPECT_NE(json::readOver(nested(65), record).error().find("nested deeper than 64"), std::string::npos);
+}
+
+TEST(RecordRead, ARecordReadWhileADocumentIsOpenLeavesThatDocumentIntact) {
+    const json::DomDocument open(R"({"D":["first","second"]})");
+    ASSERT_TRUE(open.root());
+    auto other = json::read<Entry>(R"({"D":["other"]})");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other.value().D, std::vector<std::string>{"other"});
+    Entry first;
+    ASSERT_TRUE(json::detail::readDocument(*open.root(), first));
+    EXPECT_EQ(first.D, (std::vector<std::string>{"first", "second"}));
+}
+
 }  // namespace
