@@ -18,6 +18,7 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Resources.h"
+#include "editor/EditorTypes.h"
 #include "level/LevelTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     engine::registerAnimTypes();
     engine::registerInputTypes();
     level::registerComponentTypes();
+    editor::registerComponentTypes();
     play::registerComponentTypes();
     navigation::registerComponentTypes();
     if (line->bakeNavigation) {

@@ -29,6 +29,7 @@ SurfaceStyle SurfaceStyle::of(const Material* material) {
     style.transparent = material->renderQueue() > kTransparentAbove;
     std::string_view tintName = shader == kHighlightShader ? "_Color0" : "_Color";
     if (material->hasProperty(tintName)) style.tint = material->getColor(tintName);
+    if (shader == kHighlightShader && material->hasProperty("_Opacity")) style.tint.a = material->getFloat("_Opacity");
     if (style.portalView) style.closedImage = material->getFloat("_CutofColor");
     style.dissolve = material->getFloat("_Cutoff");
     return style;

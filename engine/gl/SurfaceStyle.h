@@ -4,7 +4,9 @@
 //   lit          forward lighting, except for the unlit shader families ("Unlit/", "UI/", "Sprites/",
 //                "Particles/", "Skybox/") and the editor's highlight "Custom/Selection"
 //   transparent  a render queue above 2500: blended, drawn after the opaque queues, far to near
-//   tint         "_Color0" for the highlight, else "_Color"; white where the material sets none
+//   tint         "_Color0" for the highlight, else "_Color"; white where the material sets none. A highlight
+//                material that sets "_Opacity" is drawn with that alpha, whatever its colour's alpha (the
+//                placement ghosts are tinted with colours of alpha 0 and stay see-through)
 //   portal view  a material with "_CutofColor" shows its main texture as a view of the screen (sampled at
 //                the pixel's screen position), blended towards the tint (the closed image) by that value;
 //                unlit, since the view is lit already

@@ -1,6 +1,12 @@
 #include "level/props/PropsID.h"
 
+#include "level/props/PropPicker.h"
+
 namespace level {
+
+void PropsID::GetPreview() const {
+    if (PropPicker* picker = PropPicker::found()) picker->LoadPreview(*this);
+}
 
 std::string_view optionName(PropsID::OPTIONS option) {
     switch (option) {

@@ -39,6 +39,9 @@ struct PropsID {
     bool FlyBuilding = false;         // is placed in the air only
     bool removePreviev = false;       // the ghost goes after each placement
 
+    // Chooses this prop for placement in the editor; nothing while no placement tool lives.
+    void GetPreview() const;
+
     ENGINE_REFLECT(PropsID, Name, ID, opt, pol, potolok, stena, vezde, sector_position, vorls_vs_sector, aktiv,
                    rotation, FlyAndWallBuilding, FlyBuilding, removePreviev)
 };

@@ -34,10 +34,12 @@ protected:
     static constexpr int kWidth = 160;
     static constexpr int kHeight = 120;
 
-    void SetUp() override {
+    void SetUp() override { openWindow(kWidth, kHeight); }
+    // Opens the hidden window the scene draws into.
+    void openWindow(int width, int height) {
         engine::gl::GlWindow::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
+        options.width = width;
+        options.height = height;
         options.hidden = true;
         auto created = engine::gl::GlRenderBackend::create(options);
         ASSERT_TRUE(created) << created.error();

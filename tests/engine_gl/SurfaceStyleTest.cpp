@@ -44,6 +44,13 @@ TEST(SurfaceStyle, TintComesFromTheShadersColourOrWhite) {
     highlight.setColor(Color::red());
     highlight.setColor("_Color0", Color(241 / 255.0f, 20 / 255.0f, 0, 127 / 255.0f));
     EXPECT_EQ(SurfaceStyle::of(&highlight).tint, Color(241 / 255.0f, 20 / 255.0f, 0, 127 / 255.0f));
+
+    Material ghost("Custom/Selection");
+    ghost.setColor("_Color0", Color(0, 149 / 255.0f, 27 / 255.0f, 0));
+    ghost.setFloat("_Opacity", 0.5f);
+    EXPECT_EQ(SurfaceStyle::of(&ghost).tint, Color(0, 149 / 255.0f, 27 / 255.0f, 0.5f));
+    plain.setFloat("_Opacity", 0.5f);
+    EXPECT_EQ(SurfaceStyle::of(&plain).tint, Color::red()) << "only the highlight reads it";
 }
 
 TEST(SurfaceStyle, PortalViewAndDissolveFollowTheirParameters) {

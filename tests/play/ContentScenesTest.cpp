@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "editor/EditorTypes.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/HeadlessRenderBackend.h"
@@ -38,7 +40,9 @@ protected:
         engine::prefs::Preferences::install(h.runtime(), std::move(memory));
         engine::registerUiTypes();
         engine::registerRenderTypes();
+        engine::registerPhysicsTypes();
         level::registerComponentTypes();
+        editor::registerComponentTypes();  // scene "Building" holds the editor
         play::registerComponentTypes();
         engine::resources::SceneLoader::install(h.runtime().scenes());
         engine::RenderSystem::current().headless()->setResolution(2400, 1080, true);

@@ -1,0 +1,24 @@
+#include "editor/EditorTypes.h"
+
+#include "editor/placement/Building.h"
+#include "editor/placement/BuildingButton.h"
+#include "editor/placement/BuildingPreview.h"
+#include "editor/placement/PoleControllerBuild.h"
+#include "editor/placement/SecretPanelSettings.h"
+#include "editor/placement/TriggerScalePreview.h"
+
+#include "engine/resources/ComponentTypes.h"
+
+namespace editor {
+
+void registerComponentTypes() {
+    using engine::resources::ComponentTypes;
+    ComponentTypes::add<Building>("Building");
+    ComponentTypes::add<BuildingButton>("BuildingButton");
+    ComponentTypes::add<BuildingPreview>("BuildingPreview");
+    ComponentTypes::add<PoleControllerBuild>("PoleControllerBuild");
+    ComponentTypes::add<SecretPanelSettings>("SecretPanelSettings");
+    ComponentTypes::add<TriggerScalePreview>("TriggerScalePreview");
+}
+
+}  // namespace editor

@@ -1,0 +1,86 @@
+#include "editor/placement/BuildingButton.h"
+
+#include "editor/placement/Building.h"
+#include "editor/placement/SecretPanelSettings.h"
+#include "level/map/MapBuildSave.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+#include <functional>
+#include <map>
+#include <string_view>
+
+namespace editor {
+
+namespace {
+
+using Operation = void (Building::*)();
+
+const std::map<std::string, Operation, std::less<>>& operations() {
+    static const std::map<std::string, Operation, std::less<>> table{
+        {"bild", &Building::bild},
+        {"DestroyPreview", &Building::DestroyPreview},
+        {"DeletOFF", &Building::DeletOFF},
+        {"DeletON", &Building::DeletON},
+        {"sectordistroi", &Building::sectordistroi},
+        {"Settings", &Building::Settings},
+        {"Toggle", &Building::Toggle},
+        {"Menu_load", &Building::Menu_load},
+        {"flyBuildingAktiv", &Building::flyBuildingAktiv},
+        {"flyBuildingDeaktiv", &Building::flyBuildingDeaktiv},
+        {"TargetRotationleft", &Building::TargetRotationleft},
+        {"TargetRotationrighet", &Building::TargetRotationrighet},
+        {"TargetRotationUP", &Building::TargetRotationUP},
+        {"TargetRotationrDown", &Building::TargetRotationrDown},
+        {"TargetRotationFORWARD", &Building::TargetRotationFORWARD},
+        {"TargetRotationrBACK", &Building::TargetRotationrBACK},
+    };
+    return table;
+}
+
+constexpr std::string_view kFlipSegment = "Aktiv";
+constexpr std::string_view kChooseProp = "GetPreview";
+
+}  // namespace
+
+void BuildingButton::awake() {
+    if (!operation.empty() && operation != kFlipSegment && operation != kChooseProp && !operations().contains(operation))
+        engine::Log::error("The button \"" + gameObject().name() + "\" names no editor operation \"" + operation +
+                           "\"");
+    engine::Button* button = getComponent<engine::Button>();
+    if (!button) return;
+    button_ = button;
+    click_ = button->onClick.subscribe([this] { press(); });
+}
+
+void BuildingButton::onDestroy() {
+    if (engine::Button* button = button_.get()) button->onClick.unsubscribe(click_);
+}
+
+void BuildingButton::press() const {
+    for (const auto& shown : show)
+        if (engine::GameObject* object = shown.get()) object->setActive(true);
+    for (const auto& hidden : hide)
+        if (engine::GameObject* object = hidden.get()) object->setActive(false);
+    // Last: an operation may unload the scene, and this button with it.
+    runOperation();
+}
+
+void BuildingButton::runOperation() const {
+    Building* tool = Building::_building.get();
+    if (!tool) return;
+    if (operation == kFlipSegment) {
+        if (auto* panel = tool->getComponent<SecretPanelSettings>()) panel->Aktiv(id);
+        return;
+    }
+    if (operation == kChooseProp) {
+        const level::MapBuildSave* save = level::MapBuildSave::mapBuildSave.get();
+        const level::PropsID* chosen = save ? save->Props.findByName(prop) : nullptr;
+        if (chosen) chosen->GetPreview();
+        return;
+    }
+    if (auto found = operations().find(operation); found != operations().end()) (tool->*found->second)();
+}
+
+}  // namespace editor

@@ -1,0 +1,127 @@
+// The content scene "Building": it loads the chosen map on entry, its palette and tool buttons reach the
+// placement tool, and the saver writes what was built.
+
+#include "level/map/MapBuildSave.h"
+#include "level/map/MapKeys.h"
+#include "editor/placement/Building.h"
+
+#include "engine/core/Scene.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/resources/SceneLoader.h"
+#include "engine/resources/Templates.h"
+#include "engine/testing/Harness.h"
+#include "engine/ui/Button.h"
+#include "play/PlayTypes.h"
+#include "play/settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace placementtest {
+namespace {
+
+using engine::Vector3;
+
+class BuildingScene : public ::testing::Test {
+protected:
+    engine::testing::Harness h;
+    engine::prefs::MemoryPreferenceStore* store = nullptr;
+    level::MapKeys keys = level::MapKeys::of(1, 3);
+
+    void SetUp() override {
+        auto memory = std::make_unique<engine::prefs::MemoryPreferenceStore>();
+        store = memory.get();
+        engine::prefs::Preferences::install(h.runtime(), std::move(memory));
+        play::registerComponentTypes();
+        engine::resources::SceneLoader::install(h.runtime().scenes());
+        play::Settings::writeDefaults();
+        store->setInt("MapPackTarget", 1);
+        store->setInt("TargetMapID", 3);
+    }
+
+    void enter() {
+        h.runtime().scenes().loadScene("Building");
+        ASSERT_EQ(h.scene().name(), "Building");
+        h.step(0.02f);
+    }
+
+    void press(const std::string& path) {
+        engine::GameObject* object = h.scene().find(path);
+        ASSERT_NE(object, nullptr) << path;
+        ASSERT_TRUE(object->activeInHierarchy()) << path;
+        object->getComponent<engine::Button>()->onClick.raise();
+    }
+
+    bool shown(const std::string& path) {
+        engine::GameObject* object = h.scene().find(path);
+        return object && object->activeInHierarchy();
+    }
+
+    void aim(Vector3 position, Vector3 euler) {
+        engine::Camera::main()->transform().setPositionAndRotation(position, engine::Quaternion::euler(euler));
+        h.step(0.02f);
+        h.step(0.02f);
+    }
+};
+
+TEST_F(BuildingScene, TheButtonsPlaceAndDeleteAndTheMapIsLoadedOnEntryAndSaved) {
+    enter();
+    ASSERT_TRUE(editor::Building::_building);
+    ASSERT_TRUE(level::MapBuildSave::mapBuildSave);
+    EXPECT_TRUE(h.logs().empty()) << h.logs().front().text;
+    EXPECT_FLOAT_EQ(engine::RenderSettings::of(h.scene()).fogDensity(), 0.02f);
+    engine::Camera& camera = *engine::Camera::main();
+    const int meh = 1 << 10;
+    camera.setCullingMask(camera.cullingMask() & ~meh);
+    press("Canvas/UIDefolt/Toggle");
+    press("Canvas/UIDefolt/Toggle");
+    EXPECT_NE(camera.cullingMask() & meh, 0) << "the toggle only ever shows the layer";
+    // A one-room map to enter with.
+    engine::GameObject* room = engine::resources::Templates::instantiate("_Sector", {}, engine::Quaternion::identity());
+    room->setName("_Sector");
+    level::MapBuildSave::mapBuildSave->saveFast();
+    ASSERT_FALSE(store->getString(keys.Save).empty());
+
+    h.runtime().scenes().loadScene("Building");
+    h.step(0.02f);
+    ASSERT_EQ(h.scene().findAllWithTag("Sector").size(), 1u) << "the saver loads the chosen map on entry";
+    for (const level::PropsID& prop : level::MapBuildSave::mapBuildSave->Props.entries())
+        EXPECT_NE(h.scene().find("Canvas/UIDefolt/Components/" + prop.Name), nullptr) << "a button for " << prop.Name;
+
+    press("Canvas/UIDefolt/Components/Button1");
+    EXPECT_TRUE(editor::Building::_building->target);
+    EXPECT_TRUE(shown("Canvas/UIBuild"));
+    EXPECT_FALSE(shown("Canvas/UIDefolt"));
+    aim({0.5f, 0, 0.5f}, {90, 0, 0});
+    EXPECT_TRUE(shown("Canvas/UIBuild/Build"));
+    EXPECT_TRUE(shown("Canvas/UIBuild/RotationLeft"));
+    press("Canvas/UIBuild/RotationLeft");
+    EXPECT_EQ(editor::Building::_building->ugol, 90);
+    press("Canvas/UIBuild/Build");
+    EXPECT_NE(h.scene().find("Button1"), nullptr);
+    press("Canvas/UIBuild/Cancel");
+    EXPECT_FALSE(editor::Building::_building->target);
+    EXPECT_TRUE(shown("Canvas/UIDefolt"));
+
+    aim({0.5f, 0, 0.5f}, {90, 0, 0});
+    press("Canvas/UIDefolt/Delete");
+    EXPECT_TRUE(shown("Canvas/UIDelete"));
+    EXPECT_EQ(editor::Building::_building->destroi.get(), h.scene().find("Button1"));
+    press("Canvas/UIDelete/Remove");
+    h.step(0.02f);
+    EXPECT_EQ(h.scene().find("Button1"), nullptr);
+    press("Canvas/UIDelete/Back");
+    EXPECT_FALSE(editor::Building::_building->DeleteMode);
+    EXPECT_TRUE(shown("Canvas/UIDefolt"));
+
+    press("Canvas/UIDefolt/Menu");
+    h.step(0.02f);
+    EXPECT_EQ(h.scene().name(), "Menu") << "straight to the menu";
+}
+
+}  // namespace
+}  // namespace placementtest

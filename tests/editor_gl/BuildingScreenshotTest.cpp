@@ -1,0 +1,123 @@
+// The editor scene "Building" as a person sees it: a room placed with the tool, and the ghost of the next prop on
+// its floor, drawn by the GL backend.
+
+#include "tests/engine_gl/GlScene.h"
+
+#include "editor/EditorTypes.h"
+#include "editor/placement/Building.h"
+#include "level/LevelTypes.h"
+
+#include "engine/core/Scene.h"
+#include "engine/gl/Screenshot.h"
+#include "engine/math/Color32.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SceneLoader.h"
+#include "engine/resources/Templates.h"
+#include "engine/testing/Harness.h"
+#include "engine/testing/TempDirectory.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiTypes.h"
+#include "play/PlayTypes.h"
+#include "play/settings/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using engine::Vector3;
+
+class BuildingScreenshot : public gltest::GlScene {
+protected:
+    static constexpr int kScreenWidth = 640;
+    static constexpr int kScreenHeight = 360;
+
+    void SetUp() override {
+        openWindow(kScreenWidth, kScreenHeight);
+        h.runtime().system<engine::EventSystem>().setScreenSize({float(kScreenWidth), float(kScreenHeight)});
+        if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
+        engine::prefs::Preferences::install(h.runtime(), std::make_unique<engine::prefs::MemoryPreferenceStore>());
+        engine::registerRenderTypes();
+        engine::registerPhysicsTypes();
+        engine::registerUiTypes();
+        level::registerComponentTypes();
+        editor::registerComponentTypes();
+        play::registerComponentTypes();
+        engine::resources::SceneLoader::install(h.runtime().scenes());
+        play::Settings::writeDefaults();
+    }
+
+    void press(const std::string& path) {
+        engine::GameObject* object = h.scene().find(path);
+        ASSERT_NE(object, nullptr) << path;
+        object->getComponent<engine::Button>()->onClick.raise();
+    }
+
+    void aim(Vector3 position, Vector3 euler) {
+        engine::Camera::main()->transform().setPositionAndRotation(position, engine::Quaternion::euler(euler));
+        h.step(0.02f);
+        h.step(0.02f);
+    }
+
+    // The screen pixel of a world point as the main camera draws it; black, with a failure, off the screen.
+    engine::Color32 seen(Vector3 world) {
+        const Vector3 at = engine::Camera::main()->worldToScreenPoint(world);
+        const int x = static_cast<int>(at.x);
+        const int y = static_cast<int>(at.y);
+        if (x < 0 || y < 0 || x >= backend().screenWidth() || y >= backend().screenHeight()) {
+            ADD_FAILURE() << "(" << x << ", " << y << ") is off the screen";
+            return {};
+        }
+        return pixel(x, y);
+    }
+};
+
+TEST_F(BuildingScreenshot, ShowsARoomPlacedWithTheToolAndTheGhostOfTheNextProp) {
+    h.runtime().scenes().loadScene("Building");
+    h.step(0.02f);
+    ASSERT_EQ(h.scene().name(), "Building");
+    engine::GameObject* first = engine::resources::Templates::instantiate("_Sector", {}, engine::Quaternion::identity());
+    ASSERT_NE(first, nullptr);
+    first->setName("_Sector");
+
+    // A second room on the far wall of the first, placed through the palette and the place button.
+    press("Canvas/UIDefolt/Components/_Sector");
+    aim({0, 0, 0}, {0, 0, 0});
+    press("Canvas/UIBuild/Build");
+    press("Canvas/UIBuild/Cancel");
+    ASSERT_EQ(h.scene().findAllWithTag("Sector").size(), 2u);
+
+    // Standing in the new room, a cube's ghost on its floor.
+    press("Canvas/UIDefolt/Components/Cube");
+    aim({0, 1.5f, 2.3f}, {60, 0, 0});
+    ASSERT_TRUE(editor::Building::_building->target);
+    ASSERT_TRUE(editor::Building::_building->target->vspomogatel);
+    h.step(0.02f);
+
+    const std::vector<std::uint8_t> screen = backend().readScreen();
+    const engine::testing::TempDirectory folder;
+    const auto shot = folder.path() / "building-scene.png";
+    EXPECT_TRUE(engine::gl::Screenshot::writePng(shot.string(), backend().screenWidth(), backend().screenHeight(),
+                                                 screen));
+    const engine::Color32 ghost = seen(editor::Building::_building->target->transform().find("Body")->position());
+    EXPECT_GT(ghost.g, ghost.r + 30) << "the free ghost is tinted green";
+    EXPECT_GT(ghost.g, ghost.b + 30);
+    // The floor of the room placed with the tool: drawn grey, not the clear colour.
+    const engine::Color32 floor = seen({-1.5f, -2, 3});
+    const engine::Color32 clear(engine::Color(0.05f, 0.06f, 0.08f, 1));
+    EXPECT_NE(floor, clear);
+    EXPECT_GT(int(floor.r) + int(floor.g) + int(floor.b), 3 * 8);
+    EXPECT_LT(std::abs(int(floor.r) - int(floor.g)), 12) << "a grey face";
+}
+
+}  // namespace
