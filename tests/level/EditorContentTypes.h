@@ -1,0 +1,22 @@
+#pragma once
+// Registers every component type the editor's content names: the engine parts its templates are drawn and made
+// solid with, the level model's types and the editor's own (the barrier field's templates carry its field fitter).
+
+#include "editor/EditorTypes.h"
+#include "level/LevelTypes.h"
+
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
+
+namespace leveltest {
+
+inline void registerEditorContentTypes() {
+    engine::registerRenderTypes();
+    engine::registerPhysicsTypes();
+    engine::registerUiTypes();
+    level::registerComponentTypes();
+    editor::registerComponentTypes();
+}
+
+}  // namespace leveltest
