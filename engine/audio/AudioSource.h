@@ -32,7 +32,8 @@ public:
     void setOutputAudioMixerGroup(std::shared_ptr<AudioMixerGroup> group);
 
     // The mixer group comes from a mixer made by code, so a template leaves it out.
-    ENGINE_REFLECT(AudioSource, (clip, setClip), (volume, setVolume), (pitch, setPitch), (loop, setLoop))
+    ENGINE_REFLECT(AudioSource, (clip, setClip), (volume, setVolume), (pitch, setPitch), (loop, setLoop),
+                   (outputAudioMixerGroup, setOutputAudioMixerGroup))
 
     // Plays the clip from its start (restarting it when it plays). Does nothing without a clip; logs a
     // warning and plays nothing when the source is disabled or its object inactive.

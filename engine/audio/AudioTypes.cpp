@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixerFile.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WavDecoder.h"
 #include "engine/resources/AssetFile.h"
@@ -33,6 +34,8 @@ void registerAudioTypes() {
     ComponentTypes::add<AudioSource>("AudioSource");
     ComponentTypes::add<AudioListener>("AudioListener");
     resources::Assets::setLoader<AudioClip>(loadClip);
+    resources::Assets::setLoader<AudioMixer>(AudioMixerFile::load);
+    resources::Assets::setLoader<AudioMixerGroup>(AudioMixerFile::loadGroup);
 }
 
 }  // namespace engine

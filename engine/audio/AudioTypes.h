@@ -2,9 +2,9 @@
 
 namespace engine {
 
-// Registers the audio components for templates, scenes and clones (AudioSource, AudioListener) and the loader of
-// audio clips, "<name>.wav" files decoded by WavDecoder. Called once by the app at start; calling it again changes
-// nothing but forgets loaded clips.
+// Registers the audio components for templates, scenes and clones (AudioSource, AudioListener) and the loaders of
+// audio clips ("<name>.wav" files decoded by WavDecoder), mixers and mixer groups (AudioMixerFile). Called once by
+// the app at start; calling it again changes nothing but forgets loaded clips and mixers.
 void registerAudioTypes();
 
 }  // namespace engine
