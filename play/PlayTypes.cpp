@@ -3,6 +3,12 @@
 #include "engine/resources/ComponentTypes.h"
 #include "play/atmosphere/MobilePostProcessing.h"
 #include "play/atmosphere/PostEffectEdit.h"
+#include "play/decor/Lights.h"
+#include "play/decor/Rotation.h"
+#include "play/decor/VideoPodskazki.h"
+#include "play/decor/WallRandomaizer.h"
+#include "play/dialog/DialogPlayMod.h"
+#include "play/dialog/SubTitr.h"
 #include "play/level/FinishTrigger.h"
 #include "play/level/KillSystem.h"
 #include "play/level/PlayMapBuild.h"
@@ -12,6 +18,7 @@
 #include "play/logic/NOT.h"
 #include "play/logic/OR.h"
 #include "play/logic/XOR.h"
+#include "play/mechanisms/Fog.h"
 #include "play/settings/Settings.h"
 #include "play/sources/LaserResiverController.h"
 #include "play/sources/LeverButton.h"
@@ -36,6 +43,13 @@ void registerComponentTypes() {
     ComponentTypes::add<LeverButton>("LeverButton");
     ComponentTypes::add<LaserResiverController>("LaserResiverController");
     ComponentTypes::add<TriggerActivController>("TriggerActivController");
+    ComponentTypes::add<Fog>("Fog");
+    ComponentTypes::add<DialogPlayMod>("DialogPlayMod");
+    ComponentTypes::add<SubTitr>("SubTitr");
+    ComponentTypes::add<VideoPodskazki>("VideoPodskazki");
+    ComponentTypes::add<WallRandomaizer>("WallRandomaizer");
+    ComponentTypes::add<Lights>("Lights");
+    ComponentTypes::add<Rotation>("Rotation");
 }
 
 }  // namespace play

@@ -10,7 +10,10 @@
 #include "level/map/RecordFields.h"
 #include "level/map/SectorRecord.h"
 #include "level/props/PropsInfo.h"
+#include "engine/audio/WavDecoder.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/http/HttpClient.h"
 #include "engine/core/Time.h"
 #include "engine/json/Record.h"
 #include "engine/prefs/Preferences.h"
@@ -20,6 +23,8 @@
 #include "frontend/backend/BackendRequest.h"
 #include "frontend/backend/Endpoints.h"
 #include "level/atmosphere/FogUtility.h"
+#include "play/dialog/DialogPlayMod.h"
+#include "play/settings/OptionKeys.h"
 #include "play/settings/PlayedPack.h"
 #include "play/settings/Settings.h"
 #include "level/mechanisms/TriggerScale.h"
@@ -116,7 +121,10 @@ void PlayMapBuild::start() {
         switchScene("Menu");
         return;
     }
-    Load();
+    if (AudioALLCount > 0 && store().getInt(options::DownloadAudioDialog) != 0)
+        startCoroutine(DownloadFiles());
+    else
+        Load();
 }
 
 void PlayMapBuild::update() {
@@ -232,6 +240,10 @@ void PlayMapBuild::LoadObject(const level::SaveDataObject& record) {
         if (prop->opt == Kind::MehAktiv) {
             ObjDataSaves.store(object->ID_Mexanizm, *data);
             data->takeZoneFields(*object, prop->Name);
+            if (auto* dialog = made->getComponent<DialogPlayMod>()) {
+                dialog->Dialogs = data->Dialogs;
+                dialog->AudioClipDialogs.assign(dialog->Dialogs.size(), nullptr);
+            }
             continue;
         }
         if (prop->opt == Kind::Logic) ObjDataSaves.store(object->ID_Mexanizm, *data);
@@ -335,6 +347,79 @@ engine::Coroutine PlayMapBuild::IventSpeedrunSendTimeCarutina() {
     frontend::BackendRequest request(*this, frontend::endpoints::IventSpeedrunSendTime,
                                      {player->id, player->PlayerName, time});
     co_await request;
+}
+
+void PlayMapBuild::showDownloadProgress() {
+    if (textAudioInfo)
+        textAudioInfo->text = "Скачивание аудио - " + engine::text::intText(DowenloadShet) + " из " +
+                              engine::text::intText(AudioALLCount);
+}
+
+void PlayMapBuild::logDownload(const std::string& line) {
+    if (textAudioInfoError) textAudioInfoError->text += line;
+}
+
+engine::Coroutine PlayMapBuild::DownloadFiles() {
+    showDownloadProgress();
+    show(DowenloadPanel, true);
+    for (int pass = 0; DowenloadShet < AudioALLCount; ++pass) {
+        if (pass == kDownloadPasses) {
+            engine::Log::warning("Voices: " + engine::text::intText(AudioALLCount - DowenloadShet) + " of " +
+                                 engine::text::intText(AudioALLCount) + " did not download in " +
+                                 std::to_string(kDownloadPasses) + " passes; those lines play without sound");
+            break;
+        }
+        for (std::size_t i = 0; i < SavingDialogs.DialogPackData.size() && i < Clips.size(); ++i) {
+            if (!SavingDialogs.DialogPackData[i].AudioDownliad) continue;
+            showDownloadProgress();
+            if (Urls[i].empty()) co_await DownloadUrl(i);
+            if (!Clips[i] && !Urls[i].empty()) co_await DownloadAudio(i);
+        }
+    }
+    Load();
+}
+
+engine::Coroutine PlayMapBuild::DownloadUrl(std::size_t i) {
+    const level::DialogJsonData& line = SavingDialogs.DialogPackData[i];
+    frontend::BackendRequest request(*this, frontend::endpoints::PlayLoadTGAudioURL, {line.BotID, line.FileID});
+    co_await request;
+    if (request.outcome() == frontend::BackendOutcome::TransportFailure) {
+        logDownload("DownloadUrl | " + request.error() + "\r\n");
+        co_return;
+    }
+    // A refusal stored as an address would be fetched, and fail, on every pass.
+    const std::string& address = request.reply();
+    if (!request.replied() || !(address.starts_with("http://") || address.starts_with("https://"))) {
+        logDownload("DownloadUrl | no recording address: " + address.substr(0, 80) + "\r\n");
+        co_return;
+    }
+    Urls[i] = address;
+    logDownload("ID - " + std::to_string(i) + " Download Url \r\n");
+}
+
+engine::Coroutine PlayMapBuild::DownloadAudio(std::size_t i) {
+    engine::http::Request request = runtime().system<engine::http::HttpClient>().get(Urls[i]);
+    while (!request.isDone()) {
+        if (ProgressDowenloadViev)
+            ProgressDowenloadViev->setFillAmount(std::clamp(request.downloadProgress() / 0.9f, 0.0f, 1.0f));
+        co_await engine::NextFrame{};
+    }
+    if (request.result() != engine::http::RequestResult::Success) {
+        logDownload("DownloadAudio | " + request.error() + "\r\n");
+        co_return;
+    }
+    if (request.bytes().size() > kMaxVoiceBytes) {
+        logDownload("DownloadAudio | the recording is larger than " + std::to_string(kMaxVoiceBytes) + " bytes\r\n");
+        co_return;
+    }
+    auto clip = engine::WavDecoder::decode(request.bytes(), "Voice " + std::to_string(i));
+    if (!clip) {
+        logDownload("DownloadAudio | " + clip.error() + "\r\n");
+        co_return;
+    }
+    Clips[i] = std::move(clip).value();
+    logDownload("ID - " + std::to_string(i) + " Download Audio \r\n");
+    ++DowenloadShet;
 }
 
 }  // namespace play

@@ -102,6 +102,21 @@ public:
     // Posts the speed-run time; failures are reported, never retried.
     engine::Coroutine IventSpeedrunSendTimeCarutina();
 
+    // The voice download, started by start() when some line is voiced and "DownloadAudioDialog" is not 0: pass
+    // after pass, each voiced line's address is asked for while it is unknown and its WAV fetched while it is
+    // missing; once every voice is in (or after kDownloadPasses passes, leaving the missing ones silent, logged) the
+    // level is built.
+    engine::Coroutine DownloadFiles();
+    // Asks the back end for the address of line i's recording. A transport failure, the refusal "error" or a reply
+    // that is no http or https address is logged in textAudioInfoError and leaves the address unknown.
+    engine::Coroutine DownloadUrl(std::size_t i);
+    // Fetches line i's recording, showing its progress. A failed fetch, a reply over kMaxVoiceBytes or one that is
+    // no WAV is logged and leaves the clip missing; a good one becomes Clips[i] and counts in DowenloadShet.
+    engine::Coroutine DownloadAudio(std::size_t i);
+
+    static constexpr int kDownloadPasses = 3;
+    static constexpr std::size_t kMaxVoiceBytes = 16u << 20;
+
     // The timer text "mm:ss:fff" of a time in seconds.
     static std::string timerText(float seconds);
 
@@ -114,6 +129,8 @@ private:
     void reportDeadLinks() const;
     void finishWorkshop();
     void finishSpeedrun();
+    void showDownloadProgress();
+    void logDownload(const std::string& line);
 
     std::string mode_;
     std::string packKey_;   // MapKeyTarget in the pack modes

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "editor/EditorTypes.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -39,6 +41,8 @@ protected:
         store = memory.get();
         engine::prefs::Preferences::install(h.runtime(), std::move(memory));
         engine::registerUiTypes();
+        engine::registerAudioTypes();
+        engine::registerAnimTypes();
         engine::registerRenderTypes();
         engine::registerPhysicsTypes();
         level::registerComponentTypes();

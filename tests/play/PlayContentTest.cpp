@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+
 #include <cstdlib>
 #include <memory>
 
@@ -38,6 +41,8 @@ protected:
         if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
         engine::prefs::Preferences::install(h.runtime(), std::make_unique<engine::prefs::MemoryPreferenceStore>());
         engine::registerUiTypes();
+        engine::registerAudioTypes();
+        engine::registerAnimTypes();
         engine::registerRenderTypes();
         engine::registerPhysicsTypes();
         level::registerComponentTypes();
