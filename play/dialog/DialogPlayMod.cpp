@@ -7,23 +7,9 @@
 
 namespace play {
 
-void DialogPlayMod::awake() {
-    if (!ObjDataSave) ObjDataSave = gameObject().getComponent<level::ObjDataSave>();
-    signature_ = PlayMapBuild::eventSignature.subscribe([this] { EventSignature(); }, this);
-}
-
-void DialogPlayMod::onDestroy() {
-    PlayMapBuild::eventSignature.unsubscribe(signature_);
-    sources_.stop(this);
-}
-
-void DialogPlayMod::EventSignature() {
-    if (ObjDataSave && ObjDataSave->ThisImout) sources_.listen(*ObjDataSave->ThisImout, this, [this] { OutputEvent(); });
-}
-
 void DialogPlayMod::OutputEvent() {
-    if (activatedDialog || !ObjDataSave || !ObjDataSave->ThisImout || ObjDataSave->ThisImout->output1.empty()) return;
-    if (!SourceListener::anyOn(*ObjDataSave->ThisImout)) return;
+    // A trigger without sources never plays.
+    if (activatedDialog || !anySourceOn()) return;
     activatedDialog = true;
     PlayMapBuild* loader = PlayMapBuild::playMapBuild.get();
     SubTitr* player = SubTitr::subTitr.get();

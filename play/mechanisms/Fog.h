@@ -5,36 +5,23 @@
 
 #include <memory>
 
-#include "engine/core/Behaviour.h"
 #include "engine/reflect/Reflect.h"
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "engine/render/Material.h"
-#include "level/mechanisms/ObjDataSave.h"
-#include "play/mechanisms/SourceListener.h"
+#include "play/mechanisms/SignalMechanism.h"
 
 namespace play {
 
-class Fog : public engine::Behaviour {
+class Fog : public SignalMechanism {
 public:
     std::shared_ptr<engine::Material> SkyBox;  // the scene's skybox material
-    engine::Ref<level::ObjDataSave> ObjDataSave;  // found on wake
 
     ENGINE_REFLECT(Fog, SkyBox)
 
-    // Takes the object data and joins the loader's eventSignature.
-    void awake() override;
-    void onDestroy() override;
-
-    // Joins the change event of every source of the zone, then evaluates once.
-    void EventSignature();
+    // Joins the zone's sources, then evaluates once.
+    void EventSignature() override;
     // Blends when some source is on. Density and time texts that do not read (the map came from another player)
     // skip the blend with a warning.
-    void OutputEvent();
-
-private:
-    engine::Event<>::Handle signature_ = 0;
-    SourceListener sources_;
+    void OutputEvent() override;
 };
 
 }  // namespace play
