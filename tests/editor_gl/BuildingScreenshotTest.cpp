@@ -1,6 +1,7 @@
 // The editor scene "Building" as a person sees it: a room placed with the tool, and the ghost of the next prop on
 // its floor, drawn by the GL backend.
 
+#include "tests/level/EditorContentTypes.h"
 #include "tests/engine_gl/GlScene.h"
 
 #include "editor/EditorTypes.h"
@@ -47,11 +48,7 @@ protected:
         h.runtime().system<engine::EventSystem>().setScreenSize({float(kScreenWidth), float(kScreenHeight)});
         if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
         engine::prefs::Preferences::install(h.runtime(), std::make_unique<engine::prefs::MemoryPreferenceStore>());
-        engine::registerRenderTypes();
-        engine::registerPhysicsTypes();
-        engine::registerUiTypes();
-        level::registerComponentTypes();
-        editor::registerComponentTypes();
+        leveltest::registerEditorContentTypes();
         play::registerComponentTypes();
         engine::resources::SceneLoader::install(h.runtime().scenes());
         play::Settings::writeDefaults();
