@@ -19,6 +19,10 @@
 #include "play/logic/OR.h"
 #include "play/logic/XOR.h"
 #include "play/mechanisms/Fog.h"
+#include "play/portals/AnimAydioPlay.h"
+#include "play/portals/Portal.h"
+#include "play/portals/PortalGun.h"
+#include "play/portals/PortalTerasform.h"
 #include "play/settings/Settings.h"
 #include "play/sources/LaserResiverController.h"
 #include "play/sources/LeverButton.h"
@@ -50,6 +54,10 @@ void registerComponentTypes() {
     ComponentTypes::add<WallRandomaizer>("WallRandomaizer");
     ComponentTypes::add<Lights>("Lights");
     ComponentTypes::add<Rotation>("Rotation");
+    ComponentTypes::add<Portal>("Portal");
+    ComponentTypes::add<PortalGun>("PortalGun");
+    ComponentTypes::add<PortalTerasform>("PortalTerasform");
+    ComponentTypes::add<AnimAydioPlay>("AnimAydioPlay");
 }
 
 }  // namespace play

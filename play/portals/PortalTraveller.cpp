@@ -1,0 +1,7 @@
+#include "play/portals/PortalTraveller.h"
+
+namespace play {
+
+engine::Ref<PortalTraveller> PortalTraveller::current;
+
+}  // namespace play
