@@ -40,7 +40,8 @@ public:
     std::vector<engine::Ref<engine::Collider>> CollidersIgnore;  // wall cells inside the trigger box
     engine::Ref<engine::Collider> PlayerTarget;
     engine::Vector3 ScaleTrigger{1.0f, 1.5f, 1.0f};
-    engine::Vector3 TransformTrigger{0.0f, 0.0f, 0.5f};
+    // Reaches a little behind the opening, into the wall it stands on.
+    engine::Vector3 TransformTrigger{0.0f, 0.0f, 0.4f};
     engine::Ref<engine::Camera> Cam;
     int PortalID = 0;
     int OtherPortalID = 1;

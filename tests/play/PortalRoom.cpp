@@ -1,0 +1,83 @@
+#include "PortalRoom.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "play/portals/PortalGun.h"
+#include "play/settings/OptionKeys.h"
+
+namespace playtest {
+
+void PortalRoom::SetUp() {
+    auto memory = std::make_unique<engine::prefs::MemoryPreferenceStore>();
+    prefs = memory.get();
+    prefs->setInt(play::options::ResolutionWidth, 1280);
+    prefs->setInt(play::options::ResolutionHeight, 720);
+    engine::prefs::Preferences::install(h.runtime(), std::move(memory));
+
+    engine::GameObject& body = h.createObject("Player");
+    body.setTag("Player");
+    body.transform().setPosition({0.0f, 0.0f, 10.0f});
+    body.addComponent<engine::CapsuleCollider>();
+    player = &body.addComponent<RecordingTraveller>();
+
+    engine::GameObject& camera = h.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    eye = &camera.addComponent<engine::Camera>();
+}
+
+play::Portal& PortalRoom::portal(int id, engine::Vector3 position, engine::Quaternion rotation) {
+    engine::GameObject& root = h.createObject(id == 0 ? "Blue" : "Red");
+    root.setActive(false);
+    root.transform().setPositionAndRotation(position, rotation);
+    root.addComponent<engine::BoxCollider>(engine::Vector3(1.0f, 1.5f, 1.0f), engine::Vector3(0.0f, 0.0f, 0.5f))
+        .setTrigger(true);
+
+    engine::GameObject& surface = h.createObject("Surface", &root.transform());
+    surface.setTag("PortalReyTake");
+    surface.addComponent<engine::MeshFilter>().setMesh(engine::PrimitiveMesh::create(engine::PrimitiveType::Quad));
+    auto& renderer = surface.addComponent<engine::MeshRenderer>();
+    renderer.setSharedMaterial(std::make_shared<engine::Material>("Unlit"));
+    surface.addComponent<engine::BoxCollider>(engine::Vector3(1.0f, 1.5f, 0.02f)).setTrigger(true);
+
+    engine::GameObject& view = h.createObject("View", &root.transform());
+    auto& camera = view.addComponent<engine::Camera>();
+    camera.setEnabled(false);
+
+    auto& p = root.addComponent<play::Portal>();
+    p.PortalID = id;
+    p.OtherPortalID = 1 - id;
+    p.Mesh = &renderer;
+    p.meshTarget = &surface;
+    p.Cam = &camera;
+    play::PortalGun::PortalS[static_cast<std::size_t>(id)] = &p;
+    root.setActive(true);
+    h.step(kStep);  // started: closed
+    return p;
+}
+
+engine::BoxCollider& PortalRoom::wall(const std::string& tag, engine::Vector3 position, engine::Vector3 size,
+                                      engine::Quaternion rotation) {
+    engine::GameObject& cell = h.createObject(tag);
+    cell.setTag(tag);
+    cell.transform().setPositionAndRotation(position, rotation);
+    return cell.addComponent<engine::BoxCollider>(size);
+}
+
+engine::RigidBody& PortalRoom::cube(engine::Vector3 position) {
+    engine::GameObject& body = h.createObject("Cube");
+    body.setTag("Take");
+    body.transform().setPosition(position);
+    body.addComponent<engine::MeshFilter>().setMesh(engine::PrimitiveMesh::create(engine::PrimitiveType::Cube));
+    body.addComponent<engine::MeshRenderer>().setSharedMaterial(std::make_shared<engine::Material>("Lit"));
+    body.addComponent<engine::BoxCollider>(engine::Vector3(0.3f, 0.3f, 0.3f));
+    auto& rigid = body.addComponent<engine::RigidBody>();
+    rigid.setUseGravity(false);
+    return rigid;
+}
+
+}  // namespace playtest
