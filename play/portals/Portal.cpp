@@ -157,12 +157,7 @@ engine::Coroutine Portal::Collision() {
         } else if (object.compareTag("Player")) {
             if (!PlayerTarget && linked()) PlayerTarget = found;
         } else if (object.compareTag("Take") && linked()) {
-            const bool cached = std::any_of(portalCesh.begin(), portalCesh.end(),
-                                            [&](const _portalCesh& entry) { return entry.Collider.get() == found; });
-            if (!cached) {
-                ignoreWalls(*found, CollidersIgnore, true);
-                ClonCreate(*found);
-            }
+            admitBody(*found);
         }
     }
     CollisionPlayerAply();
@@ -188,11 +183,7 @@ void Portal::onTriggerEnter(engine::Collider& other) {
         PlayerTarget = &other;
         CollisionPlayerAply();
     } else if (object.compareTag("Take")) {
-        const bool cached = std::any_of(portalCesh.begin(), portalCesh.end(),
-                                        [&](const _portalCesh& entry) { return entry.Collider.get() == &other; });
-        if (cached) return;
-        ignoreWalls(other, CollidersIgnore, true);
-        ClonCreate(other);
+        admitBody(other);
     }
 }
 
@@ -204,12 +195,21 @@ void Portal::onTriggerExit(engine::Collider& other) {
         PlayerTarget.reset();
         CollisionPlayerAply();
     } else if (object.compareTag("Take")) {
-        const bool cached = std::any_of(portalCesh.begin(), portalCesh.end(),
-                                        [&](const _portalCesh& entry) { return entry.Collider.get() == &other; });
-        if (!cached) return;
+        if (!cached(other)) return;
         ignoreWalls(other, CollidersIgnore, false);
         removeCache(other);
     }
+}
+
+bool Portal::cached(const engine::Collider& collider) const {
+    return std::any_of(portalCesh.begin(), portalCesh.end(),
+                       [&](const _portalCesh& entry) { return entry.Collider.get() == &collider; });
+}
+
+void Portal::admitBody(engine::Collider& body) {
+    if (cached(body)) return;
+    ignoreWalls(body, CollidersIgnore, true);
+    ClonCreate(body);
 }
 
 void Portal::ignoreWalls(engine::Collider& body, const std::vector<engine::Ref<engine::Collider>>& walls,

@@ -108,6 +108,9 @@ private:
     std::vector<engine::Collider*> inTriggerBox(std::uint32_t layerMask) const;
     void ignoreWalls(engine::Collider& body, const std::vector<engine::Ref<engine::Collider>>& walls, bool ignore);
     void removeCache(const engine::Collider& collider);
+    bool cached(const engine::Collider& collider) const;
+    // A loose body entering the opening: it passes the walls around it and gets a clone.
+    void admitBody(engine::Collider& body);
     std::shared_ptr<engine::Material> surfaceMaterial() const;
     void fadeCutoff(float to, float duration);
 

@@ -33,6 +33,17 @@ void enter(engine::Ref<Portal>& portal) {
 
 bool open(const engine::Ref<Portal>& portal) { return portal && portal->gameObject().activeSelf(); }
 
+// The gun's animator states, for an animator that came without a controller: the two lock flags and the death
+// flag the kill system raises on the same animator.
+std::shared_ptr<const engine::AnimatorController> gunController() {
+    auto controller = std::make_shared<engine::AnimatorController>("PortalGun");
+    for (const char* name : {kShotFlag, kDeleteFlag, "Kill"})
+        controller->addParameter({name, engine::AnimatorControllerParameterType::Bool});
+    controller->addClip(std::make_shared<engine::AnimationClip>(kShotFlag, PortalGun::kShotClipLength));
+    controller->addClip(std::make_shared<engine::AnimationClip>(kDeleteFlag, PortalGun::kDeleteClipLength));
+    return controller;
+}
+
 std::shared_ptr<const engine::AnimationClip> clipOr(const engine::Ref<engine::Animator>& animator, const char* name,
                                                     float length) {
     if (animator && animator->controller())
@@ -45,6 +56,7 @@ std::shared_ptr<const engine::AnimationClip> clipOr(const engine::Ref<engine::An
 void PortalGun::awake() {
     enter(red);
     enter(blue);
+    if (PortalGunAnimator && !PortalGunAnimator->controller()) PortalGunAnimator->setController(gunController());
     if (!animationShot) animationShot = clipOr(PortalGunAnimator, kShotFlag, kShotClipLength);
     if (!animationDeletePortals) animationDeletePortals = clipOr(PortalGunAnimator, kDeleteFlag, kDeleteClipLength);
     // Mouse buttons on the desktop, shoulder buttons on a gamepad; the on-screen buttons serve touch.

@@ -67,7 +67,7 @@ public:
                    DekalOrange, ShotOrange, red, blue, redButton, blueButton, mask, PortalGunAnimator, audioClipShot,
                    audioClipCansel, PortalTerasform)
 
-    // Clip lengths used when the animator's controller has no clips of those names.
+    // Lengths of the gun's clips when its animator came without a controller.
     static constexpr float kShotClipLength = 0.5f;
     static constexpr float kDeleteClipLength = 0.6f;
 

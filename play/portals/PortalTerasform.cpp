@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/MathUtil.h"
 #include "engine/physics/Physics.h"
 
 namespace play {
@@ -17,6 +18,18 @@ bool sameVector(engine::Vector3 a, engine::Vector3 b) { return (a - b).sqrMagnit
 
 engine::Vector3 roundedAxes(engine::Vector3 v) {
     return {std::nearbyint(v.x), std::nearbyint(v.y), std::nearbyint(v.z)};
+}
+
+// The ray's first hit on the blocker itself. It starts behind the face of the wall the portal goes on, and our
+// colliders are solid from both sides, so the nearest hit of all would be that wall's back face.
+bool hitOn(const engine::Collider& blocker, engine::Vector3 origin, engine::Vector3 direction, engine::RaycastHit& hit) {
+    bool found = false;
+    for (const engine::RaycastHit& candidate : engine::Physics::raycastAll(origin, direction, engine::math::kInfinity, engine::PhysicsSettings::kAllLayers)) {
+        if (candidate.collider.get() != &blocker || (found && candidate.distance >= hit.distance)) continue;
+        hit = candidate;
+        found = true;
+    }
+    return found;
 }
 
 }  // namespace
@@ -43,8 +56,7 @@ bool PortalTerasform::RayShek(const std::vector<engine::Collider*>& colliders) {
     for (engine::Collider* blocker : colliders) {
         const engine::Vector3 closest = blocker->closestPointOnBounds(reference);
         engine::RaycastHit hit;
-        if (!engine::Physics::raycast(frame.position() - frame.forward() * 0.1f, closest - frame.position(), hit))
-            continue;
+        if (!hitOn(*blocker, frame.position() - frame.forward() * 0.1f, closest - frame.position(), hit)) continue;
         hits.push_back(hit);
         const engine::Vector3 n = frame.inverseTransformDirection(hit.normal);
         const engine::Vector3 p = frame.inverseTransformPoint(hit.point);

@@ -7,12 +7,14 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RenderTypes.h"
 #include "play/portals/PortalGun.h"
 #include "play/settings/OptionKeys.h"
 
 namespace playtest {
 
 void PortalRoom::SetUp() {
+    engine::registerRenderTypes();  // the gun copies its decal
     auto memory = std::make_unique<engine::prefs::MemoryPreferenceStore>();
     prefs = memory.get();
     prefs->setInt(play::options::ResolutionWidth, 1280);
