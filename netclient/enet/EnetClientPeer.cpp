@@ -26,14 +26,47 @@ transport::ConnectionStatus statusOf(engine_transport::ConnectionStatus status) 
     return transport::ConnectionStatus::Disconnected;
 }
 
-// The two enumerations list the same methods in the same order.
-engine_transport::DeliveryMethod engineMethodOf(transport::DeliveryMethod method) {
-    return static_cast<engine_transport::DeliveryMethod>(method);
+constexpr engine_transport::DeliveryMethod engineMethodOf(transport::DeliveryMethod method) {
+    switch (method) {
+        case transport::DeliveryMethod::Unreliable: return engine_transport::DeliveryMethod::Unreliable;
+        case transport::DeliveryMethod::UnreliableSequenced:
+            return engine_transport::DeliveryMethod::UnreliableSequenced;
+        case transport::DeliveryMethod::ReliableUnordered: return engine_transport::DeliveryMethod::ReliableUnordered;
+        case transport::DeliveryMethod::ReliableSequenced: return engine_transport::DeliveryMethod::ReliableSequenced;
+        case transport::DeliveryMethod::ReliableOrdered: return engine_transport::DeliveryMethod::ReliableOrdered;
+    }
+    return engine_transport::DeliveryMethod::Unreliable;
 }
 
-transport::DeliveryMethod methodOf(engine_transport::DeliveryMethod method) {
-    return static_cast<transport::DeliveryMethod>(method);
+constexpr transport::DeliveryMethod methodOf(engine_transport::DeliveryMethod method) {
+    switch (method) {
+        case engine_transport::DeliveryMethod::Unreliable: return transport::DeliveryMethod::Unreliable;
+        case engine_transport::DeliveryMethod::UnreliableSequenced:
+            return transport::DeliveryMethod::UnreliableSequenced;
+        case engine_transport::DeliveryMethod::ReliableUnordered: return transport::DeliveryMethod::ReliableUnordered;
+        case engine_transport::DeliveryMethod::ReliableSequenced: return transport::DeliveryMethod::ReliableSequenced;
+        case engine_transport::DeliveryMethod::ReliableOrdered: return transport::DeliveryMethod::ReliableOrdered;
+    }
+    return transport::DeliveryMethod::Unreliable;
 }
+
+// The engine peer decides which channels a method may use; the client library states the same rule for its own
+// peers, and this holds the two together.
+constexpr bool channelRulesAgree() {
+    constexpr transport::DeliveryMethod methods[] = {
+        transport::DeliveryMethod::Unreliable, transport::DeliveryMethod::UnreliableSequenced,
+        transport::DeliveryMethod::ReliableUnordered, transport::DeliveryMethod::ReliableSequenced,
+        transport::DeliveryMethod::ReliableOrdered};
+    for (transport::DeliveryMethod method : methods) {
+        if (methodOf(engineMethodOf(method)) != method) return false;
+        for (int channel = -1; channel <= transport::kSequenceChannels; ++channel)
+            if (transport::channelAllowed(method, channel) !=
+                engine_transport::channelAllowed(engineMethodOf(method), channel))
+                return false;
+    }
+    return transport::kSequenceChannels == engine_transport::kSequenceChannels;
+}
+static_assert(channelRulesAgree(), "the client library's channel rule differs from the engine peer's");
 
 transport::SendResult resultOf(engine_transport::SendResult result) {
     switch (result) {
