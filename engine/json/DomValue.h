@@ -105,7 +105,8 @@ inline std::optional<DomValue> findMember(const DomValue& object, std::string_vi
 // All keys in one pass over the object, a repeated key keeping its last value; keys usually come in the order asked
 // for, so each is tried against the one after the last match first.
 template <std::size_t N>
-std::array<std::optional<DomValue>, N> findMembers(const DomValue& object, const std::array<std::string_view, N>& keys) {
+std::array<std::optional<DomValue>, N> findMembers(const DomValue& object,
+                                                   const std::array<std::string_view, N>& keys) {
     std::array<std::optional<DomValue>, N> found;
     if constexpr (N > 0) {
         if (!object.is_object()) return found;

@@ -4,22 +4,26 @@
 
 #include <enet/enet.h>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <mutex>
+#include <stdexcept>
 
 namespace engine::transport {
 namespace {
 
 constexpr auto kServiceInterval = std::chrono::milliseconds(5);
+constexpr auto kSpin = std::chrono::microseconds(100);
 constexpr auto kClockInterval = std::chrono::seconds(1);
 constexpr auto kShutdownGrace = std::chrono::milliseconds(500);
 constexpr const char* kWrongIdentifier = "Wrong application identifier";
 constexpr const char* kBadHello = "Bad connect request";
 constexpr const char* kLost = "Connection lost";
 
-// The peer whose network thread is the calling thread, for the datagram intercept, which gets no user data.
+// The peer whose host the calling thread services, for the datagram intercept, which gets no user data.
 thread_local Peer* tlServicing = nullptr;
 
 void initialiseOnce() {
@@ -50,76 +54,84 @@ struct Peer::Connection {
 };
 
 Peer::Peer(PeerConfig config)
-    : _config(std::move(config)), _random(std::random_device{}()),
-      _loss(std::clamp(static_cast<double>(_config.simulatedLoss), 0.0, 1.0)) {
+    : config_(std::move(config)), random_(std::random_device{}()),
+      loss_(std::clamp(static_cast<double>(config_.simulatedLoss), 0.0, 1.0)),
+      nudge_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    if (nudge_ < 0) throw std::runtime_error("no eventfd for the network thread");
     initialiseOnce();
 }
 
-Peer::~Peer() { shutdown("Peer shut down"); }
+Peer::~Peer() {
+    shutdown("Peer shut down");
+    close(nudge_);
+}
 
 bool Peer::start() {
-    std::lock_guard lock(_lock);
-    if (_host) return true;
+    std::lock_guard lock(lock_);
+    if (host_) return true;
     ENetAddress address{};
     address.host = ENET_HOST_ANY;
-    address.port = _config.port;
-    if (_config.bindAddress && enet_address_set_host(&address, _config.bindAddress->c_str()) != 0) return false;
-    const bool bind = _config.bindAddress || _config.port != 0;
-    _host = enet_host_create(bind ? &address : nullptr, _config.maxConnections, kProtocolChannelCount, 0, 0);
-    if (!_host) return false;
-    if (_config.simulatedLoss > 0) _host->intercept = &Peer::interceptDatagram;
-    _nextClock = std::chrono::steady_clock::now() + kClockInterval;
-    _stop = false;
-    _thread = std::thread(&Peer::run, this);
+    address.port = config_.port;
+    if (config_.bindAddress && enet_address_set_host(&address, config_.bindAddress->c_str()) != 0) return false;
+    const bool bind = config_.bindAddress || config_.port != 0;
+    host_ = enet_host_create(bind ? &address : nullptr, config_.maxConnections, kProtocolChannelCount, 0, 0);
+    if (!host_) return false;
+    if (config_.simulatedLoss > 0) host_->intercept = &Peer::interceptDatagram;
+    nextClock_ = std::chrono::steady_clock::now() + kClockInterval;
+    stop_ = false;
+    closing_ = false;
+    thread_ = std::thread(&Peer::run, this);
     return true;
 }
 
 void Peer::shutdown(std::string_view reason) {
     {
-        std::lock_guard lock(_lock);
-        if (!_host) return;
-        _stop = true;
+        std::lock_guard lock(lock_);
+        if (!host_) return;
+        stop_ = true;
+        closing_ = true;  // readers in waitMessage leave the socket alone from now on
     }
-    _thread.join();
-    std::lock_guard lock(_lock);
+    nudgeThread();
+    thread_.join();
+    std::lock_guard lock(lock_);
     const std::string text(reason);
     // A goodbye that arrives together with the disconnect is thrown away by the receiver, so each connection closes
     // only after its goodbye was acknowledged; a peer that does not answer in time is dropped.
-    for (auto& [id, connection] : _connections) {
+    const std::vector<std::uint8_t> goodbye = ControlFrame{ControlFrame::Kind::Goodbye, text, {}, 0}.encode();
+    for (auto& [id, connection] : connections_) {
         if (connection->peer && connection->peer->state == ENET_PEER_STATE_CONNECTED)
-            transmit({{}, id, kControlChannel, ENET_PACKET_FLAG_RELIABLE,
-                      ControlFrame{ControlFrame::Kind::Goodbye, text, {}, 0}.encode(), true});
+            transmit({id, kControlChannel, ENET_PACKET_FLAG_RELIABLE, goodbye, true});
     }
     const auto deadline = std::chrono::steady_clock::now() + kShutdownGrace;
     while (anyPeerOpen() && std::chrono::steady_clock::now() < deadline) {
         ENetEvent event;
-        if (enet_host_service(_host, &event, 10) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE)
+        if (enet_host_service(host_, &event, 10) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE)
             enet_packet_destroy(event.packet);
     }
-    for (auto& [id, connection] : _connections) {
+    for (auto& [id, connection] : connections_) {
         if (connection->peer && connection->peer->state != ENET_PEER_STATE_DISCONNECTED)
             enet_peer_disconnect_now(connection->peer, 0);
         if (connection->announced) {
-            _incoming.push({MessageKind::StatusChanged, id, ConnectionStatus::Disconnected,
+            incoming_.push({MessageKind::StatusChanged, id, ConnectionStatus::Disconnected,
                             connection->closeReason.empty() ? text : connection->closeReason, {}, {}, 0});
         }
     }
-    _connections.clear();
-    _delayed.clear();
-    enet_host_destroy(_host);
-    _host = nullptr;
+    connections_.clear();
+    delayed_.clear();
+    enet_host_destroy(host_);
+    host_ = nullptr;
 }
 
 bool Peer::running() const {
-    std::lock_guard lock(_lock);
-    return _host != nullptr;
+    std::lock_guard lock(lock_);
+    return host_ != nullptr;
 }
 
 std::uint16_t Peer::port() const {
-    std::lock_guard lock(_lock);
-    if (!_host) return 0;
+    std::lock_guard lock(lock_);
+    if (!host_) return 0;
     ENetAddress bound{};
-    if (enet_socket_get_address(_host->socket, &bound) != 0) return 0;
+    if (enet_socket_get_address(host_->socket, &bound) != 0) return 0;
     return bound.port;
 }
 
@@ -128,17 +140,17 @@ std::optional<ConnectionId> Peer::connect(std::string_view host, std::uint16_t p
     ENetAddress address{};
     if (enet_address_set_host(&address, std::string(host).c_str()) != 0) return std::nullopt;
     address.port = port;
-    std::lock_guard lock(_lock);
-    if (!_host) return std::nullopt;
-    for (const auto& [id, connection] : _connections) {
+    std::lock_guard lock(lock_);
+    if (!host_) return std::nullopt;
+    for (const auto& [id, connection] : connections_) {
         if (connection->peer && connection->peer->address.host == address.host &&
             connection->peer->address.port == address.port)
             return std::nullopt;
     }
-    ENetPeer* peer = enet_host_connect(_host, &address, kProtocolChannelCount, 0);
+    ENetPeer* peer = enet_host_connect(host_, &address, kProtocolChannelCount, 0);
     if (!peer) return std::nullopt;
     auto connection = std::make_unique<Connection>();
-    connection->id = ++_lastId;
+    connection->id = ++lastId_;
     connection->peer = peer;
     connection->outgoing = true;
     connection->announced = true;
@@ -146,13 +158,13 @@ std::optional<ConnectionId> Peer::connect(std::string_view host, std::uint16_t p
     setPeerId(peer, connection->id);
     announce(*connection, ConnectionStatus::InitiatedConnect);
     const ConnectionId id = connection->id;
-    _connections.emplace(id, std::move(connection));
-    enet_host_flush(_host);
+    connections_.emplace(id, std::move(connection));
+    enet_host_flush(host_);
     return id;
 }
 
 bool Peer::approve(ConnectionId id, std::vector<std::uint8_t> hail) {
-    std::lock_guard lock(_lock);
+    std::lock_guard lock(lock_);
     Connection* connection = find(id);
     if (!connection || connection->status != ConnectionStatus::RespondedAwaitingApproval) return false;
     connection->status = ConnectionStatus::Connected;
@@ -162,7 +174,7 @@ bool Peer::approve(ConnectionId id, std::vector<std::uint8_t> hail) {
 }
 
 void Peer::deny(ConnectionId id, std::string_view reason) {
-    std::lock_guard lock(_lock);
+    std::lock_guard lock(lock_);
     Connection* connection = find(id);
     if (!connection || connection->status != ConnectionStatus::RespondedAwaitingApproval) return;
     sendControl(id, {ControlFrame::Kind::Deny, std::string(reason), {}, 0}, true);
@@ -170,7 +182,7 @@ void Peer::deny(ConnectionId id, std::string_view reason) {
 }
 
 void Peer::disconnect(ConnectionId id, std::string_view reason) {
-    std::lock_guard lock(_lock);
+    std::lock_guard lock(lock_);
     Connection* connection = find(id);
     if (!connection || connection->status == ConnectionStatus::Disconnecting) return;
     if (connection->closeReason.empty()) connection->closeReason = reason;
@@ -187,26 +199,61 @@ void Peer::disconnect(ConnectionId id, std::string_view reason) {
 
 SendResult Peer::send(ConnectionId id, std::span<const std::uint8_t> bytes, DeliveryMethod method, int channel) {
     if (!channelAllowed(method, channel)) return SendResult::BadChannel;
-    std::lock_guard lock(_lock);
+    std::lock_guard lock(lock_);
     Connection* connection = find(id);
     if (!connection || connection->status != ConnectionStatus::Connected) return SendResult::NotConnected;
     ++connection->statistics.messagesSent;
-    schedule({{}, id, protocolChannel(method, channel), packetFlags(method), {bytes.begin(), bytes.end()}, false});
+    schedule({id, protocolChannel(method, channel), packetFlags(method), bytes, false});
     return SendResult::Queued;
 }
 
-std::optional<IncomingMessage> Peer::readMessage() { return _incoming.pop(); }
+std::optional<IncomingMessage> Peer::readMessage() { return incoming_.pop(); }
 
-bool Peer::waitMessage(std::chrono::milliseconds timeout) { return _incoming.wait(timeout); }
+bool Peer::waitMessage(std::chrono::milliseconds timeout) {
+    const auto begun = std::chrono::steady_clock::now();
+    const auto deadline = begun + timeout;
+    const auto spinEnd = begun + std::min<std::chrono::steady_clock::duration>(kSpin, timeout);
+    // While a reader waits here, it services the socket itself, so an arrival wakes only the reader; the network
+    // thread stands back from the socket until it leaves.
+    ++waiters_;
+    if (threadWatchesSocket_) nudgeThread();
+    bool arrived = false;
+    for (;;) {
+        const int socket = service();
+        if (!incoming_.empty()) {
+            arrived = true;
+            break;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        // A reply on this machine or a near one comes within tens of microseconds, and a sleeping thread takes about
+        // as long again to wake: look again at once for a short while before sleeping.
+        if (socket >= 0 && now < spinEnd) {
+            std::this_thread::yield();  // a busy machine may want this core for the thread that answers
+            continue;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
+        if (left.count() <= 0) break;
+        pollfd watched[2] = {{incoming_.readableDescriptor(), POLLIN, 0}, {socket, POLLIN, 0}};
+        const int wait = socket < 0 ? static_cast<int>(left.count())
+                                    : std::min(static_cast<int>(left.count()), pollTimeoutMs());
+        ::poll(watched, socket < 0 ? 1 : 2, wait);
+    }
+    {
+        std::lock_guard lock(lock_);
+        waiter_ = std::this_thread::get_id();
+    }
+    --waiters_;
+    return arrived;
+}
 
 ConnectionStatus Peer::status(ConnectionId id) const {
-    std::lock_guard lock(_lock);
+    std::lock_guard lock(lock_);
     const Connection* connection = find(id);
     return connection ? connection->status : ConnectionStatus::Disconnected;
 }
 
 ConnectionStatistics Peer::statistics(ConnectionId id) const {
-    std::lock_guard lock(_lock);
+    std::lock_guard lock(lock_);
     const Connection* connection = find(id);
     if (!connection) return {};
     ConnectionStatistics figures = connection->statistics;
@@ -215,7 +262,7 @@ ConnectionStatistics Peer::statistics(ConnectionId id) const {
 }
 
 std::optional<std::uint32_t> Peer::remoteHost(ConnectionId id) const {
-    std::lock_guard lock(_lock);
+    std::lock_guard lock(lock_);
     const Connection* connection = find(id);
     if (!connection || !connection->peer) return std::nullopt;
     return connection->peer->address.host;
@@ -223,42 +270,71 @@ std::optional<std::uint32_t> Peer::remoteHost(ConnectionId id) const {
 
 int Peer::interceptDatagram(_ENetHost* host, _ENetEvent* /*event*/) {
     Peer* self = tlServicing;
-    if (!self || !self->_loss(self->_random)) return 0;
+    if (!self || !self->loss_(self->random_)) return 0;
     self->dropDatagramFrom(host->receivedAddress.host, host->receivedAddress.port);
     return 1;
 }
 
 void Peer::dropDatagramFrom(std::uint32_t host, std::uint16_t port) {
-    for (auto& [id, connection] : _connections) {
+    for (auto& [id, connection] : connections_) {
         if (connection->peer && connection->peer->address.host == host && connection->peer->address.port == port)
             ++connection->statistics.messagesDropped;
     }
 }
 
 void Peer::run() {
-    tlServicing = this;
-    while (!_stop) {
-        pollfd socket{_host->socket, POLLIN, 0};
-        ::poll(&socket, 1, pollTimeoutMs());
-        std::lock_guard lock(_lock);
-        const auto now = std::chrono::steady_clock::now();
-        while (!_delayed.empty() && _delayed.front().due <= now) {
-            transmit(_delayed.front());
-            _delayed.pop_front();
-        }
-        ENetEvent event;
-        while (enet_host_service(_host, &event, 0) > 0) handleEvent(event);
-        sendClocks();
-        enet_host_flush(_host);
+    while (!stop_) {
+        // Watch the socket only while no reader waits in waitMessage; a reader that comes nudges us off it.
+        threadWatchesSocket_ = true;
+        const bool watchSocket = waiters_ == 0;
+        if (!watchSocket) threadWatchesSocket_ = false;
+        pollfd watched[2] = {{nudge_, POLLIN, 0}, {host_->socket, POLLIN, 0}};
+        ::poll(watched, watchSocket ? 2 : 1, pollTimeoutMs());
+        threadWatchesSocket_ = false;
+        std::uint64_t nudges = 0;
+        [[maybe_unused]] const ssize_t read = ::read(nudge_, &nudges, sizeof nudges);
+        service();
     }
-    tlServicing = nullptr;
+}
+
+int Peer::service() {
+    std::lock_guard lock(lock_);
+    if (!host_ || closing_) return -1;
+    Peer* const servicing = tlServicing;
+    tlServicing = this;
+    const auto now = std::chrono::steady_clock::now();
+    while (!delayed_.empty() && delayed_.front().due <= now) {
+        transmit(delayed_.front().message());
+        delayed_.pop_front();
+    }
+    // One service reads every datagram waiting; the events it queued are then taken without another pass over
+    // all peers, which a server with many slots would pay per event.
+    ENetEvent event;
+    for (int got = enet_host_service(host_, &event, 0); got > 0; got = enet_host_check_events(host_, &event))
+        handleEvent(event);
+    sendClocks();
+    enet_host_flush(host_);
+    tlServicing = servicing;
+    return host_->socket;
+}
+
+void Peer::flushSoon() {
+    // A thread that reads this peer by waiting flushes its sends when it waits again, so a burst of them leaves in few
+    // datagrams (the network thread flushes within its interval should it not wait again); any other sender's
+    // message leaves at once.
+    if (waiter_ != std::this_thread::get_id()) enet_host_flush(host_);
+}
+
+void Peer::nudgeThread() {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(nudge_, &one, sizeof one);
 }
 
 int Peer::pollTimeoutMs() {
-    std::lock_guard lock(_lock);
+    std::lock_guard lock(lock_);
     auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kServiceInterval);
-    if (!_delayed.empty()) {
-        const auto untilDue = std::chrono::ceil<std::chrono::milliseconds>(_delayed.front().due -
+    if (!delayed_.empty()) {
+        const auto untilDue = std::chrono::ceil<std::chrono::milliseconds>(delayed_.front().due -
                                                                             std::chrono::steady_clock::now());
         wait = std::clamp(untilDue, std::chrono::milliseconds(0), wait);
     }
@@ -269,19 +345,19 @@ void Peer::handleEvent(ENetEvent& event) {
     switch (event.type) {
         case ENET_EVENT_TYPE_CONNECT: {
             if (Connection* connection = find(peerId(event.peer)); connection && connection->outgoing) {
-                sendControl(connection->id, {ControlFrame::Kind::Hello, _config.appIdentifier, connection->hail, 0},
+                sendControl(connection->id, {ControlFrame::Kind::Hello, config_.appIdentifier, connection->hail, 0},
                             false);
                 return;
             }
-            if (!_config.acceptIncoming) {
+            if (!config_.acceptIncoming) {
                 enet_peer_reset(event.peer);
                 return;
             }
             auto connection = std::make_unique<Connection>();
-            connection->id = ++_lastId;
+            connection->id = ++lastId_;
             connection->peer = event.peer;
             setPeerId(event.peer, connection->id);
-            _connections.emplace(connection->id, std::move(connection));
+            connections_.emplace(connection->id, std::move(connection));
             return;
         }
         case ENET_EVENT_TYPE_RECEIVE: {
@@ -315,7 +391,7 @@ void Peer::handleControl(Connection& connection, std::span<const std::uint8_t> b
     switch (frame->kind) {
         case ControlFrame::Kind::Hello: {
             if (connection.outgoing || connection.announced) return;
-            if (frame->text != _config.appIdentifier) {
+            if (frame->text != config_.appIdentifier) {
                 sendControl(connection.id, {ControlFrame::Kind::Deny, kWrongIdentifier, {}, 0}, true);
                 finish(connection.id, kWrongIdentifier);
                 return;
@@ -324,14 +400,14 @@ void Peer::handleControl(Connection& connection, std::span<const std::uint8_t> b
             connection.announced = true;
             connection.hail = frame->hail;
             announce(connection, ConnectionStatus::RespondedAwaitingApproval);
-            _incoming.push({MessageKind::ConnectionApproval, connection.id, connection.status, {}, frame->hail, {}, 0});
+            incoming_.push({MessageKind::ConnectionApproval, connection.id, connection.status, {}, frame->hail, {}, 0});
             return;
         }
         case ControlFrame::Kind::Approve: {
             if (!connection.outgoing || connection.status != ConnectionStatus::InitiatedConnect) return;
             connection.status = ConnectionStatus::Connected;
             announce(connection, ConnectionStatus::Connected, frame->hail);
-            for (IncomingMessage& message : connection.early) _incoming.push(std::move(message));
+            for (IncomingMessage& message : connection.early) incoming_.push(std::move(message));
             connection.early.clear();
             return;
         }
@@ -353,7 +429,7 @@ void Peer::handleData(Connection& connection, std::uint8_t channel, std::span<co
                             route->method, route->channel};
     if (connection.status == ConnectionStatus::Connected) {
         ++connection.statistics.messagesReceived;
-        _incoming.push(std::move(message));
+        incoming_.push(std::move(message));
     } else if (connection.outgoing && connection.status == ConnectionStatus::InitiatedConnect) {
         ++connection.statistics.messagesReceived;
         connection.early.push_back(std::move(message));
@@ -361,13 +437,13 @@ void Peer::handleData(Connection& connection, std::uint8_t channel, std::span<co
 }
 
 Peer::Connection* Peer::find(ConnectionId id) {
-    const auto found = _connections.find(id);
-    return found == _connections.end() ? nullptr : found->second.get();
+    const auto found = connections_.find(id);
+    return found == connections_.end() ? nullptr : found->second.get();
 }
 
 const Peer::Connection* Peer::find(ConnectionId id) const {
-    const auto found = _connections.find(id);
-    return found == _connections.end() ? nullptr : found->second.get();
+    const auto found = connections_.find(id);
+    return found == connections_.end() ? nullptr : found->second.get();
 }
 
 ENetPeer* Peer::livePeer(ConnectionId id) {
@@ -375,23 +451,23 @@ ENetPeer* Peer::livePeer(ConnectionId id) {
     if (connection && connection->peer && connection->peer->state == ENET_PEER_STATE_CONNECTED)
         return connection->peer;
     // A denied connection is forgotten at once, but its denial still has to reach it.
-    for (std::size_t i = 0; i < _host->peerCount; ++i) {
-        ENetPeer* peer = &_host->peers[i];
+    for (std::size_t i = 0; i < host_->peerCount; ++i) {
+        ENetPeer* peer = &host_->peers[i];
         if (peerId(peer) == id && peer->state == ENET_PEER_STATE_CONNECTED) return peer;
     }
     return nullptr;
 }
 
-void Peer::schedule(Outgoing outgoing) {
-    if (_config.simulatedMinimumLatency <= 0) {
+void Peer::schedule(const Outgoing& outgoing) {
+    if (config_.simulatedMinimumLatency <= 0) {
         transmit(outgoing);
-        enet_host_flush(_host);
+        flushSoon();
         return;
     }
-    outgoing.due = std::chrono::steady_clock::now() +
-                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                       std::chrono::duration<double>(_config.simulatedMinimumLatency));
-    _delayed.push_back(std::move(outgoing));
+    const auto due = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<double>(config_.simulatedMinimumLatency));
+    delayed_.push_back({due, outgoing, {outgoing.bytes.begin(), outgoing.bytes.end()}});
 }
 
 void Peer::transmit(const Outgoing& outgoing) {
@@ -409,14 +485,15 @@ void Peer::transmit(const Outgoing& outgoing) {
 
 void Peer::sendControl(ConnectionId to, const ControlFrame& frame, bool closeAfter) {
     const std::uint32_t flags = frame.kind == ControlFrame::Kind::Clock ? 0 : ENET_PACKET_FLAG_RELIABLE;
-    schedule({{}, to, kControlChannel, flags, frame.encode(), closeAfter});
+    const std::vector<std::uint8_t> bytes = frame.encode();
+    schedule({to, kControlChannel, flags, bytes, closeAfter});
 }
 
 void Peer::sendClocks() {
     const auto now = std::chrono::steady_clock::now();
-    if (now < _nextClock) return;
-    _nextClock = now + kClockInterval;
-    for (const auto& [id, connection] : _connections) {
+    if (now < nextClock_) return;
+    nextClock_ = now + kClockInterval;
+    for (const auto& [id, connection] : connections_) {
         if (connection->status == ConnectionStatus::Connected)
             sendControl(id, {ControlFrame::Kind::Clock, {}, {}, clockSeconds()}, false);
     }
@@ -424,26 +501,26 @@ void Peer::sendClocks() {
 
 void Peer::announce(const Connection& connection, ConnectionStatus status, std::vector<std::uint8_t> hail) {
     if (!connection.announced) return;
-    _incoming.push({MessageKind::StatusChanged, connection.id, status, {}, std::move(hail), {}, 0});
+    incoming_.push({MessageKind::StatusChanged, connection.id, status, {}, std::move(hail), {}, 0});
 }
 
 void Peer::finish(ConnectionId id, const std::string& reason) {
-    const auto found = _connections.find(id);
-    if (found == _connections.end()) return;
+    const auto found = connections_.find(id);
+    if (found == connections_.end()) return;
     if (found->second->announced)
-        _incoming.push({MessageKind::StatusChanged, id, ConnectionStatus::Disconnected, reason, {}, {}, 0});
-    _connections.erase(found);
+        incoming_.push({MessageKind::StatusChanged, id, ConnectionStatus::Disconnected, reason, {}, {}, 0});
+    connections_.erase(found);
 }
 
 bool Peer::anyPeerOpen() const {
-    for (std::size_t i = 0; i < _host->peerCount; ++i) {
-        if (_host->peers[i].state != ENET_PEER_STATE_DISCONNECTED) return true;
+    for (std::size_t i = 0; i < host_->peerCount; ++i) {
+        if (host_->peers[i].state != ENET_PEER_STATE_DISCONNECTED) return true;
     }
     return false;
 }
 
 double Peer::clockSeconds() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - _epoch).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch_).count();
 }
 
 }  // namespace engine::transport

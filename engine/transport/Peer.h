@@ -1,7 +1,9 @@
 #pragma once
 // A reliable-UDP messaging peer: one socket, any number of connections, its own network thread. The thread moves
 // datagrams and fills the incoming queue; every other call may come from any one thread, usually the main thread,
-// which drains the queue with readMessage(). Sends are flushed to the socket at once.
+// which drains the queue with readMessage(). Sends are flushed to the socket at once, except from a thread that reads
+// by waiting: its sends leave when it waits again, so a burst of them goes in few datagrams. A reader blocked in
+// waitMessage() moves the datagrams itself while it waits, so an arrival reaches it without a second thread.
 //
 // Connecting: the client sends its application identifier and a connect hail; a listening peer with the same
 // identifier hands the request to its application (a ConnectionApproval message), which approves it with an
@@ -75,7 +77,8 @@ public:
 
     // The oldest incoming message, or nothing when none is queued. Never blocks.
     std::optional<IncomingMessage> readMessage();
-    // Blocks until a message is queued or the timeout passes; true when one is queued.
+    // Blocks until a message is queued or the timeout passes; true when one is queued. The waiting thread services
+    // the socket itself meanwhile (sends flushed, arrivals read), so a message that arrives wakes it directly.
     bool waitMessage(std::chrono::milliseconds timeout);
 
     // Disconnected for unknown connections.
@@ -87,18 +90,32 @@ public:
 
 private:
     struct Connection;
+    // A message for the protocol; the bytes are borrowed.
     struct Outgoing {
-        std::chrono::steady_clock::time_point due;
         ConnectionId to = 0;
         std::uint8_t channel = 0;
         std::uint32_t flags = 0;
-        std::vector<std::uint8_t> bytes;
+        std::span<const std::uint8_t> bytes;
         bool closeAfter = false;  // close the connection once everything queued before went out
+    };
+    // A message held back by the simulated latency, with its own copy of the bytes.
+    struct Delayed {
+        std::chrono::steady_clock::time_point due;
+        Outgoing outgoing;
+        std::vector<std::uint8_t> bytes;
+        Outgoing message() const { return {outgoing.to, outgoing.channel, outgoing.flags, bytes, outgoing.closeAfter}; }
     };
 
     static int interceptDatagram(_ENetHost* host, _ENetEvent* event);
 
     void run();
+    // One round of the protocol: due delayed sends, every arrived event, clocks, a flush. Returns the socket to
+    // watch, or -1 when the peer does not run or shuts down.
+    int service();
+    // Flushes the queued sends now, or leaves them to the next service when the sender reads by waiting.
+    void flushSoon();
+    // Wakes the network thread from its poll.
+    void nudgeThread();
     void handleEvent(_ENetEvent& event);
     void handleControl(Connection& connection, std::span<const std::uint8_t> bytes);
     void handleData(Connection& connection, std::uint8_t channel, std::span<const std::uint8_t> bytes);
@@ -107,7 +124,7 @@ private:
     const Connection* find(ConnectionId id) const;
     _ENetPeer* livePeer(ConnectionId id);
     // Sends now, or after the simulated latency.
-    void schedule(Outgoing outgoing);
+    void schedule(const Outgoing& outgoing);
     void transmit(const Outgoing& outgoing);
     void sendControl(ConnectionId to, const ControlFrame& frame, bool closeAfter);
     void sendClocks();
@@ -118,20 +135,26 @@ private:
     double clockSeconds() const;
     int pollTimeoutMs();
 
-    PeerConfig _config;
-    mutable std::mutex _lock;  // guards the protocol host and everything below
-    _ENetHost* _host = nullptr;
-    std::map<ConnectionId, std::unique_ptr<Connection>> _connections;
-    std::deque<Outgoing> _delayed;
-    ConnectionId _lastId = 0;
-    std::mt19937 _random;
-    std::bernoulli_distribution _loss;
-    std::chrono::steady_clock::time_point _epoch = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::time_point _nextClock;
+    PeerConfig config_;
+    mutable std::mutex lock_;  // guards the protocol host and everything below
+    _ENetHost* host_ = nullptr;
+    std::map<ConnectionId, std::unique_ptr<Connection>> connections_;
+    std::deque<Delayed> delayed_;
+    ConnectionId lastId_ = 0;
+    std::mt19937 random_;
+    std::bernoulli_distribution loss_;
+    std::chrono::steady_clock::time_point epoch_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point nextClock_;
 
-    std::atomic<bool> _stop{false};
-    std::thread _thread;
-    IncomingQueue _incoming;
+    bool closing_ = false;    // shutdown has begun
+    std::thread::id waiter_;  // the thread that last waited in waitMessage
+
+    int nudge_ = -1;                              // an eventfd the network thread polls beside the socket
+    std::atomic<int> waiters_{0};                 // readers inside waitMessage
+    std::atomic<bool> threadWatchesSocket_{false};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    IncomingQueue incoming_;
 };
 
 }  // namespace engine::transport

@@ -62,21 +62,21 @@ XteaCipher::Key keyFromText(std::string_view text) {
 XteaCipher::XteaCipher(std::string_view keyText) : XteaCipher(keyFromText(keyText)) {}
 
 XteaCipher::XteaCipher(const Key& key) {
-    for (std::size_t i = 0; i < _key.size(); ++i) _key[i] = loadBigEndian(key.data() + 4 * i);
+    for (std::size_t i = 0; i < key_.size(); ++i) key_[i] = loadBigEndian(key.data() + 4 * i);
 }
 
 std::vector<std::uint8_t> XteaCipher::encrypt(std::span<const std::uint8_t> message) const {
     const std::size_t pad = kBlock - message.size() % kBlock;
     std::vector<std::uint8_t> out(message.begin(), message.end());
     out.insert(out.end(), pad, static_cast<std::uint8_t>(pad));
-    for (std::size_t at = 0; at < out.size(); at += kBlock) encipher(_key, out.data() + at);
+    for (std::size_t at = 0; at < out.size(); at += kBlock) encipher(key_, out.data() + at);
     return out;
 }
 
 std::optional<std::vector<std::uint8_t>> XteaCipher::decrypt(std::span<const std::uint8_t> ciphertext) const {
     if (ciphertext.empty() || ciphertext.size() % kBlock != 0) return std::nullopt;
     std::vector<std::uint8_t> out(ciphertext.begin(), ciphertext.end());
-    for (std::size_t at = 0; at < out.size(); at += kBlock) decipher(_key, out.data() + at);
+    for (std::size_t at = 0; at < out.size(); at += kBlock) decipher(key_, out.data() + at);
     const std::uint8_t pad = out.back();
     if (pad == 0 || pad > kBlock) return std::nullopt;
     for (std::size_t i = out.size() - pad; i < out.size(); ++i) {

@@ -28,7 +28,7 @@ public:
     std::optional<std::vector<std::uint8_t>> decrypt(std::span<const std::uint8_t> ciphertext) const;
 
 private:
-    std::array<std::uint32_t, 4> _key{};
+    std::array<std::uint32_t, 4> key_{};
 };
 
 }  // namespace engine::transport
