@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace engine::transport {
 namespace {
 
@@ -161,13 +163,18 @@ TEST(PeerData, StatisticsCountWhatWasExchanged) {
     EXPECT_EQ(unknown.averageRoundtrip, 0.0);
 }
 
-// Reliable ordered messages each way; all must arrive, in order, although the peers throw datagrams away.
+// Reliable ordered messages each way; all must arrive, in order, although the peers throw datagrams away. They are
+// sent from a thread that never waits, so each leaves in a datagram of its own (a waiting reader's sends would leave
+// together, in a handful of datagrams that a lossy link might by chance all deliver).
 void exchangeInOrder(ConnectedPair& pair, int count) {
-    for (int i = 0; i < count; ++i) {
-        const Bytes payload{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8)};
-        pair.client.send(pair.atClient, payload, DeliveryMethod::ReliableOrdered, 3);
-        pair.server.send(pair.atServer, payload, DeliveryMethod::ReliableOrdered, 3);
-    }
+    std::thread sender([&] {
+        for (int i = 0; i < count; ++i) {
+            const Bytes payload{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8)};
+            pair.client.send(pair.atClient, payload, DeliveryMethod::ReliableOrdered, 3);
+            pair.server.send(pair.atServer, payload, DeliveryMethod::ReliableOrdered, 3);
+        }
+    });
+    sender.join();
     for (Peer* receiver : {&pair.server, &pair.client}) {
         for (int i = 0; i < count; ++i) {
             const IncomingMessage message = awaitData(*receiver);
