@@ -41,7 +41,9 @@ struct Codec<T> {
                 value = named;
                 return true;
             }
-        return context.fail("\"" + std::string(text) + "\" is not one of " + allowed());
+        std::string message(1, '"');
+        message.append(text).append("\" is not one of ").append(allowed());
+        return context.fail(message);
     }
 
 private:
