@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/resources/ObjectCloner.h"
 #include "play/portals/AnimAydioPlay.h"
 
@@ -66,6 +67,10 @@ void PortalGun::awake() {
     RedPortal.addBinding("gamepad right shoulder");
     blueHandle_ = BluePortal.performed.subscribe([this](engine::InputAction&) { PortalBlue(); });
     redHandle_ = RedPortal.performed.subscribe([this](engine::InputAction&) { PortalRed(); });
+    if (engine::Button* button = blueButton ? blueButton->getComponent<engine::Button>() : nullptr)
+        button->onClick.subscribe([this] { PortalBlue(); }, this);
+    if (engine::Button* button = redButton ? redButton->getComponent<engine::Button>() : nullptr)
+        button->onClick.subscribe([this] { PortalRed(); }, this);
 }
 
 void PortalGun::onEnable() {
@@ -76,6 +81,9 @@ void PortalGun::onEnable() {
 void PortalGun::onDestroy() {
     BluePortal.performed.unsubscribe(blueHandle_);
     RedPortal.performed.unsubscribe(redHandle_);
+    for (const engine::Ref<engine::GameObject>& object : {blueButton, redButton})
+        if (engine::Button* button = object ? object->getComponent<engine::Button>() : nullptr)
+            button->onClick.unsubscribeOwner(this);
     BluePortal.disable();
     RedPortal.disable();
 }

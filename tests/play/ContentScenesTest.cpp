@@ -23,6 +23,8 @@
 #include "engine/ui/UiTypes.h"
 #include "level/LevelTypes.h"
 #include "play/PlayTypes.h"
+#include "play/portals/Portal.h"
+#include "play/portals/PortalGun.h"
 #include "play/settings/Settings.h"
 
 namespace playtest {
@@ -95,6 +97,32 @@ TEST_F(ContentScenes, PlayHoldsTheFinishScreen) {
     EXPECT_TRUE(s.SettingsRestart);
     EXPECT_TRUE(s.FinishTimerSpeedrun);
     EXPECT_TRUE(s.Loading);
+}
+
+TEST_F(ContentScenes, PlayHoldsThePortalPairAndTheGunThatPlacesIt) {
+    h.runtime().scenes().loadScene("Play");
+    h.runFor(0.1f);
+    play::Portal* blue = play::PortalGun::PortalS[0].get();
+    play::Portal* red = play::PortalGun::PortalS[1].get();
+    ASSERT_TRUE(blue && red) << "the gun entered both portals";
+    EXPECT_EQ(&blue->gameObject().scene(), &h.runtime().activeScene());
+    for (play::Portal* portal : {blue, red}) {
+        EXPECT_FALSE(portal->gameObject().activeSelf()) << "portals start closed";
+        ASSERT_TRUE(portal->Cam && portal->Mesh && portal->meshTarget);
+        EXPECT_FALSE(portal->Cam->enabled()) << "the view camera draws only when the portal asks";
+        EXPECT_EQ(portal->Cam->cullingMask() & (1 << portal->meshTarget->layer()), 0) << "it never sees portals";
+        EXPECT_EQ(portal->meshTarget->name(), std::to_string(portal->PortalID));
+        EXPECT_EQ(portal->RenderTexture->width(), 1600) << "the stored width at the default resolution step";
+        EXPECT_EQ(portal->Mesh->sharedMaterial()->mainTexture(), portal->RenderTexture);
+    }
+    EXPECT_NE(blue->Mesh->sharedMaterial(), red->Mesh->sharedMaterial()) << "each fades on its own";
+
+    red->transform().setPosition({5, 0, 0});  // both wait at the origin, and one opened on the other closes it
+    blue->gameObject().setActive(true);
+    red->gameObject().setActive(true);
+    h.runFor(0.5f);
+    EXPECT_TRUE(blue->linked());
+    EXPECT_FLOAT_EQ(blue->Mesh->sharedMaterial()->getFloat(play::Portal::kCutoff), 0.0f);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderTypes.h"
-#include "play/portals/PortalGun.h"
+#include "PortalBuilder.h"
 #include "play/settings/OptionKeys.h"
 
 namespace playtest {
@@ -33,33 +33,7 @@ void PortalRoom::SetUp() {
 }
 
 play::Portal& PortalRoom::portal(int id, engine::Vector3 position, engine::Quaternion rotation) {
-    engine::GameObject& root = h.createObject(id == 0 ? "Blue" : "Red");
-    root.setActive(false);
-    root.transform().setPositionAndRotation(position, rotation);
-    root.addComponent<engine::BoxCollider>(engine::Vector3(1.0f, 1.5f, 1.0f), engine::Vector3(0.0f, 0.0f, 0.5f))
-        .setTrigger(true);
-
-    engine::GameObject& surface = h.createObject("Surface", &root.transform());
-    surface.setTag("PortalReyTake");
-    surface.addComponent<engine::MeshFilter>().setMesh(engine::PrimitiveMesh::create(engine::PrimitiveType::Quad));
-    auto& renderer = surface.addComponent<engine::MeshRenderer>();
-    renderer.setSharedMaterial(std::make_shared<engine::Material>("Unlit"));
-    surface.addComponent<engine::BoxCollider>(engine::Vector3(1.0f, 1.5f, 0.02f)).setTrigger(true);
-
-    engine::GameObject& view = h.createObject("View", &root.transform());
-    auto& camera = view.addComponent<engine::Camera>();
-    camera.setEnabled(false);
-
-    auto& p = root.addComponent<play::Portal>();
-    p.PortalID = id;
-    p.OtherPortalID = 1 - id;
-    p.Mesh = &renderer;
-    p.meshTarget = &surface;
-    p.Cam = &camera;
-    play::PortalGun::PortalS[static_cast<std::size_t>(id)] = &p;
-    root.setActive(true);
-    h.step(kStep);  // started: closed
-    return p;
+    return buildPortal(h, id, position, rotation, portalMaterial(engine::Color::white()));
 }
 
 engine::BoxCollider& PortalRoom::wall(const std::string& tag, engine::Vector3 position, engine::Vector3 size,
