@@ -9,10 +9,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "play/portals/PortalGun.h"
 #include "play/portals/PortalTerasform.h"
+#include "engine/ui/Button.h"
 
 namespace playtest {
 namespace {
@@ -46,6 +50,8 @@ protected:
         decal.setActive(false);
         blueButton = &h.createObject("BlueButton");
         redButton = &h.createObject("RedButton");
+        blueButton->addComponent<engine::Button>();
+        redButton->addComponent<engine::Button>();
 
         engine::GameObject& object = h.createObject("Gun");
         object.setActive(false);
@@ -96,6 +102,43 @@ TEST_F(Gun, FireButtonsShowOnlyWhileAimingAtACellThatTakesPortals) {
         physicsSteps(1);
         EXPECT_EQ(blueButton->activeSelf(), c.shown) << c.name;
         EXPECT_EQ(redButton->activeSelf(), c.shown) << c.name;
+    }
+}
+
+TEST_F(Gun, EachColourFiresFromTheMouseTheGamepadAndItsOnScreenButton) {
+    struct Case {
+        std::string control;  // empty: the on-screen button
+        bool blue;
+    };
+    const Case cases[] = {{"mouse left", true},  {"mouse right", false},          {"gamepad left shoulder", true},
+                          {"", true},            {"gamepad right shoulder", false}, {"", false}};
+    engine::ScriptedInput script{h.runtime().system<engine::InputSystem>()};
+    const int pad = script.connectGamepad("pad");
+    auto hold = [&](const std::string& control, bool held) {
+        if (control == "gamepad left shoulder" || control == "gamepad right shoulder")
+            script.setButton(pad,
+                             control == "gamepad left shoulder" ? engine::GamepadButton::LeftShoulder
+                                                                : engine::GamepadButton::RightShoulder,
+                             held);
+        else if (held)
+            script.press(control);
+        else
+            script.release(control);
+    };
+    for (const Case& c : cases) {
+        const std::string label = c.control.empty() ? "button" : c.control;
+        close(*blue);
+        close(*red);
+        waitOutLocks();
+        if (c.control.empty()) {
+            (c.blue ? blueButton : redButton)->getComponent<engine::Button>()->onClick.raise();
+        } else {
+            hold(c.control, true);
+            h.step(kStep);
+            hold(c.control, false);
+        }
+        EXPECT_EQ(blue->gameObject().activeSelf(), c.blue) << label;
+        EXPECT_EQ(red->gameObject().activeSelf(), !c.blue) << label;
     }
 }
 
