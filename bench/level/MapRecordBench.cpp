@@ -4,7 +4,6 @@
 // the same text, and all of it linear in the map's size.
 
 #include "bench/common/SideBySide.h"
-#include "level/LevelTypes.h"
 #include "level/map/FaceRecord.h"
 #include "level/map/MapBuildSave.h"
 #include "level/map/ObjectRecord.h"
@@ -12,6 +11,7 @@
 #include "level/map/SectorRecord.h"
 #include "level/mechanisms/ObjDataSave.h"
 #include "level/props/PropsInfo.h"
+#include "tests/level/EditorContentTypes.h"
 
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
@@ -42,7 +42,7 @@ struct EditorBench {
     EditorBench() {
         if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
         engine::Log::setEchoToStderr(false);
-        level::registerComponentTypes();
+        leveltest::registerEditorContentTypes();
         engine::prefs::Preferences::install(harness.runtime(), std::make_unique<engine::prefs::MemoryPreferenceStore>());
         harness.runtime().scenes().registerScene("Building", [](engine::Scene&) { return true; });
         harness.runtime().scenes().loadScene("Building");

@@ -3,10 +3,29 @@
 #include "engine/core/Log.h"
 #include "engine/text/NumberText.h"
 
+#include <algorithm>
+#include <numeric>
 #include <set>
 #include <string>
 
 namespace level {
+
+namespace {
+
+// Compares entry indices by their entries' ids, and an index with a bare id, for equal_range.
+struct IdOrder {
+    const std::vector<PropsID>& entries;
+    bool operator()(std::uint32_t index, std::int32_t id) const { return entries[index].ID < id; }
+    bool operator()(std::int32_t id, std::uint32_t index) const { return id < entries[index].ID; }
+};
+
+}  // namespace
+
+PropsTable::PropsTable(std::vector<PropsID> entries) : entries_(std::move(entries)), byId_(entries_.size()) {
+    std::iota(byId_.begin(), byId_.end(), std::uint32_t{0});
+    std::stable_sort(byId_.begin(), byId_.end(),
+                     [this](std::uint32_t a, std::uint32_t b) { return entries_[a].ID < entries_[b].ID; });
+}
 
 const PropsID* PropsTable::findByName(std::string_view name) const {
     for (const PropsID& entry : entries_)
@@ -14,11 +33,9 @@ const PropsID* PropsTable::findByName(std::string_view name) const {
     return nullptr;
 }
 
-std::vector<const PropsID*> PropsTable::findById(std::int32_t id) const {
-    std::vector<const PropsID*> found;
-    for (const PropsID& entry : entries_)
-        if (entry.ID == id) found.push_back(&entry);
-    return found;
+PropsTable::Matches PropsTable::findById(std::int32_t id) const {
+    const auto [first, last] = std::equal_range(byId_.begin(), byId_.end(), id, IdOrder{entries_});
+    return Matches(entries_, std::span<const std::uint32_t>(first, last));
 }
 
 bool PropsTable::check() const {

@@ -65,6 +65,11 @@ TEST(PropsTableLookup, NameGivesTheFirstMatchAndIdGivesEveryMatchInOrder) {
     EXPECT_EQ(byId[0]->Name, "A");
     EXPECT_EQ(byId[1]->Name, "B");
     EXPECT_TRUE(table.findById(77).empty());
+
+    const PropsTable copy = table;  // a copy answers with its own entries
+    ASSERT_EQ(copy.findById(6).size(), 1u);
+    EXPECT_EQ(copy.findById(6)[0], &copy.entries()[3]);
+    EXPECT_EQ(copy.findById(0)[0], &copy.entries()[0]);
 }
 
 TEST(PropsTableCheck, ReportsEachBrokenRule) {
