@@ -28,7 +28,10 @@ public:
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     // Physics layer 0..31.
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer) {
+        layer_ = layer;
+        transform_.markChanged();
+    }
 
     bool activeSelf() const { return activeSelf_; }
     // Active itself and every parent active.

@@ -188,11 +188,13 @@ void Runtime::destroy(Object* object) {
     if (!object || !object->isAlive()) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         go->markDestroyed();
+        go->transform().markChanged();
     } else if (dynamic_cast<Transform*>(object)) {
         Log::error("Destroying the transform component is not permitted: destroy the game object instead.");
         return;
     } else if (auto* component = dynamic_cast<Component*>(object)) {
         component->markDestroyed();
+        component->gameObject().transform().markChanged();
     } else {
         return;
     }

@@ -114,6 +114,7 @@ void Scene::adopt(GameObject& object) {
         for (Transform* child : o.transform().children()) move(child->gameObject());
     };
     move(object);
+    object.transform().markChanged();
 }
 
 void Scene::eraseDestroyed(GameObject& object) {

@@ -16,16 +16,14 @@ Vector3 Transform::position() const {
     return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
 }
 
-void Transform::setPosition(Vector3 p) {
-    localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
-}
+void Transform::setPosition(Vector3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 
 Quaternion Transform::rotation() const {
     return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::setRotation(Quaternion q) {
-    localRotation_ = parent_ ? Quaternion::inverse(parent_->rotation()) * q : q;
+    setLocalRotation(parent_ ? Quaternion::inverse(parent_->rotation()) * q : q);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -68,7 +66,7 @@ void Transform::rotate(Vector3 axis, float degrees, Space space) {
 
 void Transform::applyRotation(Quaternion q, Space space) {
     if (space == Space::Self)
-        localRotation_ = localRotation_ * q;
+        setLocalRotation(localRotation_ * q);
     else
         setRotation(q * rotation());
 }
@@ -95,6 +93,7 @@ bool Transform::setParent(Transform* parent, bool worldPositionStays) {
 
     detach();
     parent_ = parent;
+    markChanged();
     if (parent_) {
         parent_->children_.push_back(this);
         Scene& target = parent_->gameObject().scene();
@@ -107,8 +106,8 @@ bool Transform::setParent(Transform* parent, bool worldPositionStays) {
         setRotation(worldRotation);
         setPosition(worldPosition);
         Vector3 parentScale = parent_ ? parent_->lossyScale() : Vector3::one();
-        localScale_ = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
-                       safeDivide(worldScale.z, parentScale.z)};
+        setLocalScale({safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
+                       safeDivide(worldScale.z, parentScale.z)});
     }
     gameObject().refreshActivation(wasActive);
     return true;

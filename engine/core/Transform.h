@@ -2,6 +2,8 @@
 // Position, rotation and scale of a scene object, local to its parent, with ordered children.
 // World values are derived from the parent chain on every read, so they are never stale.
 
+#include <atomic>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,14 +22,37 @@ public:
     ~Transform() override = default;
 
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    void setLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        markChanged();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(Quaternion q) { localRotation_ = q; }
+    void setLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        markChanged();
+    }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalScale(Vector3 s) {
+        localScale_ = s;
+        markChanged();
+    }
     // Degrees, each in [0, 360).
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::euler(degrees); }
+    void setLocalEulerAngles(Vector3 degrees) { setLocalRotation(Quaternion::euler(degrees)); }
+
+    // Change stamps, so that a reader that mirrors world poses (physics) looks only when something moved. Every
+    // change of a transform's local values or parent takes the next number of one process-wide count, and the
+    // transform keeps the number of its last change. The count as a reader last saw it tells it whether any
+    // transform changed since; changedSince(seen) whether this one's world pose may have (it or an ancestor).
+    static std::uint64_t changeCount() { return changes_.load(std::memory_order_relaxed); }
+    bool changedSince(std::uint64_t seen) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->changedAt_ > seen) return true;
+        return false;
+    }
+    // Stamps a change that moves no value but alters what the object is to such readers: its layer, its scene,
+    // its destruction.
+    void markChanged() { changedAt_ = changes_.fetch_add(1, std::memory_order_relaxed) + 1; }
 
     Vector3 position() const;
     void setPosition(Vector3 p);
@@ -97,6 +122,9 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t changedAt_ = 0;
+
+    static inline std::atomic<std::uint64_t> changes_{0};
 };
 
 }  // namespace engine

@@ -405,12 +405,30 @@ bool PhysicsWorld::isCollisionIgnored(const Collider& a, const Collider& b) cons
 // ---- keeping up with the scene ------------------------------------------------------------------------
 
 void PhysicsWorld::syncTransforms() {
+    syncScene();
+    refreshBodyBounds();
+}
+
+void PhysicsWorld::refreshBodyBounds() {
+    if (!boundsBehind_) return;
+    boundsBehind_ = false;
+    for (auto& body : bodies_)
+        if (body->object && body->object->isActive()) bullet_->updateAabb(*body->object);
+}
+
+void PhysicsWorld::syncScene() {
     if (settings().matrixRevision() != matrixRevision_) {
         matrixRevision_ = settings().matrixRevision();
         refilterAll();
     }
+    // Only objects whose transform (or a parent) changed since the last sync can have moved, changed layer or
+    // scene, or died; changes made by callbacks during this sync are seen by the next one.
+    const std::uint64_t seen = syncedAt_;
+    syncedAt_ = Transform::changeCount();
+    if (syncedAt_ == seen) return;
     for (auto& body : bodies_) {
         RigidBody& rigidBody = *body->body;
+        if (!rigidBody.transform().changedSince(seen)) continue;
         if (!rigidBody.isAlive()) {
             leavingBodies_.push_back(&rigidBody);
         } else if (&rigidBody.gameObject().scene() != &scene_) {
@@ -426,6 +444,7 @@ void PhysicsWorld::syncTransforms() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         ColliderProxy& proxy = *colliders_[i];
         Collider& collider = *proxy.collider;
+        if (!collider.transform().changedSince(seen)) continue;
         if (!collider.isAlive()) {
             leaving_.push_back(&collider);
             continue;
@@ -483,7 +502,7 @@ void PhysicsWorld::syncTransforms() {
 
 void PhysicsWorld::simulate(float deltaTime, std::vector<internal::ContactRecord>& contacts) {
     applyBodyMoves();
-    syncTransforms();
+    syncScene();
     stepMotors(deltaTime);
     if (settings().gravity() != gravity_) {
         gravity_ = settings().gravity();
@@ -500,6 +519,8 @@ void PhysicsWorld::simulate(float deltaTime, std::vector<internal::ContactRecord
         body->object->setAngularVelocity(body->object->getAngularVelocity() *
                                          std::max(0.0f, 1.0f - rigidBody.angularDrag() * deltaTime));
     }
+    // The step brings the boxes of every awake object up to date itself.
+    boundsBehind_ = false;
     bullet_->dynamics().stepSimulation(deltaTime, 0, deltaTime);
     writeBack();
     collectContacts(contacts);
@@ -517,24 +538,33 @@ void PhysicsWorld::applyBodyMoves() {
 
 void PhysicsWorld::stepMotors(float deltaTime) {
     if (motors_.empty()) return;
+    // Motors sweep through the world.
+    refreshBodyBounds();
     // A copy: a motor's callbacks may enable or disable motors.
     motorsStepped_ = motors_;
     for (const Ref<CharacterMotor>& motor : motorsStepped_)
         if (motor && motor->isActiveAndEnabled()) motor->simulate(deltaTime);
-    syncTransforms();
+    syncScene();
 }
 
 void PhysicsWorld::writeBack() {
+    // The bodies' own poses are recorded here. When the world was in step before and nothing else follows these
+    // transforms (colliders with objects of their own, bodies beneath other objects), the writes leave it in step.
+    bool inStep = Transform::changeCount() == syncedAt_;
     for (auto& body : bodies_) {
+        if (body->body->transform().parent()) inStep = false;
         if (!body->object || !body->object->isActive()) continue;
+        if (body->attached.size() != body->children.size()) inStep = false;
         const btTransform& pose = body->object->getWorldTransform();
         Quaternion rotation = fromBt(pose.getRotation());
         Vector3 position = fromBt(pose.getOrigin()) - rotation * body->centerOfMass;
         Transform& transform = body->body->transform();
         transform.setPositionAndRotation(position, rotation);
         body->pose = Pose::of(transform);
-        bullet_->updateAabb(*body->object);
     }
+    // Their broadphase boxes are brought along by the next query, or by the next step if no query comes first.
+    boundsBehind_ = true;
+    if (inStep) syncedAt_ = Transform::changeCount();
 }
 
 void PhysicsWorld::collectContacts(std::vector<internal::ContactRecord>& contacts) {

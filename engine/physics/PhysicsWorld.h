@@ -1,7 +1,8 @@
 #pragma once
 // The physics world of one scene (a scene service: scene.service<PhysicsWorld>()). It holds the scene's
 // enabled colliders and rigid bodies in a Bullet world. Every query first brings transforms moved since the
-// last query or step into the world, so it sees the scene as it is at that moment. PhysicsSystem steps it.
+// last query or step into the world, so it sees the scene as it is at that moment; the transforms' change stamps
+// make that free while nothing moved, and a look at the changed ones only otherwise. PhysicsSystem steps it.
 
 #include <cstdint>
 #include <memory>
@@ -126,6 +127,10 @@ private:
     std::vector<Collider*> overlapping(const btCollisionShape& shape, const btTransform& pose,
                                        std::uint32_t layerMask, TriggerHits triggers);
 
+    // syncTransforms in two halves: the scene's changes into the world, and the broadphase boxes of the bodies the
+    // last step moved.
+    void syncScene();
+    void refreshBodyBounds();
     void applyBodyMoves();
     void stepMotors(float deltaTime);
     void writeBack();
@@ -141,6 +146,8 @@ private:
     std::vector<Ref<CharacterMotor>> motorsStepped_;
     std::unordered_set<std::uint64_t> ignoredPairs_;
     std::uint64_t matrixRevision_ = 0;
+    std::uint64_t syncedAt_ = 0;  // the transforms' change count at the last sync
+    bool boundsBehind_ = false;   // the last step moved bodies whose boxes are not refreshed yet
     Vector3 gravity_;
     // Scratch lists of syncTransforms, kept to avoid allocating on every query.
     std::vector<Collider*> leaving_, moving_;

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/BodyProxy.h"
 #include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/BulletWorld.h"
 
 namespace engine {
 
@@ -129,6 +130,8 @@ void RigidBody::sleep() {
     proxy_->object->setLinearVelocity(btVector3(0, 0, 0));
     proxy_->object->setAngularVelocity(btVector3(0, 0, 0));
     proxy_->object->setActivationState(ISLAND_SLEEPING);
+    // Steps refresh the broadphase boxes of awake bodies only, and this one's may still lag behind the last step.
+    world_->bullet_->updateAabb(*proxy_->object);
 }
 
 void RigidBody::wakeUp() {

@@ -45,6 +45,7 @@ public:
 
 private:
     static constexpr btScalar kSlack = btScalar(0.01);
+    static btVector3 slackBox() { return {kSlack, kSlack, kSlack}; }
 
     class BroadphaseFilter;
 
@@ -66,8 +67,8 @@ void BulletWorld::forEachInBox(Vector3 min, Vector3 max, Fn&& fn) {
             return true;
         }
     } visitor(fn);
-    btVector3 slack(kSlack, kSlack, kSlack);
-    broadphase_->aabbTest(btVector3(min.x, min.y, min.z) - slack, btVector3(max.x, max.y, max.z) + slack, visitor);
+    broadphase_->aabbTest(btVector3(min.x, min.y, min.z) - slackBox(), btVector3(max.x, max.y, max.z) + slackBox(),
+                          visitor);
 }
 
 template <class Fn>
@@ -96,7 +97,8 @@ void BulletWorld::forEachOnSegment(Vector3 from, Vector3 to, Fn&& fn) {
         b += delta.normalized() * kSlack;
     }
     Visitor visitor(fn, a, b);
-    broadphase_->rayTest(a, b, visitor);
+    // The slack widens the boxes across the segment too: a ray that runs along a face meets the box.
+    broadphase_->rayTest(a, b, visitor, -slackBox(), slackBox());
 }
 
 }  // namespace engine::internal
