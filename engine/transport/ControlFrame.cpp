@@ -13,7 +13,11 @@ std::string textOf(std::span<const std::uint8_t> bytes) { return {bytes.begin(),
 }  // namespace
 
 std::vector<std::uint8_t> ControlFrame::encode() const {
-    std::vector<std::uint8_t> out{static_cast<std::uint8_t>(kind)};
+    // Room for the longest frame up front: grown from a one-byte list instead, GCC 12 at -O3 warns falsely on the
+    // inserts (-Warray-bounds).
+    std::vector<std::uint8_t> out;
+    out.reserve(3 + text.size() + hail.size() + sizeof(clock));
+    out.push_back(static_cast<std::uint8_t>(kind));
     switch (kind) {
         case Kind::Hello:
             if (text.size() > 0xFFFF) throw std::length_error("application identifier longer than 65535 bytes");

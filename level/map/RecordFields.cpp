@@ -27,7 +27,7 @@ bool RecordFields::require(std::size_t count, std::string_view kind) const {
 }
 
 void RecordFields::fail(std::size_t index, std::string_view what) const {
-    std::string field = "D" + std::to_string(index);
+    std::string field = 'D' + std::to_string(index);
     if (index >= record_.D.size())
         engine::Log::error("Map record " + place_ + ": " + field + " is missing; the record is skipped");
     else

@@ -18,7 +18,7 @@ engine::Vector3 OrvaneColliderBox::GetSize() {
 PhysBakeBoxCollider OrvaneColliderBox::Bake() const {
     const engine::Quaternion rotation = Collider ? Collider->transform().rotation() : engine::Quaternion::identity();
     using engine::text::floatText;
-    engine::Log::info("(" + floatText(rotation.x) + ", " + floatText(rotation.y) + ", " + floatText(rotation.z) +
+    engine::Log::info('(' + floatText(rotation.x) + ", " + floatText(rotation.y) + ", " + floatText(rotation.z) +
                       ", " + floatText(rotation.w) + ")");
     PhysBakeBoxCollider record;
     record.trigger = IsTrigger;

@@ -242,7 +242,7 @@ std::string BasicOrvaneVector3<T>::ToString() const {
 
 template <class T>
 std::string BasicOrvaneVector3<T>::ToString(const char* format) const {
-    return "(" + formatNumber(format, X) + ", " + formatNumber(format, Y) + ", " + formatNumber(format, Z) + ")";
+    return '(' + formatNumber(format, X) + ", " + formatNumber(format, Y) + ", " + formatNumber(format, Z) + ")";
 }
 
 template class BasicOrvaneVector3<float>;

@@ -3,6 +3,7 @@
 #include "netclient/common/Utf8.h"
 
 #include <bit>
+#include <utility>
 #include <string_view>
 
 namespace netclient {
@@ -32,10 +33,17 @@ Bytes encodeNumber(T value) {
     return out;
 }
 
+// Decoded values are built in place in the optional: moved into it from a temporary variant instead, GCC 12 at -O2
+// under ASan takes the string alternative to be read uninitialised (-Wmaybe-uninitialized).
+template <class T, class... Args>
+std::optional<NetVarValue> decoded(Args&&... args) {
+    return std::optional<NetVarValue>(std::in_place, std::in_place_type<T>, std::forward<Args>(args)...);
+}
+
 template <class T>
 std::optional<NetVarValue> decodeNumber(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < sizeof(T)) return std::nullopt;
-    return NetVarValue(std::in_place_type<T>, std::bit_cast<T>(getLittleEndian<BitsOf<T>>(bytes)));
+    return decoded<T>(std::bit_cast<T>(getLittleEndian<BitsOf<T>>(bytes)));
 }
 
 template <class T>
@@ -43,22 +51,25 @@ std::optional<NetVarValue> decodeAs(std::span<const std::uint8_t> bytes) {
     if constexpr (std::is_same_v<T, std::string>) {
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         if (!isValidUtf8(text)) return std::nullopt;
-        return NetVarValue(std::in_place_type<std::string>, text);
+        return decoded<std::string>(text);
     } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::uint8_t>) {
         if (bytes.empty()) return std::nullopt;
-        if constexpr (std::is_same_v<T, bool>) return NetVarValue(bytes[0] != 0);
-        else return NetVarValue(bytes[0]);
+        if constexpr (std::is_same_v<T, bool>) return decoded<bool>(bytes[0] != 0);
+        else return decoded<std::uint8_t>(bytes[0]);
     } else {
         return decodeNumber<T>(bytes);
     }
 }
 
+// One decoder per alternative, called straight into the result (assigning into an empty optional raises the same
+// false warning).
 template <std::size_t... I>
 std::optional<NetVarValue> decodeByIndex(std::size_t index, std::span<const std::uint8_t> bytes,
                                          std::index_sequence<I...>) {
-    std::optional<NetVarValue> value;
-    ((index == I ? (value = decodeAs<std::variant_alternative_t<I, NetVarValue>>(bytes), true) : false) || ...);
-    return value;
+    using Decoder = std::optional<NetVarValue> (*)(std::span<const std::uint8_t>);
+    static constexpr Decoder decoders[] = {&decodeAs<std::variant_alternative_t<I, NetVarValue>>...};
+    if (index >= sizeof...(I)) return std::nullopt;
+    return decoders[index](bytes);
 }
 
 }  // namespace

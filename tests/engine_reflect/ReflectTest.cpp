@@ -52,7 +52,7 @@ TEST(Reflect, ManyFieldsAndNoInheritedRegistration) {
     Wide wide;
     int sum = 0, count = 0;
     engine::reflect::forEachField<Wide>([&](const auto& field) {
-        EXPECT_EQ(field.name, "f" + std::to_string(count));
+        EXPECT_EQ(field.name, 'f' + std::to_string(count));
         sum += wide.*field.member;
         ++count;
     });

@@ -140,7 +140,7 @@ TEST_F(UiTest, AutomaticNavigationPicksTheNearestWidgetInTheDirection) {
 TEST_F(UiTest, HeldArrowMovesOnceThenRepeatsAfterTheDelay) {
     std::vector<engine::Button*> row;
     for (int i = 0; i < 8; ++i) {
-        std::string name = "b" + std::to_string(i);
+        std::string name = 'b' + std::to_string(i);
         row.push_back(&panel(name.c_str(), {float(i) * 120, 0, 100, 50}).addComponent<engine::Button>());
     }
     row[0]->select();

@@ -215,7 +215,7 @@ TEST_F(SceneFixture, SetLayerRecordsReusesAndGrowsTheAssignment) {
     made.Objects.clear();
     made.Layers.clear();
     std::vector<engine::GameObject*> objects;
-    for (int i = 0; i < 10; ++i) objects.push_back(&h.createObject("o" + std::to_string(i)));
+    for (int i = 0; i < 10; ++i) objects.push_back(&h.createObject('o' + std::to_string(i)));
     made.SetLayer(*objects[0], 1);
     made.Objects.resize(10);
     made.Layers.resize(10);

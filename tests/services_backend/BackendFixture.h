@@ -92,8 +92,10 @@ protected:
     // returns the pack id text.
     std::string publish(const std::string& player, const std::string& name, std::initializer_list<int> maps) {
         std::string json = "{\"slotSave\":[";
-        for (int id : maps) json += (json.back() == '[' ? "" : ",") + std::string("{\"mapID\":") + std::to_string(id) +
-                                    ",\"mapName\":\"Map-" + std::to_string(id) + "\"}";
+        for (int id : maps) {
+            if (json.back() != '[') json += ',';
+            json += "{\"mapID\":" + std::to_string(id) + ",\"mapName\":\"Map-" + std::to_string(id) + "\"}";
+        }
         json += "]}";
         std::string version = post("/UploadPackBD", {{"PlayerID", player}, {"SlotPack", "0"}, {"PlayerName", "x"},
                                                      {"NamePack", name}, {"JSON", json}});

@@ -42,7 +42,7 @@ TEST_F(Packs, ALookupOfAnUnknownPackIsRefused) {
 TEST_F(Packs, PagesListTheNewestPublishFirst) {
     for (int i = 0; i < 3; ++i) {
         now += 10;
-        publish(signUp("d" + std::to_string(i), "P" + std::to_string(i)), "Pack " + std::to_string(i), {1});
+        publish(signUp('d' + std::to_string(i), 'P' + std::to_string(i)), "Pack " + std::to_string(i), {1});
     }
     std::string page = post("/DownloadListWorkshop", {{"LoadLimit", "1"}, {"LoadCount", "2"}, {"MapID", ""}});
     EXPECT_LT(page.find("\"NamePack\":\"Pack 1\""), page.find("\"NamePack\":\"Pack 0\""));

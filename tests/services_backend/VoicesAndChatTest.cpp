@@ -51,7 +51,7 @@ TEST_F(VoicesAndChat, VoiceRequestsNameAKnownVoiceAndLanguage) {
 
 TEST_F(VoicesAndChat, TheChatHistoryGivesTheNewestLinesOldestFirst) {
     EXPECT_EQ(post("/ShatDowenload", {{"PlayerID", "device"}}), "[]");
-    for (int i = 0; i < 105; ++i) ASSERT_TRUE(backend->appendChatLine("P" + std::to_string(i), "line " + std::to_string(i)));
+    for (int i = 0; i < 105; ++i) ASSERT_TRUE(backend->appendChatLine('P' + std::to_string(i), "line " + std::to_string(i)));
     EXPECT_FALSE(backend->appendChatLine("bad", std::string("\xff", 1)));
     std::string history = post("/ShatDowenload", {{"PlayerID", "device"}});
     EXPECT_EQ(history.substr(0, 36), R"([{"SenderName":"P5","Text":"line 5"})");

@@ -44,7 +44,7 @@ TEST(ColliderRecords, CapsuleAndTerrainKeepTheirFieldNumbers) {
     PhysTerrain terrain;
     terrain.heights = Bytes{7, 8};
     terrain.resolusion = 3;
-    terrain.tag = "T";
+    terrain.tag = std::string(1, 'T');
     EXPECT_EQ(terrain.Serialize(), (Bytes{0x0A, 0x02, 0x07, 0x08, 0x20, 0x03, 0x32, 0x01, 0x54}));
 }
 

@@ -9,12 +9,12 @@ namespace {
 
 TEST(LimitedDictionary, HoldsLimitPlusOneEntriesAndForgetsTheOldestFirst) {
     LimitedDictionary<int, std::string> entries(2);
-    for (int key : {1, 2, 3}) entries.Add(key, "v" + std::to_string(key));
+    for (int key : {1, 2, 3}) entries.Add(key, 'v' + std::to_string(key));
     EXPECT_EQ(entries.Count(), 3u);
     entries.Add(4, "v4");
     EXPECT_EQ(entries.Count(), 3u);
     EXPECT_EQ(entries.GetValue(1), "") << "the oldest key goes first";
-    for (int key : {2, 3, 4}) EXPECT_EQ(entries.GetValue(key), "v" + std::to_string(key));
+    for (int key : {2, 3, 4}) EXPECT_EQ(entries.GetValue(key), 'v' + std::to_string(key));
     entries.Add(5, "v5");
     EXPECT_EQ(entries.GetValue(2), "");
     EXPECT_EQ(entries.GetValue(5), "v5");

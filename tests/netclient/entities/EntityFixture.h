@@ -38,8 +38,13 @@ protected:
     }
     // A whole data message of the server, with the ordinary header.
     static Bytes dataMessage(InternalMessageCodes code, const Bytes& data, std::uint8_t externalCode = 0) {
-        Bytes message{static_cast<std::uint8_t>(code), externalCode, static_cast<std::uint8_t>(data.size()),
-                      static_cast<std::uint8_t>(data.size() >> 8)};
+        // Sized up front: grown from a four-byte list instead, GCC 12 at -O3 warns falsely on the insert.
+        Bytes message;
+        message.reserve(4 + data.size());
+        message.push_back(static_cast<std::uint8_t>(code));
+        message.push_back(externalCode);
+        message.push_back(static_cast<std::uint8_t>(data.size()));
+        message.push_back(static_cast<std::uint8_t>(data.size() >> 8));
         message.insert(message.end(), data.begin(), data.end());
         return message;
     }
