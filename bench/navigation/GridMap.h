@@ -1,5 +1,5 @@
 #pragma once
-// The benchmarks' 300 x 300 grid map (90,000 nodes) with walls.
+// The benchmarks' square grid maps with walls: 300 x 300 (90,000 nodes) unless a side is given.
 
 #include "navigation/map/OrvaneMap.h"
 
@@ -13,42 +13,44 @@ namespace navigation::bench {
 
 constexpr int kSide = 300;
 
-// Walls at x = 75, 150 and 225 leave a gap of 5 cells at alternating ends, so the path must wind.
-inline bool isWall(int x, int z) {
-    if (x == 75 || x == 225) return z < kSide - 5;
-    if (x == 150) return z >= 5;
+// Walls at a quarter, half and three quarters across leave a gap of 5 cells at alternating ends, so the path must
+// wind.
+inline bool isWall(int x, int z, int side = kSide) {
+    if (x == side / 4 || x == 3 * side / 4) return z < side - 5;
+    if (x == side / 2) return z >= 5;
     return false;
 }
 
-inline std::uint32_t idOf(int x, int z) { return static_cast<std::uint32_t>(z * kSide + x + 1); }
+inline std::uint32_t idOf(int x, int z, int side = kSide) { return static_cast<std::uint32_t>(z * side + x + 1); }
 
 // Every cell is a record (walls too, so ids stay dense); walls have no links and nothing links to them. Aborts
 // when the map does not start.
-inline std::unique_ptr<OrvaneMap> makeGridMap(std::optional<NavigationConfig> config = std::nullopt) {
+inline std::unique_ptr<OrvaneMap> makeGridMap(std::optional<NavigationConfig> config = std::nullopt,
+                                              int side = kSide) {
     auto built = std::make_unique<OrvaneMap>();
     OrvaneMapLayer floor;
     floor.Id = 1;
     built->Layers = std::make_unique<OrvaneMapLayerManager>(std::vector{floor});
     std::vector<OrvaneNodeFile> records;
-    records.reserve(kSide * kSide);
-    for (int z = 0; z < kSide; ++z) {
-        for (int x = 0; x < kSide; ++x) {
+    records.reserve(static_cast<std::size_t>(side) * side);
+    for (int z = 0; z < side; ++z) {
+        for (int x = 0; x < side; ++x) {
             OrvaneNodeFile record;
-            record.Id = idOf(x, z);
+            record.Id = idOf(x, z, side);
             record.Layer = 1;
             record.IndexX = static_cast<std::uint16_t>(x);
             record.IndexZ = static_cast<std::uint16_t>(z);
             record.X = static_cast<float>(x);
             record.Z = static_cast<float>(z);
-            if (!isWall(x, z)) {
+            if (!isWall(x, z, side)) {
                 record.Links.emplace();
                 for (int dz = -1; dz <= 1; ++dz) {
                     for (int dx = -1; dx <= 1; ++dx) {
                         int nx = x + dx;
                         int nz = z + dz;
-                        if ((dx == 0 && dz == 0) || nx < 0 || nz < 0 || nx >= kSide || nz >= kSide) continue;
-                        if (isWall(nx, nz)) continue;
-                        record.Links->push_back(idOf(nx, nz));
+                        if ((dx == 0 && dz == 0) || nx < 0 || nz < 0 || nx >= side || nz >= side) continue;
+                        if (isWall(nx, nz, side)) continue;
+                        record.Links->push_back(idOf(nx, nz, side));
                     }
                 }
             }

@@ -1,10 +1,12 @@
-// Path search across a 300 x 300 grid map with walls, and nearest-node queries on it.
+// Path search corner to corner across grid maps with walls of 10,000, 90,000 and 360,000 nodes (scripts/bench
+// compares the growth with n log n), and nearest-node queries on the 300 x 300 one.
 
 #include "bench/navigation/GridMap.h"
 #include "navigation/map/OrvaneMap.h"
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 #include <random>
 #include <vector>
@@ -14,18 +16,21 @@ namespace {
 using navigation::bench::idOf;
 using navigation::bench::kSide;
 
-const navigation::OrvaneMap& gridMap() {
-    static const std::unique_ptr<navigation::OrvaneMap> map = navigation::bench::makeGridMap();
+const navigation::OrvaneMap& gridMap(int side = kSide) {
+    static std::map<int, std::unique_ptr<navigation::OrvaneMap>> maps;
+    std::unique_ptr<navigation::OrvaneMap>& map = maps[side];
+    if (!map) map = navigation::bench::makeGridMap(std::nullopt, side);
     return *map;
 }
 
 void CrossGridPath(benchmark::State& state) {
-    const navigation::OrvaneMap& map = gridMap();
+    const int side = static_cast<int>(state.range(0));
+    const navigation::OrvaneMap& map = gridMap(side);
     navigation::NavigationMask mask;
     mask.AddLayer(1);
-    mask.MaxIteration = kSide * kSide;
-    const navigation::WorkNode& start = map.NodesArray()[idOf(0, 0)];
-    const navigation::WorkNode& end = map.NodesArray()[idOf(kSide - 1, kSide - 1)];
+    mask.MaxIteration = side * side;
+    const navigation::WorkNode& start = map.NodesArray()[idOf(0, 0, side)];
+    const navigation::WorkNode& end = map.NodesArray()[idOf(side - 1, side - 1, side)];
     std::size_t length = 0;
     for (auto _ : state) {
         auto path = map.AStar.FindPath(start, end, map.Layers.get(), &mask, map.NodesArray());
@@ -38,7 +43,7 @@ void CrossGridPath(benchmark::State& state) {
     }
     state.counters["path_nodes"] = static_cast<double>(length);
 }
-BENCHMARK(CrossGridPath)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrossGridPath)->Arg(100)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
 
 void NearestNode(benchmark::State& state) {
     const navigation::OrvaneMap& map = gridMap();

@@ -1,6 +1,7 @@
 #include "navigation/search/AStar.h"
 
 #include "navigation/search/PriorityQueue.h"
+#include "navigation/search/SearchScratch.h"
 
 #include <algorithm>
 #include <array>
@@ -28,16 +29,8 @@ std::array<LayerRule, 256> layerRules(const OrvaneMapLayerManager* layers, const
     return rules;
 }
 
-// One queued partial path: its last node, the queued path it extends and its total cost. The queue holds indexes
-// into a list of these, so a search allocates per path only the list's growth; the Path chain is built for the
-// answer alone.
-struct Step {
-    const WorkNode* node;
-    std::size_t previous;  // kNone for the start
-    double totalCost;
-};
-
-constexpr std::size_t kNone = SIZE_MAX;
+using Step = SearchScratch::Step;
+constexpr std::size_t kNone = SearchScratch::kNone;
 
 std::shared_ptr<Path> toPath(const std::vector<Step>& steps, std::size_t index, PathStatus status) {
     std::vector<std::size_t> chain;
@@ -59,31 +52,33 @@ std::shared_ptr<const Path> AStar::FindPath(const WorkNode& start, const WorkNod
     const NavigationMask& settings = mask != nullptr ? *mask : defaults;
     const std::array<LayerRule, 256> rules = layerRules(layers, settings);
 
-    std::vector<bool> closed(graph.size(), false);
-    auto isClosed = [&](std::uint32_t id) { return id < closed.size() && closed[id]; };
-    // The lowest priority each node is queued with. An entry for a node that is already queued at no higher a
-    // priority could only be taken after that one closed the node, and would then be dropped, so it is not
-    // queued at all.
-    std::vector<double> queuedPriority(graph.size(), 0);
-    std::vector<bool> queued(graph.size(), false);
-    std::vector<std::uint32_t> seen;  // ids taken in one expansion
-    std::vector<Step> steps{{&start, kNone, 0}};
-
-    PriorityQueue<double, std::size_t> queue;
+    // Per-node state lives in the thread's scratch, so a search costs what it visits, not the graph's size.
+    SearchScratch& scratch = SearchScratch::ForSearch(graph.size());
+    std::vector<Step>& steps = scratch.Steps;
+    PriorityQueue<double, std::size_t>& queue = scratch.Queue;
+    std::vector<std::uint32_t>& seen = scratch.Seen;  // ids taken in one expansion
+    steps.push_back({&start, kNone, 0});
     queue.Enqueue(0, 0);
     std::int64_t budget = settings.MaxIteration;
     while (!queue.IsEmpty()) {
         const std::size_t current = queue.Dequeue();
         const WorkNode& last = *steps[current].node;
-        if (isClosed(last.Id)) continue;
+        if (scratch.IsClosed(last.Id)) continue;
         if (last.Id == destination.Id) return toPath(steps, current, PathStatus::Complete);
-        if (last.Id < closed.size()) closed[last.Id] = true;
+        scratch.Close(last.Id);
         seen.clear();
+        // On large graphs the search waits on memory: ask for the neighbours' records and marks together up front,
+        // and (below) for each queued node's links, likely wanted soon.
+        for (std::uint32_t linkId : last.Links)
+            if (linkId < graph.size()) {
+                __builtin_prefetch(&graph[linkId]);
+                scratch.Prefetch(linkId);
+            }
         for (std::uint32_t linkId : last.Links) {
             if (linkId >= graph.size()) continue;
             const WorkNode& next = graph[linkId];
             // A link to a closed node would only be dropped when taken, so it is not queued at all.
-            if (isClosed(next.Id)) continue;
+            if (scratch.IsClosed(next.Id)) continue;
             if (!settings.Masks.Contains(next.Layer)) continue;
             if (std::find(seen.begin(), seen.end(), next.Id) != seen.end()) continue;
             if (std::fabs(last.Y - next.Y) > settings.MaxLiftAngle) continue;
@@ -97,9 +92,13 @@ std::shared_ptr<const Path> AStar::FindPath(const WorkNode& start, const WorkNod
             if (!settings.IgnoreCost) stepCost *= rule.cost;
             double totalCost = steps[current].totalCost + stepCost;
             double priority = stepCost * totalCost;
-            if (queued[linkId] && CompareCosts(priority, queuedPriority[linkId]) >= 0) continue;
-            queued[linkId] = true;
-            queuedPriority[linkId] = priority;
+            // The lowest priority each node is queued with. An entry for a node that is already queued at no higher
+            // a priority could only be taken after that one closed the node, and would then be dropped, so it is not
+            // queued at all.
+            double queuedPriority = 0;
+            if (scratch.IsQueued(linkId, queuedPriority) && CompareCosts(priority, queuedPriority) >= 0) continue;
+            scratch.SetQueued(linkId, priority);
+            __builtin_prefetch(next.Links.data());
             steps.push_back({&next, current, totalCost});
             queue.Enqueue(priority, steps.size() - 1);
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The path search between two nodes of a started map. Every step costs the squared straight distance from the
-// new node to the destination, and a queued path's priority is its last step cost times its total cost. All
-// search state is local to a call, so one search object serves any number of threads.
+// new node to the destination, and a queued path's priority is its last step cost times its total cost. The
+// search state lives in the calling thread's scratch, so one search object serves any number of threads.
 
 #include "navigation/map/NavigationMask.h"
 #include "navigation/map/OrvaneMapLayerManager.h"

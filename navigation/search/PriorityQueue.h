@@ -4,8 +4,8 @@
 
 #include "navigation/search/CostOrder.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <queue>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -15,17 +15,26 @@ namespace navigation {
 template <class P, class V>
 class PriorityQueue {
 public:
-    void Enqueue(P priority, V value) { heap_.push({priority, sequence_++, std::move(value)}); }
+    void Enqueue(P priority, V value) {
+        heap_.push_back({priority, sequence_++, std::move(value)});
+        std::push_heap(heap_.begin(), heap_.end(), LaterFirst{});
+    }
 
     // Takes the oldest value of the lowest priority; throws std::out_of_range on an empty queue.
     V Dequeue() {
         if (heap_.empty()) throw std::out_of_range("Dequeue on an empty priority queue");
-        V value = std::move(const_cast<Entry&>(heap_.top()).value);
-        heap_.pop();
+        std::pop_heap(heap_.begin(), heap_.end(), LaterFirst{});
+        V value = std::move(heap_.back().value);
+        heap_.pop_back();
         return value;
     }
 
     bool IsEmpty() const { return heap_.empty(); }
+    // Empties the queue, keeping its storage for the next use.
+    void Clear() {
+        heap_.clear();
+        sequence_ = 0;
+    }
 
 private:
     struct Entry {
@@ -43,7 +52,7 @@ private:
         }
     };
 
-    std::priority_queue<Entry, std::vector<Entry>, LaterFirst> heap_;
+    std::vector<Entry> heap_;
     std::uint64_t sequence_ = 0;
 };
 

@@ -7,11 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace navigation {
@@ -66,42 +70,91 @@ ReferenceResult referenceSearch(const WorkNode& start, const WorkNode& destinati
     return {};
 }
 
+// A random graph of up to maxNodes nodes with a mask and two ends on it.
+struct RandomCase {
+    std::unique_ptr<OrvaneMap> map;
+    NavigationMask mask;
+    std::size_t start = 0, destination = 0;
+};
+
+RandomCase randomCase(std::mt19937& rng, int maxNodes) {
+    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    RandomCase c;
+    const int count = uniform(2, maxNodes);
+    std::vector<OrvaneNodeFile> records;
+    for (int id = 1; id <= count; ++id) {
+        std::vector<std::uint32_t> links;
+        for (int k = uniform(1, 8); k > 0; --k) links.push_back(static_cast<std::uint32_t>(uniform(1, count)));
+        // Small integer positions make equal priorities common.
+        records.push_back(testing::record(static_cast<std::uint32_t>(id), static_cast<std::uint16_t>(uniform(0, 3)),
+                                          static_cast<std::uint16_t>(uniform(0, 3)), 0.25f * uniform(0, 4),
+                                          static_cast<std::uint8_t>(uniform(1, 3)), links));
+    }
+    c.map = testing::startedMap(
+        records, {testing::layer(1), testing::layer(2, uniform(0, 3) > 0, 2), testing::layer(3, true, 0.5f)});
+    c.mask.AddLayer(1);
+    c.mask.AddLayer(2);
+    if (uniform(0, 1) == 1) c.mask.AddLayer(3);
+    c.mask.MaxLiftAngle = 0.25f * uniform(1, 4);
+    c.mask.MaxIteration = uniform(0, 3) == 0 ? uniform(0, 8) : 1000;
+    c.mask.IgnoreCost = uniform(0, 1) == 1;
+    c.start = static_cast<std::size_t>(uniform(1, count));
+    c.destination = static_cast<std::size_t>(uniform(1, count));
+    return c;
+}
+
+ReferenceResult expectedFor(const RandomCase& c) {
+    return referenceSearch(c.map->NodesArray()[c.start], c.map->NodesArray()[c.destination], *c.map->Layers, c.mask,
+                           c.map->NodesArray());
+}
+
+// How the search's answer differs from the expected one; empty when it does not.
+std::string difference(const RandomCase& c, const ReferenceResult& expected) {
+    auto actual = c.map->AStar.FindPath(c.map->NodesArray()[c.start], c.map->NodesArray()[c.destination],
+                                        c.map->Layers.get(), &c.mask, c.map->NodesArray());
+    if ((actual != nullptr) != expected.found) return expected.found ? "no path" : "a path where none is";
+    if (!actual) return "";
+    if (actual->Status != expected.status) return "status";
+    std::vector<std::uint32_t> route;
+    for (const WorkNode& node : actual->GetList()) route.insert(route.begin(), node.Id);
+    if (route != expected.route) return "route";
+    if (actual->TotalCost != expected.totalCost) return "total cost";
+    return "";
+}
+
 TEST(AStarReference, MatchesTheLiteralSearchOnRandomGraphs) {
     std::mt19937 rng(2024);
-    auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     for (int round = 0; round < 1000; ++round) {
-        const int count = uniform(2, 40);
-        std::vector<OrvaneNodeFile> records;
-        for (int id = 1; id <= count; ++id) {
-            std::vector<std::uint32_t> links;
-            for (int k = uniform(1, 8); k > 0; --k) links.push_back(static_cast<std::uint32_t>(uniform(1, count)));
-            // Small integer positions make equal priorities common.
-            records.push_back(testing::record(static_cast<std::uint32_t>(id), static_cast<std::uint16_t>(uniform(0, 3)),
-                                              static_cast<std::uint16_t>(uniform(0, 3)), 0.25f * uniform(0, 4),
-                                              static_cast<std::uint8_t>(uniform(1, 3)), links));
-        }
-        auto map = testing::startedMap(
-            records, {testing::layer(1), testing::layer(2, uniform(0, 3) > 0, 2), testing::layer(3, true, 0.5f)});
-        NavigationMask mask;
-        mask.AddLayer(1);
-        mask.AddLayer(2);
-        if (uniform(0, 1) == 1) mask.AddLayer(3);
-        mask.MaxLiftAngle = 0.25f * uniform(1, 4);
-        mask.MaxIteration = uniform(0, 3) == 0 ? uniform(0, 8) : 1000;
-        mask.IgnoreCost = uniform(0, 1) == 1;
-        const WorkNode& start = map->NodesArray()[static_cast<std::size_t>(uniform(1, count))];
-        const WorkNode& destination = map->NodesArray()[static_cast<std::size_t>(uniform(1, count))];
-
-        ReferenceResult expected = referenceSearch(start, destination, *map->Layers, mask, map->NodesArray());
-        auto actual = map->AStar.FindPath(start, destination, map->Layers.get(), &mask, map->NodesArray());
-        ASSERT_EQ(actual != nullptr, expected.found) << "round " << round;
-        if (!actual) continue;
-        EXPECT_EQ(actual->Status, expected.status) << "round " << round;
-        std::vector<std::uint32_t> route;
-        for (const WorkNode& node : actual->GetList()) route.insert(route.begin(), node.Id);
-        EXPECT_EQ(route, expected.route) << "round " << round;
-        EXPECT_EQ(actual->TotalCost, expected.totalCost) << "round " << round;
+        RandomCase c = randomCase(rng, 40);
+        EXPECT_EQ(difference(c, expectedFor(c)), "") << "round " << round;
     }
+}
+
+// Searches keep their working state per thread and reuse it from search to search, over graphs of every size.
+TEST(AStarReference, ThreadsSearchingAtOnceEachFindTheLiteralSearchsPaths) {
+    std::mt19937 rng(77);
+    std::vector<RandomCase> cases;
+    std::vector<ReferenceResult> expected;
+    for (int i = 0; i < 300; ++i) {
+        cases.push_back(randomCase(rng, i % 3 == 0 ? 400 : 40));
+        expected.push_back(expectedFor(cases.back()));
+    }
+    constexpr int kThreads = 8;
+    std::vector<std::vector<std::string>> failures(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            // Each thread takes the cases in its own order, so neighbours in time differ in size.
+            std::vector<std::size_t> order(cases.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::shuffle(order.begin(), order.end(), std::mt19937(static_cast<unsigned>(t)));
+            for (std::size_t i : order) {
+                std::string why = difference(cases[i], expected[i]);
+                if (!why.empty()) failures[static_cast<std::size_t>(t)].push_back(std::to_string(i) + ": " + why);
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(failures[static_cast<std::size_t>(t)], std::vector<std::string>{});
 }
 
 }  // namespace
