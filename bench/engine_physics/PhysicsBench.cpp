@@ -39,7 +39,8 @@ std::vector<Box> staticBoxes() {
     std::vector<Box> boxes;
     for (int x = 0; x < kTiles; ++x)
         for (int z = 0; z < kTiles; ++z) boxes.push_back({{float(x), -0.1f, float(z)}, {1, 0.2f, 1}});
-    for (int i = 0; i < 100; ++i) boxes.push_back({{1.5f + float(i % 10) * 3, 1, 1.5f + float(i / 10) * 3}, {0.4f, 2, 0.4f}});
+    for (int i = 0; i < 100; ++i)
+        boxes.push_back({{1.5f + float(i % 10) * 3, 1, 1.5f + float(i / 10) * 3}, {0.4f, 2, 0.4f}});
     return boxes;
 }
 Vector3 bodyStart(int i) { return {3 + float(i % 10) * 2.5f, 2 + float(i % 3), 3 + float(i / 10) * 2.5f}; }
@@ -53,7 +54,8 @@ std::vector<Ray> rays() {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> across(0.0f, float(kTiles)), tilt(-0.5f, 0.5f);
     std::vector<Ray> list(1024);
-    for (Ray& ray : list) ray = {{across(random), 4, across(random)}, Vector3{tilt(random), -1, tilt(random)}.normalized()};
+    for (Ray& ray : list)
+        ray = {{across(random), 4, across(random)}, Vector3{tilt(random), -1, tilt(random)}.normalized()};
     return list;
 }
 

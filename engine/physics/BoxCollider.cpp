@@ -9,7 +9,7 @@ void BoxCollider::setCenter(Vector3 center) { setGeometry(center_, center); }
 void BoxCollider::setSize(Vector3 size) { setGeometry(size_, size); }
 
 std::unique_ptr<btCollisionShape> BoxCollider::createShape(Vector3 scale) const {
-    return internal::makeBox(Vector3::scale(size_, scale) * 0.5f);
+    return physics::internal::makeBox(Vector3::scale(size_, scale) * 0.5f);
 }
 
 }  // namespace engine

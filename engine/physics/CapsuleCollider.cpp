@@ -14,7 +14,7 @@ void CapsuleCollider::setDirection(Axis direction) { setGeometry(direction_, dir
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::createShape(Vector3 scale) const {
     int axis = static_cast<int>(direction_);
-    return internal::makeCapsule(internal::scaledCapsule(radius_, height_, axis, scale), axis);
+    return physics::internal::makeCapsule(physics::internal::scaledCapsule(radius_, height_, axis, scale), axis);
 }
 
 }  // namespace engine

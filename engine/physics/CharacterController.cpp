@@ -22,7 +22,7 @@ void CharacterController::setStepOffset(float offset) { stepOffset_ = std::max(o
 void CharacterController::setSkinWidth(float width) { skinWidth_ = std::max(width, 1e-4f); }
 
 std::unique_ptr<btCollisionShape> CharacterController::createShape(Vector3 scale) const {
-    return internal::makeCapsule(internal::scaledCapsule(radius_, height_, 1, scale), 1);
+    return physics::internal::makeCapsule(physics::internal::scaledCapsule(radius_, height_, 1, scale), 1);
 }
 
 CollisionFlags CharacterController::move(Vector3 motion) {
@@ -35,10 +35,11 @@ CollisionFlags CharacterController::move(Vector3 motion) {
     Vector3 offset = rotation * Vector3::scale(scale, center_);
     Vector3 start = t.position() + offset;
 
-    internal::CapsuleMover mover(*physics, *this, internal::scaledCapsule(radius_, height_, 1, scale), skinWidth_);
+    physics::internal::CapsuleMover mover(*physics, *this, physics::internal::scaledCapsule(radius_, height_, 1, scale),
+                                          skinWidth_);
     float walkableCos = std::cos(slopeLimit_ * math::kDeg2Rad);
     auto result = mover.stepMove(start, rotation, motion, Vector3::up(), isGrounded() ? stepOffset_ : 0.0f,
-                                 walkableCos, false, [](const internal::CapsuleMover::Hit&) {});
+                                 walkableCos, false, [](const physics::internal::CapsuleMover::Hit&) {});
     t.setPosition(result.center - offset);
 
     flags_ = CollisionFlags::None;

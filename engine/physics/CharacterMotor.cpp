@@ -12,7 +12,7 @@
 
 namespace engine {
 
-using internal::CapsuleMover;
+using physics::internal::CapsuleMover;
 
 namespace {
 
@@ -99,7 +99,8 @@ void CharacterMotor::simulate(float deltaTime) {
     Vector3 localCenter = Vector3::scale(scale, capsule->center());
     Vector3 center = t.position() + rotation * localCenter;
     float walkableCos = std::cos(maxStableSlopeAngle_ * math::kDeg2Rad);
-    CapsuleMover mover(*world_, *capsule, internal::scaledCapsule(capsule->radius(), capsule->height(), 1, scale), skinWidth_,
+    CapsuleMover mover(*world_, *capsule,
+                       physics::internal::scaledCapsule(capsule->radius(), capsule->height(), 1, scale), skinWidth_,
                        [receiver](Collider& collider) { return receiver->IsColliderValidForCollisions(collider); });
     auto report = [&](const CapsuleMover::Hit& hit, Vector3 up) {
         StabilityReport stability{Vector3::dot(hit.normal, up) >= walkableCos};

@@ -35,7 +35,7 @@ Vector3 Collider::closestPointOnBounds(Vector3 point) const {
     world_->syncTransforms();
     if (!proxy_ || !proxy_->shape) return point;
     Vector3 min, max;
-    internal::shapeBounds(*proxy_->shape, internal::shapePose(*proxy_), min, max);
+    physics::internal::shapeBounds(*proxy_->shape, physics::internal::shapePose(*proxy_), min, max);
     return Vector3::max(min, Vector3::min(max, point));
 }
 

@@ -19,10 +19,10 @@ namespace engine {
 class PhysicsWorld;
 class RigidBody;
 
-namespace internal {
+namespace physics::internal {
 class ContactTracker;
 struct ColliderProxy;
-}  // namespace internal
+}  // namespace physics::internal
 
 class Collider : public Behaviour {
 public:
@@ -76,8 +76,8 @@ private:
     bool trigger_ = false;
     std::shared_ptr<PhysicsMaterial> material_;
     PhysicsWorld* world_ = nullptr;                // the world it is registered in
-    internal::ColliderProxy* proxy_ = nullptr;
-    internal::ContactTracker* contacts_ = nullptr;  // set once it first joined a world
+    physics::internal::ColliderProxy* proxy_ = nullptr;
+    physics::internal::ContactTracker* contacts_ = nullptr;  // set once it first joined a world
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-PhysicsSystem::PhysicsSystem() : contacts_(std::make_unique<internal::ContactTracker>()) {}
+PhysicsSystem::PhysicsSystem() : contacts_(std::make_unique<physics::internal::ContactTracker>()) {}
 
 PhysicsSystem::~PhysicsSystem() = default;
 

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-namespace internal {
+namespace physics::internal {
 class ContactTracker;
 }
 
@@ -21,11 +21,11 @@ public:
     PhysicsSettings& settings() { return settings_; }
     void fixedStep(Runtime& runtime) override;
 
-    internal::ContactTracker& contacts() { return *contacts_; }
+    physics::internal::ContactTracker& contacts() { return *contacts_; }
 
 private:
     PhysicsSettings settings_;
-    std::unique_ptr<internal::ContactTracker> contacts_;
+    std::unique_ptr<physics::internal::ContactTracker> contacts_;
 };
 
 }  // namespace engine

@@ -16,12 +16,15 @@
 
 namespace engine {
 
-using internal::BodyProxy;
-using internal::ColliderProxy;
-using internal::Motion;
-using internal::Pose;
-using internal::fromBt;
-using internal::toBt;
+using physics::internal::BodyProxy;
+using physics::internal::ColliderProxy;
+using physics::internal::ContactRecord;
+using physics::internal::Motion;
+using physics::internal::Pose;
+using physics::internal::ShapeHit;
+using physics::internal::forEachShape;
+using physics::internal::fromBt;
+using physics::internal::toBt;
 
 namespace {
 
@@ -29,7 +32,7 @@ namespace {
 constexpr float kContactOffset = 0.01f;
 
 std::uint64_t pairKey(const Collider& a, const Collider& b) {
-    return a.instanceId() < b.instanceId() ? internal::ContactRecord::keyOf(a, b) : internal::ContactRecord::keyOf(b, a);
+    return a.instanceId() < b.instanceId() ? ContactRecord::keyOf(a, b) : ContactRecord::keyOf(b, a);
 }
 
 // The world pose of a collider's shape on its own Bullet object.
@@ -76,13 +79,13 @@ void swapRemove(std::vector<std::unique_ptr<T>>& list, T& item) {
 
 }  // namespace
 
-class PhysicsWorld::Filter : public internal::PairFilter {
+class PhysicsWorld::Filter : public physics::internal::PairFilter {
 public:
     explicit Filter(const PhysicsWorld& world) : world_(world) {}
     bool mayTouch(const btCollisionObject& a, const btCollisionObject& b) const override {
         bool touch = false;
-        internal::forEachShape(a, [&](const ColliderProxy& first, const btCollisionShape&, const btTransform&) {
-            internal::forEachShape(b, [&](const ColliderProxy& second, const btCollisionShape&, const btTransform&) {
+        forEachShape(a, [&](const ColliderProxy& first, const btCollisionShape&, const btTransform&) {
+            forEachShape(b, [&](const ColliderProxy& second, const btCollisionShape&, const btTransform&) {
                 touch = touch || world_.pairMayTouch(first, second);
             });
         });
@@ -97,7 +100,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene),
       system_(scene.runtime().system<PhysicsSystem>()),
       filter_(std::make_unique<Filter>(*this)),
-      bullet_(std::make_unique<internal::BulletWorld>(*filter_)),
+      bullet_(std::make_unique<physics::internal::BulletWorld>(*filter_)),
       matrixRevision_(system_.settings().matrixRevision()),
       gravity_(system_.settings().gravity()) {}
 
@@ -500,7 +503,7 @@ void PhysicsWorld::syncScene() {
 
 // ---- stepping -----------------------------------------------------------------------------------------
 
-void PhysicsWorld::simulate(float deltaTime, std::vector<internal::ContactRecord>& contacts) {
+void PhysicsWorld::simulate(float deltaTime, std::vector<ContactRecord>& contacts) {
     applyBodyMoves();
     syncScene();
     stepMotors(deltaTime);
@@ -567,14 +570,14 @@ void PhysicsWorld::writeBack() {
     if (inStep) syncedAt_ = Transform::changeCount();
 }
 
-void PhysicsWorld::collectContacts(std::vector<internal::ContactRecord>& contacts) {
+void PhysicsWorld::collectContacts(std::vector<ContactRecord>& contacts) {
     btCollisionDispatcher& dispatcher = bullet_->dispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold.getContactPoint(j);
-            ColliderProxy* first = internal::proxyAt(*manifold.getBody0(), point.m_index0);
-            ColliderProxy* second = internal::proxyAt(*manifold.getBody1(), point.m_index1);
+            ColliderProxy* first = physics::internal::proxyAt(*manifold.getBody0(), point.m_index0);
+            ColliderProxy* second = physics::internal::proxyAt(*manifold.getBody1(), point.m_index1);
             if (!first || !second || !pairMayTouch(*first, *second)) continue;
             bool trigger = first->trigger || second->trigger;
             float distance = static_cast<float>(point.getDistance());
@@ -584,17 +587,17 @@ void PhysicsWorld::collectContacts(std::vector<internal::ContactRecord>& contact
             ColliderProxy& a = swapped ? *second : *first;
             ColliderProxy& b = swapped ? *first : *second;
             if (contacts.empty() || contacts.back().a != a.collider || contacts.back().b != b.collider) {
-                internal::ContactRecord record;
+                ContactRecord record;
                 record.a = a.collider;
                 record.b = b.collider;
-                record.key = internal::ContactRecord::keyOf(*a.collider, *b.collider);
+                record.key = ContactRecord::keyOf(*a.collider, *b.collider);
                 record.trigger = trigger;
                 record.bodyA = a.collider->attachedRigidbody();
                 record.bodyB = b.collider->attachedRigidbody();
                 record.relativeVelocity = velocityOf(a) - velocityOf(b);
                 contacts.push_back(record);
             }
-            internal::ContactRecord& record = contacts.back();
+            ContactRecord& record = contacts.back();
             if (record.pointCount == Collision::kMaxContacts) continue;
             Vector3 normal = fromBt(point.m_normalWorldOnB);
             record.points[static_cast<std::size_t>(record.pointCount++)] = {
@@ -607,7 +610,7 @@ void PhysicsWorld::collectContacts(std::vector<internal::ContactRecord>& contact
 
 namespace {
 
-RaycastHit toRaycastHit(const internal::QueryHit& found) {
+RaycastHit toRaycastHit(const physics::internal::QueryHit& found) {
     RaycastHit hit;
     hit.point = found.hit.point;
     hit.normal = found.hit.normal;
@@ -621,7 +624,7 @@ RaycastHit toRaycastHit(const internal::QueryHit& found) {
 bool prepareRay(Vector3& direction, float& maxDistance) {
     direction = direction.normalized();
     if (direction == Vector3::zero() || !(maxDistance >= 0.0f)) return false;
-    maxDistance = std::min(maxDistance, internal::kMaxQueryDistance);
+    maxDistance = std::min(maxDistance, physics::internal::kMaxQueryDistance);
     return true;
 }
 
@@ -662,9 +665,9 @@ std::vector<Collider*> PhysicsWorld::overlapBox(Vector3 center, Vector3 halfExte
 bool PhysicsWorld::raycastSynced(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
                                  std::uint32_t layerMask, TriggerHits triggers) {
     if (!prepareRay(direction, maxDistance)) return false;
-    internal::QueryHit found;
+    physics::internal::QueryHit found;
     auto accept = [&](const ColliderProxy& proxy) { return queryAccepts(proxy, layerMask, triggers); };
-    if (!internal::closestRay(*bullet_, origin, direction, maxDistance, accept, found)) return false;
+    if (!physics::internal::closestRay(*bullet_, origin, direction, maxDistance, accept, found)) return false;
     hit = toRaycastHit(found);
     return true;
 }
@@ -674,8 +677,8 @@ std::vector<RaycastHit> PhysicsWorld::raycastAllSynced(Vector3 origin, Vector3 d
     std::vector<RaycastHit> hits;
     if (!prepareRay(direction, maxDistance)) return hits;
     auto accept = [&](const ColliderProxy& proxy) { return queryAccepts(proxy, layerMask, triggers); };
-    internal::rayQuery(*bullet_, origin, direction, maxDistance, accept,
-                       [&](ColliderProxy& proxy, const internal::ShapeHit& hit) {
+    physics::internal::rayQuery(*bullet_, origin, direction, maxDistance, accept,
+                       [&](ColliderProxy& proxy, const ShapeHit& hit) {
                            hits.push_back(toRaycastHit({&proxy, hit}));
                        });
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
@@ -688,10 +691,11 @@ bool PhysicsWorld::sphereCastSynced(Vector3 origin, float radius, Vector3 direct
                                     float maxDistance, std::uint32_t layerMask, TriggerHits triggers) {
     if (!(radius > 0.0f) || !prepareRay(direction, maxDistance)) return false;
     btSphereShape sphere(radius);
-    internal::QueryHit found;
+    physics::internal::QueryHit found;
     auto accept = [&](const ColliderProxy& proxy) { return queryAccepts(proxy, layerMask, triggers); };
     btTransform from(btQuaternion::getIdentity(), toBt(origin));
-    if (!internal::closestSweep(*bullet_, sphere, from, direction * maxDistance, true, accept, found)) return false;
+    if (!physics::internal::closestSweep(*bullet_, sphere, from, direction * maxDistance, true, accept, found))
+        return false;
     hit = toRaycastHit(found);
     return true;
 }
@@ -704,7 +708,7 @@ std::vector<Collider*> PhysicsWorld::overlapSphereSynced(Vector3 center, float r
 
 std::vector<Collider*> PhysicsWorld::overlapBoxSynced(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                                       std::uint32_t layerMask, TriggerHits triggers) {
-    auto box = internal::makeBox(halfExtents);
+    auto box = physics::internal::makeBox(halfExtents);
     return overlapping(*box, toBt(center, orientation.normalized()), layerMask, triggers);
 }
 
@@ -712,8 +716,8 @@ std::vector<Collider*> PhysicsWorld::overlapping(const btCollisionShape& shape, 
                                                  std::uint32_t layerMask, TriggerHits triggers) {
     std::vector<Collider*> found;
     auto accept = [&](const ColliderProxy& proxy) { return queryAccepts(proxy, layerMask, triggers); };
-    internal::overlapQuery(*bullet_, shape, pose, accept,
-                           [&](ColliderProxy& proxy, const internal::ShapeHit&) { found.push_back(proxy.collider); });
+    physics::internal::overlapQuery(*bullet_, shape, pose, accept,
+                                    [&](ColliderProxy& proxy, const ShapeHit&) { found.push_back(proxy.collider); });
     std::sort(found.begin(), found.end(), byInstanceId);
     return found;
 }

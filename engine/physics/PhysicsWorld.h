@@ -26,13 +26,13 @@ class Collider;
 class PhysicsSystem;
 class RigidBody;
 
-namespace internal {
+namespace physics::internal {
 class BulletWorld;
 class CapsuleMover;
 struct BodyProxy;
 struct ColliderProxy;
 struct ContactRecord;
-}  // namespace internal
+}  // namespace physics::internal
 
 class PhysicsWorld : public SceneService {
 public:
@@ -77,14 +77,14 @@ public:
     void syncTransforms();
     // One physics step: pending body moves, character motors, the simulation, poses written back to
     // transforms; the step's touching pairs are appended to `contacts`.
-    void simulate(float deltaTime, std::vector<internal::ContactRecord>& contacts);
+    void simulate(float deltaTime, std::vector<physics::internal::ContactRecord>& contacts);
 
 private:
     friend class CharacterMotor;
     friend class Collider;
     friend struct Physics;
     friend class RigidBody;
-    friend class internal::CapsuleMover;
+    friend class physics::internal::CapsuleMover;
     class Filter;
     enum class BodyChange { Settings, Shape, Kind };
 
@@ -99,19 +99,20 @@ private:
     void addMotor(CharacterMotor& motor);
     void removeMotor(CharacterMotor& motor);
 
-    void attach(internal::ColliderProxy& proxy);
-    void detach(internal::ColliderProxy& proxy);
-    void reattach(internal::ColliderProxy& proxy);
-    internal::BodyProxy* nearestBody(const Collider& collider) const;
-    void createBodyObject(internal::BodyProxy& body);
-    void rebuildCompound(internal::BodyProxy& body);
-    void configure(internal::BodyProxy& body);
-    void teleport(internal::BodyProxy& body);
-    void refilter(internal::ColliderProxy& proxy);
+    void attach(physics::internal::ColliderProxy& proxy);
+    void detach(physics::internal::ColliderProxy& proxy);
+    void reattach(physics::internal::ColliderProxy& proxy);
+    physics::internal::BodyProxy* nearestBody(const Collider& collider) const;
+    void createBodyObject(physics::internal::BodyProxy& body);
+    void rebuildCompound(physics::internal::BodyProxy& body);
+    void configure(physics::internal::BodyProxy& body);
+    void teleport(physics::internal::BodyProxy& body);
+    void refilter(physics::internal::ColliderProxy& proxy);
     void refilterAll();
-    bool pairMayTouch(const internal::ColliderProxy& a, const internal::ColliderProxy& b) const;
+    bool pairMayTouch(const physics::internal::ColliderProxy& a, const physics::internal::ColliderProxy& b) const;
     // Whether a query on these layers, with these trigger rules, sees the collider.
-    bool queryAccepts(const internal::ColliderProxy& proxy, std::uint32_t layerMask, TriggerHits triggers) const;
+    bool queryAccepts(const physics::internal::ColliderProxy& proxy, std::uint32_t layerMask,
+                      TriggerHits triggers) const;
 
     // The queries on the world as it stands (the public ones sync first).
     bool raycastSynced(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, std::uint32_t layerMask,
@@ -134,14 +135,14 @@ private:
     void applyBodyMoves();
     void stepMotors(float deltaTime);
     void writeBack();
-    void collectContacts(std::vector<internal::ContactRecord>& contacts);
+    void collectContacts(std::vector<physics::internal::ContactRecord>& contacts);
 
     Scene& scene_;
     PhysicsSystem& system_;
     std::unique_ptr<Filter> filter_;
-    std::unique_ptr<internal::BulletWorld> bullet_;
-    std::vector<std::unique_ptr<internal::ColliderProxy>> colliders_;
-    std::vector<std::unique_ptr<internal::BodyProxy>> bodies_;
+    std::unique_ptr<physics::internal::BulletWorld> bullet_;
+    std::vector<std::unique_ptr<physics::internal::ColliderProxy>> colliders_;
+    std::vector<std::unique_ptr<physics::internal::BodyProxy>> bodies_;
     std::vector<Ref<CharacterMotor>> motors_;
     std::vector<Ref<CharacterMotor>> motorsStepped_;
     std::unordered_set<std::uint64_t> ignoredPairs_;
@@ -152,7 +153,7 @@ private:
     // Scratch lists of syncTransforms, kept to avoid allocating on every query.
     std::vector<Collider*> leaving_, moving_;
     std::vector<RigidBody*> leavingBodies_, movingBodies_;
-    std::vector<internal::BodyProxy*> reshaped_;
+    std::vector<physics::internal::BodyProxy*> reshaped_;
 };
 
 }  // namespace engine

@@ -11,8 +11,8 @@
 
 namespace engine {
 
-using internal::fromBt;
-using internal::toBt;
+using physics::internal::fromBt;
+using physics::internal::toBt;
 
 namespace {
 

@@ -15,7 +15,7 @@ namespace engine {
 
 class PhysicsWorld;
 
-namespace internal {
+namespace physics::internal {
 struct BodyProxy;
 }
 
@@ -114,7 +114,7 @@ private:
     std::optional<Vector3> targetPosition_;
     std::optional<Quaternion> targetRotation_;
     PhysicsWorld* world_ = nullptr;
-    internal::BodyProxy* proxy_ = nullptr;
+    physics::internal::BodyProxy* proxy_ = nullptr;
 };
 
 }  // namespace engine

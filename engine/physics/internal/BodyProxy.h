@@ -14,7 +14,7 @@ namespace engine {
 class RigidBody;
 }
 
-namespace engine::internal {
+namespace engine::physics::internal {
 
 struct ColliderProxy;
 
@@ -34,4 +34,4 @@ struct BodyProxy {
     bool dynamic() const { return object != nullptr; }
 };
 
-}  // namespace engine::internal
+}  // namespace engine::physics::internal

@@ -7,7 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
-namespace engine::internal {
+namespace engine::physics::internal {
 
 inline btVector3 toBt(Vector3 v) { return {v.x, v.y, v.z}; }
 inline btQuaternion toBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
@@ -21,4 +21,4 @@ inline Quaternion fromBt(const btQuaternion& q) {
             static_cast<float>(q.w())};
 }
 
-}  // namespace engine::internal
+}  // namespace engine::physics::internal

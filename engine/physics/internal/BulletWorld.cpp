@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/internal/ShapeInstance.h"
 
-namespace engine::internal {
+namespace engine::physics::internal {
 namespace {
 
 const PhysicsMaterial& materialOf(const ColliderProxy* proxy) {
@@ -68,4 +68,4 @@ void BulletWorld::refilter(btRigidBody& object) {
     add(object);
 }
 
-}  // namespace engine::internal
+}  // namespace engine::physics::internal

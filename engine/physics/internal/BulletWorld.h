@@ -8,7 +8,7 @@
 
 #include "engine/math/Vector3.h"
 
-namespace engine::internal {
+namespace engine::physics::internal {
 
 class PairFilter {
 public:
@@ -101,4 +101,4 @@ void BulletWorld::forEachOnSegment(Vector3 from, Vector3 to, Fn&& fn) {
     broadphase_->rayTest(a, b, visitor, -slackBox(), slackBox());
 }
 
-}  // namespace engine::internal
+}  // namespace engine::physics::internal

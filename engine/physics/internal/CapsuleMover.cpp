@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/RigidBody.h"
 
-namespace engine::internal {
+namespace engine::physics::internal {
 
 CapsuleMover::CapsuleMover(PhysicsWorld& world, const Collider& owner, CapsuleSize size, float skin,
                            std::function<bool(Collider&)> accepts)
@@ -31,4 +31,4 @@ bool CapsuleMover::sweep(Vector3 center, Quaternion rotation, Vector3 delta, Hit
     return true;
 }
 
-}  // namespace engine::internal
+}  // namespace engine::physics::internal

@@ -12,7 +12,7 @@
 #include "engine/physics/internal/Shapes.h"
 #include "engine/physics/internal/WorldQueries.h"
 
-namespace engine::internal {
+namespace engine::physics::internal {
 
 class CapsuleMover {
 public:
@@ -186,4 +186,4 @@ Vector3 CapsuleMover::depenetrate(Vector3 center, Quaternion rotation, Pushed&& 
     return center;
 }
 
-}  // namespace engine::internal
+}  // namespace engine::physics::internal

@@ -13,7 +13,7 @@ namespace engine {
 class Collider;
 }
 
-namespace engine::internal {
+namespace engine::physics::internal {
 
 struct BodyProxy;
 
@@ -38,4 +38,4 @@ struct ColliderProxy {
     bool trigger = false;
 };
 
-}  // namespace engine::internal
+}  // namespace engine::physics::internal

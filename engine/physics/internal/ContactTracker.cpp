@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 
-namespace engine::internal {
+namespace engine::physics::internal {
 namespace {
 
 bool involves(const ContactRecord& record, const Collider& collider) {
@@ -145,4 +145,4 @@ void ContactTracker::deliver(const Event& event) {
     }
 }
 
-}  // namespace engine::internal
+}  // namespace engine::physics::internal

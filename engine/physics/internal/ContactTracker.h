@@ -17,7 +17,7 @@ class Collider;
 class GameObject;
 }
 
-namespace engine::internal {
+namespace engine::physics::internal {
 
 struct ContactRecord {
     Collider* a = nullptr;  // the collider with the lower instance id
@@ -64,4 +64,4 @@ private:
     std::vector<Event> events_;
 };
 
-}  // namespace engine::internal
+}  // namespace engine::physics::internal

@@ -4,7 +4,7 @@
 
 #include "engine/core/Transform.h"
 
-namespace engine::internal {
+namespace engine::physics::internal {
 
 struct Pose {
     Vector3 position;
@@ -19,4 +19,4 @@ struct Pose {
     bool operator==(const Pose&) const = default;
 };
 
-}  // namespace engine::internal
+}  // namespace engine::physics::internal

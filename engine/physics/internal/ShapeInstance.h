@@ -7,7 +7,7 @@
 #include "engine/physics/internal/BodyProxy.h"
 #include "engine/physics/internal/ColliderProxy.h"
 
-namespace engine::internal {
+namespace engine::physics::internal {
 
 // Calls fn(ColliderProxy&, const btCollisionShape&, const btTransform& worldPose) for each shape.
 template <class Fn>
@@ -39,4 +39,4 @@ inline btTransform shapePose(const ColliderProxy& proxy) {
     return proxy.body->object->getWorldTransform() * proxy.body->compound->getChildTransform(proxy.childIndex);
 }
 
-}  // namespace engine::internal
+}  // namespace engine::physics::internal

@@ -9,7 +9,7 @@
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/Shapes.h"
 
-namespace engine::internal {
+namespace engine::physics::internal {
 namespace {
 
 constexpr float kParallel = 1e-12f;
@@ -257,4 +257,4 @@ bool sweepTest(const btConvexShape& cast, const btTransform& from, Vector3 delta
     return true;
 }
 
-}  // namespace engine::internal
+}  // namespace engine::physics::internal

@@ -7,7 +7,7 @@
 
 #include "engine/math/Vector3.h"
 
-namespace engine::internal {
+namespace engine::physics::internal {
 
 struct ShapeHit {
     float distance = 0.0f;
@@ -33,4 +33,4 @@ bool sweepTest(const btConvexShape& cast, const btTransform& from, Vector3 delta
 // The world box of a shape at a pose.
 void shapeBounds(const btCollisionShape& shape, const btTransform& pose, Vector3& min, Vector3& max);
 
-}  // namespace engine::internal
+}  // namespace engine::physics::internal

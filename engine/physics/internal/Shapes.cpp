@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine::internal {
+namespace engine::physics::internal {
 
 ExactBox::~ExactBox() = default;
 
@@ -32,4 +32,4 @@ std::unique_ptr<btCapsuleShape> makeCapsule(CapsuleSize size, int axis) {
     }
 }
 
-}  // namespace engine::internal
+}  // namespace engine::physics::internal

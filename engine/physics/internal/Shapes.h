@@ -7,7 +7,7 @@
 
 #include "engine/math/Vector3.h"
 
-namespace engine::internal {
+namespace engine::physics::internal {
 
 // A box that remembers its exact half extents (Bullet keeps them minus the collision margin, which does not
 // add back exactly).
@@ -33,4 +33,4 @@ CapsuleSize scaledCapsule(float radius, float height, int axis, Vector3 scale);
 // A capsule along axis 0 (X), 1 (Y) or 2 (Z); the height is raised to twice the radius.
 std::unique_ptr<btCapsuleShape> makeCapsule(CapsuleSize size, int axis);
 
-}  // namespace engine::internal
+}  // namespace engine::physics::internal

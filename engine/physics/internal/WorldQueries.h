@@ -10,7 +10,7 @@
 #include "engine/physics/internal/ShapeInstance.h"
 #include "engine/physics/internal/ShapeTests.h"
 
-namespace engine::internal {
+namespace engine::physics::internal {
 
 // Rays longer than this end here: the broadphase needs an end point.
 inline constexpr float kMaxQueryDistance = 1e6f;
@@ -90,4 +90,4 @@ bool closestSweep(BulletWorld& world, const btConvexShape& cast, const btTransfo
     return best.proxy != nullptr;
 }
 
-}  // namespace engine::internal
+}  // namespace engine::physics::internal
