@@ -22,9 +22,18 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
+// The replacements pair malloc with free themselves; GCC 12 at -O3 matches the free against operator new once both
+// are inlined into a caller, and warns falsely (-Wmismatched-new-delete).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void operator delete(void* block) noexcept { std::free(block); }
 
 void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace {
 
