@@ -57,7 +57,10 @@ void Portal::awake() {
     resolutionHandle_ = Settings::_Resolution.subscribe([this] { RTGeneration(); }, this);
 }
 
-void Portal::start() { gameObject().setActive(false); }
+void Portal::start() {
+    started_ = true;
+    gameObject().setActive(false);
+}
 
 void Portal::onDestroy() { Settings::_Resolution.unsubscribe(resolutionHandle_); }
 
@@ -105,6 +108,9 @@ PortalPassage Portal::Passage() const { return PortalPassage(transform(), OtherP
 void Portal::onEnable() { Opening(); }
 
 void Portal::Opening() {
+    // Portals come up open with their scene and close at their start; opened before it, a portal would link (or
+    // close a partner it sits on) and then be closed by its own start the first time the gun opens it.
+    if (!started_) return;
     if (const auto material = surfaceMaterial()) material->setFloat(kCutoff, 1.0f);
     if (Mesh) {
         Mesh->transform().setLocalScale(engine::Vector3(0.0f, 0.0f, 1.0f));

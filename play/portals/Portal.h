@@ -115,6 +115,7 @@ private:
     void fadeCutoff(float to, float duration);
 
     engine::Event<>::Handle resolutionHandle_ = 0;
+    bool started_ = false;
 };
 
 }  // namespace play

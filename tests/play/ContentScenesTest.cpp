@@ -121,6 +121,8 @@ TEST_F(ContentScenes, PlayHoldsThePortalPairAndTheGunThatPlacesIt) {
     blue->gameObject().setActive(true);
     red->gameObject().setActive(true);
     h.runFor(0.5f);
+    EXPECT_TRUE(blue->gameObject().activeSelf());
+    EXPECT_TRUE(red->gameObject().activeSelf());
     EXPECT_TRUE(blue->linked());
     EXPECT_FLOAT_EQ(blue->Mesh->sharedMaterial()->getFloat(play::Portal::kCutoff), 0.0f);
 }

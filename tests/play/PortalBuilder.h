@@ -1,8 +1,8 @@
 #pragma once
 // A portal object put together the way the Play scene holds one: the root with its trigger box and the Portal, the
 // surface (a 1 x 1.5 quad turned to face the portal's forward, on its own layer and tagged "PortalReyTake", with the view
-// material) and the view camera, which never sees portal surfaces. Closed: made, woken and started before it
-// returns. The portal enters the gun's table under its id.
+// material) and the view camera, which never sees portal surfaces. Made and woken before it returns, and unless
+// asked not to, started (so closed) too. The portal enters the gun's table under its id.
 
 #include <memory>
 #include <string>
@@ -34,7 +34,8 @@ inline std::shared_ptr<engine::Material> portalMaterial(engine::Color closed) {
 }
 
 inline play::Portal& buildPortal(engine::testing::Harness& h, int id, engine::Vector3 position,
-                                 engine::Quaternion rotation, std::shared_ptr<engine::Material> material) {
+                                 engine::Quaternion rotation, std::shared_ptr<engine::Material> material,
+                                 bool started = true) {
     engine::GameObject& root = h.createObject(id == 0 ? "BluePortal" : "RedPortal");
     root.setActive(false);
     root.transform().setPositionAndRotation(position, rotation);
@@ -66,7 +67,7 @@ inline play::Portal& buildPortal(engine::testing::Harness& h, int id, engine::Ve
     portal.Cam = &camera;
     play::PortalGun::PortalS[static_cast<std::size_t>(id)] = &portal;
     root.setActive(true);
-    h.step(0.02f);  // started: closed
+    if (started) h.step(0.02f);
     return portal;
 }
 

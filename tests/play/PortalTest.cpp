@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "PortalBuilder.h"
 #include "PortalRoom.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -73,6 +74,19 @@ TEST_F(PortalPair, OpeningOnTopOfTheOtherPortalClosesIt) {
     EXPECT_TRUE(blue->gameObject().activeSelf());
     EXPECT_FALSE(red->gameObject().activeSelf());
     EXPECT_FALSE(blue->linked());
+}
+
+TEST_F(PortalRoom, PortalsThatComeUpTogetherOnOneSpotAllCloseAndTheFirstOpeningHolds) {
+    play::Portal& blue = buildPortal(h, 0, {0, 0, 0}, Quaternion::identity(), portalMaterial(engine::Color::white()),
+                                     false);
+    play::Portal& red = buildPortal(h, 1, {0, 0, 0}, Quaternion::identity(), portalMaterial(engine::Color::white()),
+                                    false);
+    h.step(kStep);
+    EXPECT_FALSE(blue.gameObject().activeSelf());
+    EXPECT_FALSE(red.gameObject().activeSelf());
+    open(blue);
+    h.step(kStep);
+    EXPECT_TRUE(blue.gameObject().activeSelf()) << "its start came long before";
 }
 
 TEST_F(PortalPair, ThePlayerCrossesOnlyOncePredictedPastTheCrossingPlane) {
