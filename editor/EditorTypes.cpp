@@ -1,5 +1,6 @@
 #include "editor/EditorTypes.h"
 
+#include "editor/links/PunctirGeneration.h"
 #include "editor/placement/Building.h"
 #include "editor/placement/BuildingButton.h"
 #include "editor/placement/BuildingPreview.h"
@@ -17,6 +18,7 @@ void registerComponentTypes() {
     ComponentTypes::add<BuildingButton>("BuildingButton");
     ComponentTypes::add<BuildingPreview>("BuildingPreview");
     ComponentTypes::add<PoleControllerBuild>("PoleControllerBuild");
+    ComponentTypes::add<PunctirGeneration>("PunctirGeneration");
     ComponentTypes::add<SecretPanelSettings>("SecretPanelSettings");
     ComponentTypes::add<TriggerScalePreview>("TriggerScalePreview");
 }

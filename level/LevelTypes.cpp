@@ -5,6 +5,7 @@
 #include "level/mechanisms/TriggerScale.h"
 #include "level/props/PropShape.h"
 #include "level/signals/Output.h"
+#include "level/wires/CurveLineRenderer.h"
 
 #include "engine/resources/ComponentTypes.h"
 
@@ -12,6 +13,7 @@ namespace level {
 
 void registerComponentTypes() {
     using engine::resources::ComponentTypes;
+    ComponentTypes::add<CurveLineRenderer>("CurveLineRenderer");
     ComponentTypes::add<MapBuildSave>("MapBuildSave");
     ComponentTypes::add<ObjDataSave>("ObjDataSave");
     ComponentTypes::add<Output>("Output");
