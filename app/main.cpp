@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "app/CommandLine.h"
@@ -28,7 +29,9 @@
 #include "engine/ui/UiTypes.h"
 #include "play/PlayTypes.h"
 #include "engine/resources/SceneLoader.h"
+#include "frontend/FrontendTypes.h"
 #include "frontend/backend/ErrorReport.h"
+#include "engine/platform/GameAccount.h"
 #include "navigation/scene/BakeNavigationCommand.h"
 #include "navigation/scene/NavigationTypes.h"
 
@@ -40,6 +43,8 @@ void onSignal(int) { stopRequested = true; }
 
 constexpr const char* kStartupScene = "Startup";
 constexpr int kDefaultFrameRate = 60;
+// The game account the desktop signs in as; signed out while it is unset.
+constexpr const char* kGameAccountVariable = "CELLGATE_GAME_ACCOUNT";
 
 // The frame rate the game asked for, or the default while it leaves it to the platform.
 double frameRate(engine::Runtime& runtime) {
@@ -93,6 +98,7 @@ int main(int argc, char** argv) {
     level::registerComponentTypes();
     editor::registerComponentTypes();
     play::registerComponentTypes();
+    frontend::registerComponentTypes();
     navigation::registerComponentTypes();
     if (line->bakeNavigation) {
         engine::Result<> baked =
@@ -101,6 +107,7 @@ int main(int argc, char** argv) {
         return baked.ok() ? 0 : 1;
     }
     frontend::ErrorReport::load(line->dataDir);
+    if (const char* account = std::getenv(kGameAccountVariable)) engine::GameAccount::configure(account);
     frontend::ErrorReport::setApplicationVersion(engine::resources::Resources::loadText("VersionGame").value_or(""));
     runtime.scenes().loadScene(kStartupScene);
     engine::Log::info(std::string("cellgate started in scene ") + runtime.activeScene().name());

@@ -1,5 +1,7 @@
 #include "level/LevelTypes.h"
 
+#include "level/language/LanguageControler.h"
+#include "level/language/LanguageText.h"
 #include "level/map/MapBuildSave.h"
 #include "level/mechanisms/ObjDataSave.h"
 #include "level/mechanisms/TriggerScale.h"
@@ -14,6 +16,8 @@ namespace level {
 void registerComponentTypes() {
     using engine::resources::ComponentTypes;
     ComponentTypes::add<CurveLineRenderer>("CurveLineRenderer");
+    ComponentTypes::add<LanguageControler>("LanguageControler");
+    ComponentTypes::add<LanguageText>("LanguageText");
     ComponentTypes::add<MapBuildSave>("MapBuildSave");
     ComponentTypes::add<ObjDataSave>("ObjDataSave");
     ComponentTypes::add<Output>("Output");

@@ -22,9 +22,10 @@ inline constexpr Endpoint Avtorization{"/Avtorization", {{"GoogleID", Text}, {"M
 inline constexpr Endpoint Registration{"/Registration", {{"GoogleID", Text}, {"MobileID", Text}, {"Name", Text}},
                                        ReplyForm::Text, {}, Restart, None};
 inline constexpr Endpoint MapsRecoveryID{"/MapsRecoveryID", {{"ID", Int}}, ReplyForm::List, "PackData", Restart, None};
+// The recovery tries a map again itself, a bounded number of times, so it never ends with a map still on its way.
 inline constexpr Endpoint RecoveryDownloadMap{
     "/DownloadMap", {{"Year", Int}, {"Month", Text}, {"PlayerID", Int}, {"SlotPack", Int}, {"MapID", Int}},
-    ReplyForm::Text, {}, Restart, None};
+    ReplyForm::Text, {}, None, None};
 inline constexpr Endpoint RecoveryDownloadDialog{
     "/DownloadDialog", {{"Year", Int}, {"Month", Text}, {"PlayerID", Int}, {"SlotPack", Int}, {"MapID", Int}},
     ReplyForm::Text, {}, Report, Report};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level/map/MapBuildSave.h"
+#include "level/options/OptionDefaults.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -168,23 +169,7 @@ void Settings::unbindWidgets() {
     if (_ResolutionDropdown) _ResolutionDropdown->onValueChanged.unsubscribeOwner(this);
 }
 
-void Settings::writeDefaults() {
-    engine::prefs::PreferenceStore& s = store();
-    s.setInt(options::ResolutionWidth, engine::Screen::width());
-    s.setInt(options::ResolutionHeight, engine::Screen::height());
-    s.setInt(options::ResolutionTarget, 2);
-    s.setInt(options::AntiAliasing, 1);
-    s.setInt(options::ChromaticAberration, 1);
-    s.setFloat(options::MouseSens, 0.5f);
-    s.setInt(options::Fov, 60);
-    s.setInt(options::Bloom, 1);
-    s.setFloat(options::BloomSoftKnee, 0.17f);
-    s.setFloat(options::BloomRadius, 3.6f);
-    s.setFloat(options::BloomIntensity, 1.0f);
-    s.setFloat(options::EffectsVolume, 1.0f);
-    s.setFloat(options::MusicVolume, 1.0f);
-    s.setInt(options::DownloadAudioDialog, 1);
-}
+void Settings::writeDefaults() { level::options::writeDefaults(); }
 
 void Settings::ResolutionStart() {
     if (_ResolutionDropdown) {

@@ -104,8 +104,8 @@ public:
     void update() override;
     void onDestroy() override;
 
-    // Writes every option default into the game's store, in the order of OptionKeys.h; the resolution defaults are
-    // the screen's current size. The start-up scene calls it after wiping the store.
+    // Writes every option default into the game's store (level::options::writeDefaults, which the start-up scene
+    // calls after wiping the store).
     static void writeDefaults();
 
     // Start operations push the stored option into its widget; edit operations store the widget's new value. An
