@@ -27,10 +27,7 @@ TEST_F(SceneLoaderTest, TheStartupSceneIsAContentScene) {
     EXPECT_TRUE(h.runtime().scenes().hasScene("Startup"));
     EXPECT_FALSE(h.runtime().scenes().hasScene("Nowhere"));
     EXPECT_FALSE(h.runtime().scenes().hasScene("../content/scenes/Startup"));
-    h.runtime().scenes().loadScene("Startup");
-    EXPECT_EQ(h.runtime().activeScene().name(), "Startup");
-    EXPECT_EQ(h.runtime().activeScene().objectCount(), 0u);
-    EXPECT_TRUE(h.logs().empty());
+    // Building it needs the game's component types: the start-up tests load it with them.
 }
 
 TEST_F(SceneLoaderTest, BuildsEveryRootWithReferencesAcrossRootsBeforeAnyWakes) {

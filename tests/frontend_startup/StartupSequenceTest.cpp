@@ -26,6 +26,22 @@ bool posted(const std::vector<std::string>& paths, const std::string& path) { re
 constexpr const char* kRecord =
     R"({"id":7,"GoogleID":"","MobileID":"device-1","PlayerName":"Ann","Money":0,"MapsSlotCount":1,"LastTimeIventSpeedrun":0})";
 
+TEST_F(StartupTest, TheContentSceneBuildsWithEveryFieldBoundAndNothingLogged) {
+    start();
+    frontend::startup::AuthenticationManager& a = auth();
+    EXPECT_NE(a.IDUpdateSettigs, 0) << "a scene value of 0 would write no option defaults";
+    for (bool bound : {bool(a.UIloading), bool(a.UIInternetError), bool(a.UpdateApkUI), bool(a.UIRegistration),
+                       bool(a.InputFieldName), bool(a.RegistrationButton), bool(a.UIDowenloadMapsRecovery),
+                       bool(languages().UILanguageSettings)})
+        EXPECT_TRUE(bound);
+    ASSERT_EQ(languages().LanguageIcons.size(), 10u);
+    for (const auto& icon : languages().LanguageIcons) {
+        ASSERT_TRUE(icon);
+        EXPECT_NE(icon->gameObject().getComponent<engine::Button>(), nullptr);
+    }
+    EXPECT_TRUE(h.logs().empty()) << h.logs().front().text;
+}
+
 TEST_F(StartupTest, TheSettingsVersionDecidesWhetherTheStoreIsWipedAndTheDefaultsWritten) {
     struct Case {
         const char* name;
