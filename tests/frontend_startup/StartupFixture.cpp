@@ -3,6 +3,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <utility>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -35,6 +37,16 @@ std::string formEncoded(const std::string& text) {
         }
     }
     return out.str();
+}
+
+// A form body of values already encoded.
+std::string form(std::initializer_list<std::pair<const char*, std::string>> fields) {
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        if (!body.empty()) body += '&';
+        body.append(name).append("=").append(value);
+    }
+    return body;
 }
 
 std::string fileText(const std::filesystem::path& file) {
@@ -100,16 +112,16 @@ std::string StartupBackend::direct(const std::string& path, const std::string& b
 }
 
 std::int32_t StartupBackend::playerWithSlots(const std::string& googleId, const std::string& name, int slots) {
-    EXPECT_EQ(direct("/Registration", "GoogleID=" + googleId + "&MobileID=another-device&Name=" + name), "ok");
-    std::string record = direct("/Avtorization", "GoogleID=" + googleId + "&MobileID=another-device");
+    EXPECT_EQ(direct("/Registration", form({{"GoogleID", googleId}, {"MobileID", "another-device"}, {"Name", name}})), "ok");
+    std::string record = direct("/Avtorization", form({{"GoogleID", googleId}, {"MobileID", "another-device"}}));
     std::int32_t id = std::stoi(record.substr(record.find(':') + 1));
     std::string player = std::to_string(id);
     for (int bought = 1; bought < slots; ++bought) {
         for (int advert = 0; advert < 8; ++advert) {
             now_ += 60;
-            direct("/AddMoney", "Money=25&PlayerID=" + player);
+            direct("/AddMoney", form({{"Money", "25"}, {"PlayerID", player}}));
         }
-        EXPECT_EQ(direct("/AddSlotMap", "PlayerID=" + player).substr(0, 1), "{");
+        EXPECT_EQ(direct("/AddSlotMap", form({{"PlayerID", player}})).substr(0, 1), "{");
     }
     return id;
 }
@@ -117,22 +129,24 @@ std::int32_t StartupBackend::playerWithSlots(const std::string& googleId, const 
 void StartupBackend::publish(std::int32_t playerId, std::int32_t slot, const std::string& name,
                              const std::vector<int>& mapIds) {
     std::string list = "{\"slotSave\":[";
-    for (std::size_t i = 0; i < mapIds.size(); ++i)
-        list += (i ? "," : "") + std::string("{\"mapID\":") + std::to_string(mapIds[i]) + ",\"mapName\":\"Map " +
-                std::to_string(mapIds[i]) + "\"}";
+    for (std::size_t i = 0; i < mapIds.size(); ++i) {
+        std::string id = std::to_string(mapIds[i]);
+        if (i) list += ',';
+        list.append("{\"mapID\":").append(id).append(",\"mapName\":\"Map ").append(id).append("\"}");
+    }
     list += "]}";
     std::string player = std::to_string(playerId), pack = std::to_string(slot);
-    std::string version = direct("/UploadPackBD", "PlayerID=" + player + "&SlotPack=" + pack + "&PlayerName=Ann&NamePack=" +
-                                                      formEncoded(name) + "&JSON=" + formEncoded(list));
+    std::string version = direct("/UploadPackBD", form({{"PlayerID", player}, {"SlotPack", pack}, {"PlayerName", "Ann"},
+                                                        {"NamePack", formEncoded(name)}, {"JSON", formEncoded(list)}}));
     ASSERT_NE(version.find('|'), std::string::npos) << version;
     std::string year = version.substr(0, version.find('|')), month = version.substr(version.find('|') + 1);
     for (int id : mapIds) {
         std::string map = std::to_string(id);
-        ASSERT_EQ(direct("/UploadMap", "PlayerID=" + player + "&Pack=" + pack + "&MapID=" + map + "&SaveMap=map-" + map +
-                                           "&SaveDialog=dialog-" + map + "&Year=" + year + "&Month=" + month),
+        ASSERT_EQ(direct("/UploadMap", form({{"PlayerID", player}, {"Pack", pack}, {"MapID", map}, {"SaveMap", "map-" + map},
+                                             {"SaveDialog", "dialog-" + map}, {"Year", year}, {"Month", month}})),
                   "ok");
     }
-    ASSERT_NE(direct("/UploadEnd", "PlayerID=" + player + "&SlotPack=" + pack), "error");
+    ASSERT_NE(direct("/UploadEnd", form({{"PlayerID", player}, {"SlotPack", pack}})), "error");
 }
 
 void StartupTest::SetUp() {
