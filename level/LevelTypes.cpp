@@ -1,5 +1,6 @@
 #include "level/LevelTypes.h"
 
+#include "level/joining/RemoveSektor.h"
 #include "level/language/LanguageControler.h"
 #include "level/language/LanguageText.h"
 #include "level/map/MapBuildSave.h"
@@ -23,6 +24,7 @@ void registerComponentTypes() {
     ComponentTypes::add<Output>("Output");
     ComponentTypes::add<PropShape>("PropShape");
     ComponentTypes::add<TriggerScale>("TriggerScale");
+    ComponentTypes::add<RemoveSektor>("RemoveSektor");
 }
 
 }  // namespace level

@@ -1,6 +1,7 @@
 #pragma once
 // The component types of the level model that templates and scenes name, by the names the content files use:
-// "MapBuildSave", "ObjDataSave", "Output" (the signal node), "PropShape" and "TriggerScale".
+// "MapBuildSave", "ObjDataSave", "Output" (the signal node), "PropShape", "TriggerScale" and
+// "RemoveSektor" (wall joining).
 
 namespace level {
 

@@ -108,6 +108,8 @@ TEST_P(MapRoundTrip, SavedLevelLoadsIntoAFreshSceneAndSavesToTheSameTexts) {
         EditorScene first(GetParam());
         first.start();
         buildLevel(first);
+        // Replaced faces go at the end of the frame; only then do their successors pair as a load pairs them.
+        first.harness.step();
         first.saver->saveFast();
         map = first.mapText();
         dialogs = first.dialogText();
