@@ -1,5 +1,6 @@
 #include "editor/EditorTypes.h"
 
+#include "editor/body/FirstPersonControllerBuild.h"
 #include "editor/links/PunctirGeneration.h"
 #include "editor/placement/Building.h"
 #include "editor/placement/BuildingButton.h"
@@ -14,6 +15,7 @@ namespace editor {
 
 void registerComponentTypes() {
     using engine::resources::ComponentTypes;
+    ComponentTypes::add<FirstPersonControllerBuild>("FirstPersonControllerBuild");
     ComponentTypes::add<Building>("Building");
     ComponentTypes::add<BuildingButton>("BuildingButton");
     ComponentTypes::add<BuildingPreview>("BuildingPreview");

@@ -1,7 +1,7 @@
 #pragma once
 // The component types of the editor that templates and scenes name, by the names the content files use:
-// "Building", "BuildingButton", "BuildingPreview", "PoleControllerBuild", "SecretPanelSettings" and
-// "TriggerScalePreview".
+// "FirstPersonControllerBuild", "Building", "BuildingButton", "BuildingPreview", "PoleControllerBuild",
+// "SecretPanelSettings" and "TriggerScalePreview".
 
 namespace editor {
 

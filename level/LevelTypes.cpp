@@ -1,5 +1,6 @@
 #include "level/LevelTypes.h"
 
+#include "level/input/ToushPad.h"
 #include "level/joining/RemoveSektor.h"
 #include "level/language/LanguageControler.h"
 #include "level/language/LanguageText.h"
@@ -25,6 +26,7 @@ void registerComponentTypes() {
     ComponentTypes::add<PropShape>("PropShape");
     ComponentTypes::add<TriggerScale>("TriggerScale");
     ComponentTypes::add<RemoveSektor>("RemoveSektor");
+    ComponentTypes::add<ToushPad>("ToushPad");
 }
 
 }  // namespace level

@@ -1,7 +1,7 @@
 #pragma once
 // The component types of the level model that templates and scenes name, by the names the content files use:
-// "MapBuildSave", "ObjDataSave", "Output" (the signal node), "PropShape", "TriggerScale" and
-// "RemoveSektor" (wall joining).
+// "MapBuildSave", "ObjDataSave", "Output" (the signal node), "PropShape", "TriggerScale",
+// "RemoveSektor" (wall joining) and "ToushPad" (the touch look pad).
 
 namespace level {
 

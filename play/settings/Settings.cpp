@@ -30,13 +30,6 @@ constexpr float kGateClockPeriod = 0.1f;
 constexpr int kTargetFrameRate = 120;
 constexpr int kResolutionEntries = 5;
 
-// Raising an event nobody listens to must do nothing, so each starts with a handler that does nothing.
-engine::Event<> preloaded() {
-    engine::Event<> event;
-    event.subscribe([] {});
-    return event;
-}
-
 engine::prefs::PreferenceStore& store() { return engine::prefs::Preferences::store(); }
 
 std::string twoPlaces(float value) { return engine::text::fixedText(value, 2); }
@@ -93,15 +86,6 @@ int truncated(float value) { return engine::math::roundToInt(std::trunc(value));
 
 }  // namespace
 
-Settings::Bloom Settings::_Bloom = preloaded();
-Settings::Resolution Settings::_Resolution = preloaded();
-Settings::AntiAliasing Settings::_AntiAliasing = preloaded();
-Settings::ChromaticAberration Settings::_ChromaticAberration = preloaded();
-Settings::Sensitivity Settings::_Sensitivity = preloaded();
-Settings::Fov Settings::_Fov = preloaded();
-Settings::TimerMiliSecond Settings::_TimerMiliSecond = preloaded();
-Settings::TactRate Settings::_TactRate = preloaded();
-Settings::UpdatePlayerDate Settings::_UpdatePlayerDate = preloaded();
 engine::Ref<Settings> Settings::settings;
 
 void Settings::awake() {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "level/map/SettingsHub.h"
+#include "level/settings/SettingsEvents.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
@@ -35,31 +36,9 @@
 namespace play {
 
 // The editor's saver reaches the hub through level::SettingsHub (its loading page and the scene switch), which
-// finds it as `settings`.
-class Settings : public level::SettingsHub {
+// finds it as `settings`. Its static events are level::SettingsEvents, so that the editor hears them too.
+class Settings : public level::SettingsHub, public level::SettingsEvents {
 public:
-    // The static events, each of its own parameterless delegate type. They outlive scenes, and so do their
-    // subscriptions: a listener removes its handler when it is destroyed. Each starts with one empty handler.
-    using Bloom = engine::Event<>;
-    using Resolution = engine::Event<>;
-    using AntiAliasing = engine::Event<>;
-    using ChromaticAberration = engine::Event<>;
-    using Sensitivity = engine::Event<>;
-    using Fov = engine::Event<>;
-    using TimerMiliSecond = engine::Event<>;
-    using TactRate = engine::Event<>;
-    using UpdatePlayerDate = engine::Event<>;
-
-    static Bloom _Bloom;                              // bloom on or off (start and edit)
-    static Resolution _Resolution;                    // a new resolution was chosen
-    static AntiAliasing _AntiAliasing;                // start and edit
-    static ChromaticAberration _ChromaticAberration;  // start and edit
-    static Sensitivity _Sensitivity;                  // look sensitivity edited
-    static Fov _Fov;                                  // field of view edited
-    static TimerMiliSecond _TimerMiliSecond;          // play clock, every 0.016 s in scene "Play"
-    static TactRate _TactRate;                        // gate clock, every 0.1 s in scene "Play"
-    static UpdatePlayerDate _UpdatePlayerDate;        // the stored player record was replaced
-
     // The hub that woke last; absent once it is destroyed.
     static engine::Ref<Settings> settings;
 

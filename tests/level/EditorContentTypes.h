@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -19,6 +20,7 @@ inline void registerEditorContentTypes() {
     engine::registerUiTypes();
     engine::registerAudioTypes();  // the settings hub's mixer groups
     engine::registerAnimTypes();
+    engine::registerInputTypes();  // the free-fly body's joystick
     level::registerComponentTypes();
     editor::registerComponentTypes();
 }
