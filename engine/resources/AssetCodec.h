@@ -18,10 +18,11 @@ struct Codec<std::shared_ptr<T>> {
             value.reset();
             return true;
         }
-        auto name = json.is_object() && json.size() == 1 ? json.find("asset") : json.end();
-        if (name == json.end() || !name->is_string())
-            return context.fail(R"(expected an asset {"asset": name} or null)");
-        const auto& text = name->template get_ref<const std::string&>();
+        // Read from a template's tree or from a data asset's simdjson document alike.
+        using Member = decltype(findMember(json, "asset"));
+        const Member name = json.is_object() && json.size() == 1 ? findMember(json, "asset") : Member{};
+        if (!name || !name->is_string()) return context.fail(R"(expected an asset {"asset": name} or null)");
+        const std::string text(textOf(*name));
         if (!resources::Assets::hasLoader<T>()) return context.fail("no loader is registered for this asset type");
         std::shared_ptr<T> asset = resources::Assets::load<T>(text);
         if (!asset) return context.fail("asset \"" + text + "\" not found");
