@@ -1,6 +1,8 @@
 #include "play/PlayTypes.h"
 
+#include "engine/resources/Assets.h"
 #include "engine/resources/ComponentTypes.h"
+#include "engine/resources/Resources.h"
 #include "play/atmosphere/MobilePostProcessing.h"
 #include "play/atmosphere/PostEffectEdit.h"
 #include "play/decor/Lights.h"
@@ -23,6 +25,10 @@
 #include "play/portals/Portal.h"
 #include "play/portals/PortalGun.h"
 #include "play/portals/PortalTerasform.h"
+#include "play/player/AudioControler.h"
+#include "play/player/ControllerDeviceConnect.h"
+#include "play/player/FirstPersonControllerPlay.h"
+#include "play/player/PhysicsSurface.h"
 #include "play/settings/Settings.h"
 #include "play/sources/LaserResiverController.h"
 #include "play/sources/LeverButton.h"
@@ -58,6 +64,15 @@ void registerComponentTypes() {
     ComponentTypes::add<PortalGun>("PortalGun");
     ComponentTypes::add<PortalTerasform>("PortalTerasform");
     ComponentTypes::add<AnimAydioPlay>("AnimAydioPlay");
+    ComponentTypes::add<FirstPersonControllerPlay>("FirstPersonControllerPlay");
+    ComponentTypes::add<AudioControler>("AudioControler");
+    ComponentTypes::add<ControllerDeviceConnect>("ControllerDeviceConnect");
+
+    using EasyPhysicsSurfaces::PhysicsSurface;
+    engine::resources::Assets::setLoader<PhysicsSurface>([](std::string_view name) -> std::shared_ptr<PhysicsSurface> {
+        auto surface = engine::resources::Resources::load<PhysicsSurface>(name);
+        return surface ? std::make_shared<PhysicsSurface>(*surface) : nullptr;
+    });
 }
 
 }  // namespace play

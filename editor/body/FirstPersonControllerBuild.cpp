@@ -38,8 +38,10 @@ void FirstPersonControllerBuild::onDestroy() {
 
 void FirstPersonControllerBuild::bindButton(engine::PointerTrigger* button, bool up) {
     if (!button) return;
-    button->pointerDown.subscribe([this, up](engine::PointerEventData&) { up ? UP_fly_trye() : DOWN_fly_true(); }, this);
-    button->pointerUp.subscribe([this, up](engine::PointerEventData&) { up ? UP_fly_false() : DOWN_fly_false(); }, this);
+    const auto press = [this, up](engine::PointerEventData&) { up ? UP_fly_trye() : DOWN_fly_true(); };
+    const auto release = [this, up](engine::PointerEventData&) { up ? UP_fly_false() : DOWN_fly_false(); };
+    button->pointerDown.subscribe(press, this);
+    button->pointerUp.subscribe(release, this);
 }
 
 void FirstPersonControllerBuild::Sensitivity() {

@@ -18,6 +18,13 @@ public:
     // Makes `store` the game's store and commits it from this runtime's frame loop. Replaces any earlier store
     // (which commits what it still holds when it goes).
     static void install(Runtime& runtime, std::unique_ptr<PreferenceStore> store);
+    // The same, handing back the installed store (a test's in-memory one, say).
+    template <class Store>
+    static Store& install(Runtime& runtime, std::unique_ptr<Store> store) {
+        Store& installed = *store;
+        install(runtime, std::unique_ptr<PreferenceStore>(std::move(store)));
+        return installed;
+    }
     // The installed store. Before install, an in-memory store, so nothing crashes and nothing is kept.
     static PreferenceStore& store();
 };

@@ -41,9 +41,8 @@ struct EditorBody {
           body(object.addComponent<FirstPersonControllerBuild>()),
           pad(h.createObject("Look").addComponent<level::ToushPad>()),
           joystick(h.createObject("Joystick").addComponent<engine::OnScreenJoystick>()) {
-        auto owned = std::make_unique<engine::prefs::MemoryPreferenceStore>();
-        store = owned.get();
-        engine::prefs::Preferences::install(h.runtime(), std::move(owned));
+        store = &engine::prefs::Preferences::install(h.runtime(),
+                                                     std::make_unique<engine::prefs::MemoryPreferenceStore>());
         object.transform().setPosition(position);
         object.addComponent<engine::CharacterController>();
         GameObject& camera = h.createObject("CameraTarget", &object.transform());

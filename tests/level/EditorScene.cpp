@@ -12,13 +12,6 @@ namespace leveltest {
 
 namespace {
 
-engine::prefs::MemoryPreferenceStore& installStore(engine::Runtime& runtime) {
-    auto store = std::make_unique<engine::prefs::MemoryPreferenceStore>();
-    auto& installed = *store;
-    engine::prefs::Preferences::install(runtime, std::move(store));
-    return installed;
-}
-
 engine::Scene& enter(engine::testing::Harness& harness, const std::string& scene) {
     harness.runtime().scenes().registerScene(scene, [](engine::Scene&) { return true; });
     harness.runtime().scenes().loadScene(scene);
@@ -28,7 +21,8 @@ engine::Scene& enter(engine::testing::Harness& harness, const std::string& scene
 }  // namespace
 
 EditorScene::EditorScene(const std::string& scene, Source templateSource)
-    : store(installStore(harness.runtime())),
+    : store(engine::prefs::Preferences::install(harness.runtime(),
+                                                  std::make_unique<engine::prefs::MemoryPreferenceStore>())),
       source(templateSource),
       templates(level::loadPropsInfo()),
       builder(enter(harness, scene).createObject("Wire builder").addComponent<PolylineBuilder>()),
