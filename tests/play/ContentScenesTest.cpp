@@ -1,28 +1,22 @@
 // The settings panels of the content scenes: each scene that holds the hub builds from its file with every widget
 // the hub binds, and the bindings work.
 
+#include "ContentTypes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "engine/anim/AnimTypes.h"
-#include "engine/audio/AudioTypes.h"
-#include "editor/EditorTypes.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/testing/Harness.h"
-#include "engine/ui/UiTypes.h"
-#include "level/LevelTypes.h"
-#include "play/PlayTypes.h"
 #include "play/portals/Portal.h"
 #include "play/portals/PortalGun.h"
 #include "play/settings/Settings.h"
@@ -42,14 +36,7 @@ protected:
         auto memory = std::make_unique<engine::prefs::MemoryPreferenceStore>();
         store = memory.get();
         engine::prefs::Preferences::install(h.runtime(), std::move(memory));
-        engine::registerUiTypes();
-        engine::registerAudioTypes();
-        engine::registerAnimTypes();
-        engine::registerRenderTypes();
-        engine::registerPhysicsTypes();
-        level::registerComponentTypes();
-        editor::registerComponentTypes();  // scene "Building" holds the editor
-        play::registerComponentTypes();
+        registerContentTypes();
         engine::resources::SceneLoader::install(h.runtime().scenes());
         engine::RenderSystem::current().headless()->setResolution(2400, 1080, true);
         Settings::writeDefaults();

@@ -1,8 +1,9 @@
 #include "LevelFixture.h"
 
+#include "ContentTypes.h"
+
 #include <cstdlib>
 
-#include "level/LevelTypes.h"
 #include "level/map/FaceRecord.h"
 #include "level/map/MapKeys.h"
 #include "level/map/ObjectRecord.h"
@@ -10,23 +11,15 @@
 #include "level/props/PropsInfo.h"
 #include "engine/json/Record.h"
 #include "engine/render/MeshCombiner.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/NumberText.h"
 #include "engine/ui/Text.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/ui/UiTypes.h"
-#include "play/PlayTypes.h"
 
 namespace playtest {
 
 void LevelFixture::SetUp() {
     if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
-    engine::registerUiTypes();
-    engine::registerRenderTypes();
-    engine::registerPhysicsTypes();
-    level::registerComponentTypes();
-    play::registerComponentTypes();
+    registerContentTypes();
     HubFixture::SetUp();
     props = level::loadPropsInfo();
     extraBuild = [](engine::Scene& scene) {

@@ -1,10 +1,9 @@
 // The play content: every "Finishrecources/" template builds with its play components wired to its node, and
 // scene "Play" holds the loader with its scene values.
 
-#include <gtest/gtest.h>
+#include "ContentTypes.h"
 
-#include "engine/anim/AnimTypes.h"
-#include "engine/audio/AudioTypes.h"
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
@@ -15,15 +14,10 @@
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/MeshCombiner.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/resources/Templates.h"
 #include "engine/testing/Harness.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/ui/UiTypes.h"
-#include "level/LevelTypes.h"
-#include "play/PlayTypes.h"
 #include "play/level/KillSystem.h"
 #include "play/level/PlayMapBuild.h"
 #include "play/logic/LogicGate.h"
@@ -40,13 +34,7 @@ protected:
     void SetUp() override {
         if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
         engine::prefs::Preferences::install(h.runtime(), std::make_unique<engine::prefs::MemoryPreferenceStore>());
-        engine::registerUiTypes();
-        engine::registerAudioTypes();
-        engine::registerAnimTypes();
-        engine::registerRenderTypes();
-        engine::registerPhysicsTypes();
-        level::registerComponentTypes();
-        play::registerComponentTypes();
+        registerContentTypes();
         engine::resources::SceneLoader::install(h.runtime().scenes());
         engine::RenderSystem::current().headless()->setResolution(2400, 1080, true);
         play::Settings::writeDefaults();

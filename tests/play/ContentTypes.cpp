@@ -1,0 +1,28 @@
+#include "ContentTypes.h"
+
+#include "editor/EditorTypes.h"
+#include "level/LevelTypes.h"
+#include "play/PlayTypes.h"
+
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
+
+namespace playtest {
+
+void registerContentTypes() {
+    engine::registerUiTypes();
+    engine::registerAudioTypes();
+    engine::registerAnimTypes();
+    engine::registerRenderTypes();
+    engine::registerPhysicsTypes();
+    engine::registerInputTypes();
+    level::registerComponentTypes();
+    editor::registerComponentTypes();
+    play::registerComponentTypes();
+}
+
+}  // namespace playtest
