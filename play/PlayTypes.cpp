@@ -29,6 +29,7 @@
 #include "play/player/ControllerDeviceConnect.h"
 #include "play/player/FirstPersonControllerPlay.h"
 #include "play/player/PhysicsSurface.h"
+#include "play/player/WeaponSway.h"
 #include "play/settings/Settings.h"
 #include "play/sources/LaserResiverController.h"
 #include "play/sources/LeverButton.h"
@@ -67,6 +68,7 @@ void registerComponentTypes() {
     ComponentTypes::add<FirstPersonControllerPlay>("FirstPersonControllerPlay");
     ComponentTypes::add<AudioControler>("AudioControler");
     ComponentTypes::add<ControllerDeviceConnect>("ControllerDeviceConnect");
+    ComponentTypes::add<WeaponSway>("WeaponSway");
 
     using EasyPhysicsSurfaces::PhysicsSurface;
     engine::resources::Assets::setLoader<PhysicsSurface>([](std::string_view name) -> std::shared_ptr<PhysicsSurface> {
