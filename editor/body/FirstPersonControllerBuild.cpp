@@ -1,5 +1,6 @@
 #include "editor/body/FirstPersonControllerBuild.h"
 
+#include "level/input/HeldButton.h"
 #include "level/options/OptionKeys.h"
 #include "level/settings/SettingsEvents.h"
 
@@ -22,26 +23,15 @@ void FirstPersonControllerBuild::start() {
     _this = this;
     m_CharacterController = gameObject().getComponent<engine::CharacterController>();
     sensitivityHandle_ = level::SettingsEvents::_Sensitivity.subscribe([this] { Sensitivity(); }, this);
-    bindButton(UpButton.get(), true);
-    bindButton(DownButton.get(), false);
+    level::bindHeld(UpButton.get(), this, [this](bool held) { held ? UP_fly_trye() : UP_fly_false(); });
+    level::bindHeld(DownButton.get(), this, [this](bool held) { held ? DOWN_fly_true() : DOWN_fly_false(); });
     m_yaw = m_desiredYaw = transform().eulerAngles().y;
 }
 
 void FirstPersonControllerBuild::onDestroy() {
     level::SettingsEvents::_Sensitivity.unsubscribe(sensitivityHandle_);
-    for (engine::PointerTrigger* button : {UpButton.get(), DownButton.get()}) {
-        if (!button) continue;
-        button->pointerDown.unsubscribeOwner(this);
-        button->pointerUp.unsubscribeOwner(this);
-    }
-}
-
-void FirstPersonControllerBuild::bindButton(engine::PointerTrigger* button, bool up) {
-    if (!button) return;
-    const auto press = [this, up](engine::PointerEventData&) { up ? UP_fly_trye() : DOWN_fly_true(); };
-    const auto release = [this, up](engine::PointerEventData&) { up ? UP_fly_false() : DOWN_fly_false(); };
-    button->pointerDown.subscribe(press, this);
-    button->pointerUp.subscribe(release, this);
+    level::unbindHeld(UpButton.get(), this);
+    level::unbindHeld(DownButton.get(), this);
 }
 
 void FirstPersonControllerBuild::Sensitivity() {

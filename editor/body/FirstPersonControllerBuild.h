@@ -76,7 +76,6 @@ private:
     void move();
     // Keyboard mode: a flag follows its key axis only when the axis reads exactly 1 or 0.
     static void followKey(bool& flag, float axis);
-    void bindButton(engine::PointerTrigger* button, bool up);
 
     engine::Event<>::Handle sensitivityHandle_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "play/player/FirstPersonControllerPlay.h"
 
+#include "level/input/HeldButton.h"
 #include "level/options/OptionKeys.h"
 #include "level/settings/SettingsEvents.h"
 #include "play/level/KillSystem.h"
@@ -82,6 +83,10 @@ void FirstPersonControllerPlay::onEnable() {
 void FirstPersonControllerPlay::start() {
     _audioControler = AudioControler::audioControler;
     if (Motor) Motor->setReceiver(this);
+    level::bindHeld(JumpButton.get(), this, [this](bool held) { _Jump(held); });
+    level::bindHeld(CrouchButton.get(), this, [this](bool held) {
+        if (held) _Crouch();
+    });
 }
 
 void FirstPersonControllerPlay::onDisable() {
@@ -96,6 +101,8 @@ void FirstPersonControllerPlay::onDisable() {
 void FirstPersonControllerPlay::onDestroy() {
     level::SettingsEvents::_Sensitivity.unsubscribe(sensitivityHandle_);
     level::SettingsEvents::_Resolution.unsubscribe(resolutionHandle_);
+    level::unbindHeld(JumpButton.get(), this);
+    level::unbindHeld(CrouchButton.get(), this);
 }
 
 void FirstPersonControllerPlay::Sensitivity() {

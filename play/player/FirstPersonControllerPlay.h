@@ -24,6 +24,7 @@
 #include "engine/physics/CharacterMotorReceiver.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/PointerTrigger.h"
 #include "engine/ui/Text.h"
 
 #include <memory>
@@ -99,10 +100,13 @@ public:
     float m_footstepDelay = 0.0f;
     engine::Ref<engine::AudioSource> StepAudioSource;
     std::shared_ptr<EasyPhysicsSurfaces::PhysicsSurface> PhysicsSurfaceData;
+    // The on-screen buttons: jump while held, crouch toggled on each press.
+    engine::Ref<engine::PointerTrigger> JumpButton;
+    engine::Ref<engine::PointerTrigger> CrouchButton;
 
     ENGINE_REFLECT(FirstPersonControllerPlay, textLog, blockingMovement, Size, WalkSpeed, CrouchSpeed, JumpSpeed,
                    lookAngleMinMax, CameraSensitivity, CameraTarget, smoothInputSpeed, smoothVelocitySpeed,
-                   smoothFinalDirectionSpeed, StepAudioSource, PhysicsSurfaceData)
+                   smoothFinalDirectionSpeed, StepAudioSource, PhysicsSurfaceData, JumpButton, CrouchButton)
 
     void awake() override;
     void onEnable() override;

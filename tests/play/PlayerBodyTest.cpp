@@ -264,6 +264,35 @@ TEST(PlayerBody, TheLoaderHandOffPlacesTheBodyStartsTheGunAndLetsItMove) {
     EXPECT_LT((start.up() - Vector3::up()).magnitude(), 1e-4f);
 }
 
+TEST(PlayerBody, TheJumpButtonIsHeldAndTheCrouchButtonToggles) {
+    PlayerWorld w;
+    auto& jump = w.h.createObject("Jump").addComponent<engine::PointerTrigger>();
+    auto& crouch = w.h.createObject("Crouch").addComponent<engine::PointerTrigger>();
+    w.body.JumpButton = &jump;
+    w.body.CrouchButton = &crouch;
+    w.steps(1);
+    engine::PointerEventData finger;
+    jump.onPointerDown(finger);
+    EXPECT_TRUE(w.body.IsJump);
+    jump.onPointerUp(finger);
+    EXPECT_FALSE(w.body.IsJump);
+    for (const bool crouching : {true, false}) {
+        crouch.onPointerDown(finger);
+        crouch.onPointerUp(finger);
+        EXPECT_EQ(w.body.IsCrouching, crouching);
+    }
+    // The keys do the same through the actions.
+    w.input.press("c");
+    w.steps(1);
+    EXPECT_TRUE(w.body.IsCrouching);
+    w.input.press("space");
+    w.steps(1);
+    EXPECT_TRUE(w.body.IsJump);
+    w.input.release("space");
+    w.steps(1);
+    EXPECT_FALSE(w.body.IsJump);
+}
+
 TEST(PlayerBody, SensitivityIsTheStoredValueScaledByTheResolutionOnlyWhenRaised) {
     PlayerWorld w;
     w.store.setFloat("MouseSens", 0.8f);
