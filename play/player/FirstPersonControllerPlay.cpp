@@ -266,7 +266,7 @@ void FirstPersonControllerPlay::onTriggerEnter(engine::Collider& other) {
 }
 
 void FirstPersonControllerPlay::onTriggerExit(engine::Collider& other) {
-    if (other.gameObject().tag() == "GravityRamp") rampExit(other);
+    if (other.gameObject().tag() == "GravityRamp") rampExit(&other);
 }
 
 void FirstPersonControllerPlay::OnGroundHit(engine::Collider& hitCollider, Vector3 hitNormal, Vector3 /*hitPoint*/,
@@ -274,13 +274,14 @@ void FirstPersonControllerPlay::OnGroundHit(engine::Collider& hitCollider, Vecto
     if (hitCollider.gameObject().tag() != "GravityRamp" || GravityRamps.empty() || !RampTarget) return;
     Gravity = hitNormal * -kGravity;
     // A ramp volume switched off while the body was inside gave no exit: its leaving is found here.
-    const engine::Ref<engine::Collider> first = GravityRamps.front();
-    if (!first || !first->gameObject().activeInHierarchy()) rampExit(*first);
+    engine::Collider* first = GravityRamps.front().get();
+    if (!first || !first->gameObject().activeInHierarchy()) rampExit(first);
 }
 
-void FirstPersonControllerPlay::rampExit(const engine::Collider& ramp) {
-    std::erase_if(GravityRamps, [&ramp](const engine::Ref<engine::Collider>& entry) {
-        return !entry || entry.get() == &ramp;
+void FirstPersonControllerPlay::rampExit(const engine::Collider* ramp) {
+    // A destroyed volume leaves with it.
+    std::erase_if(GravityRamps, [ramp](const engine::Ref<engine::Collider>& entry) {
+        return !entry || entry.get() == ramp;
     });
     if (!GravityRamps.empty()) return;
     RampTarget = false;

@@ -159,7 +159,7 @@ private:
     void footsteps();
     void look();
     void writeLog();
-    void rampExit(const engine::Collider& ramp);
+    void rampExit(const engine::Collider* ramp);
     engine::Vector2 yawAndPitchInput() const;
 
     engine::Event<>::Handle sensitivityHandle_ = 0;

@@ -187,6 +187,18 @@ TEST(PlayerBody, LastRampExitSnapsGravityToItsDominantSignedAxis) {
     EXPECT_EQ(w.body.Gravity, Vector3(0, -g, 0));
 }
 
+TEST(PlayerBody, InsideARampVolumeGravityFollowsTheRampSurfaceUnderfoot) {
+    PlayerWorld w(false, {0, 2.5f, 0});
+    engine::BoxCollider& ramp = w.box("Ramp", {0, 0, 0}, {20, 1, 20}, "GravityRamp");
+    ramp.transform().setRotation(engine::Quaternion::euler(0, 0, 20));
+    const Vector3 normal = ramp.transform().up();
+    w.box("RampVolume", {0, 2, 0}, {10, 6, 10}, "GravityRamp").setTrigger(true);
+    w.seconds(2.0f);
+    ASSERT_TRUE(w.body.RampTarget);
+    EXPECT_LT((w.body.Gravity - normal * -9.81f).magnitude(), 1e-3f);
+    EXPECT_GT(Vector3::dot(w.player.transform().up(), normal), 0.99f) << "the body stands up along the ramp";
+}
+
 TEST(PlayerBody, FlippedGravityTurnsTheBodyOverWithoutNaN) {
     PlayerWorld w(false, {0, 100, 0});
     w.body.Gravity = {0, 9.81f, 0};
