@@ -1,3 +1,4 @@
+#include "ContentTypes.h"
 #include "PlayerWorld.h"
 
 #include "play/player/AudioControler.h"
@@ -6,11 +7,17 @@
 #include "play/player/PhysicsSurface.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Assets.h"
+#include "engine/testing/ContentRoot.h"
+#include "engine/testing/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -48,6 +55,28 @@ TEST(PlayerSounds, FootstepSoundIsHeavyFromTheThresholdWhenThereAreHeavyClips) {
     EXPECT_EQ(AudioSourceExtension::GetRandom({}), nullptr);
     AudioSourceExtension::PlayOneShot(nullptr, {light});
     AudioSourceExtension::PlayAtPosition(engine::AudioClipRef(), {}, 1.0f);
+}
+
+TEST(PlayerSounds, ASurfaceAssetNamesItsClipsByResourceName) {
+    engine::testing::Harness h;
+    engine::testing::TempDirectory folder;
+    std::filesystem::create_directories(folder.path() / "Surfaces");
+    std::ofstream(folder.path() / "Surfaces" / "Gravel.json")
+        << R"({"HeavyStepThreshold": 0.5, "Footsteps": [{"asset": "Step1"}, {"asset": "Step2"}],)"
+        << R"( "HeavyFootsteps": []})";
+    engine::testing::ContentRoot root(folder.path());
+    playtest::registerContentTypes();
+    engine::resources::Assets::setLoader<engine::AudioClip>(
+        [](std::string_view name) -> std::shared_ptr<engine::AudioClip> {
+            return std::make_shared<engine::AudioClip>(std::string(name), 1, 1000, std::vector<float>(10, 0.0f));
+        });
+    auto surface = engine::resources::Assets::load<PhysicsSurface>("Surfaces/Gravel");
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->HeavyStepThreshold, 0.5f);
+    ASSERT_EQ(surface->Footsteps.size(), 2u);
+    EXPECT_EQ(surface->Footsteps[1]->name(), "Step2");
+    EXPECT_TRUE(surface->HeavyFootsteps.empty());
+    engine::registerAudioTypes();
 }
 
 TEST(PlayerSounds, FootstepsEveryPointFourSecondsOfGroundedMovementAndNeverInTheAir) {
