@@ -401,9 +401,14 @@ engine::GameObject* Building::replaceFace(engine::GameObject& face, const level:
     const bool ghostPose = pose == Pose::GhostWhenTurning && ghost && PropsID && PropsID->rotation &&
                            PropsID->Name != "start trigger";
     const engine::Transform& at = ghostPose ? ghost->transform() : face.transform();
+    // The old face leaves the world first, so that the new one pairs with its neighbours rather than with it.
+    face.setActive(false);
     engine::GameObject* made =
         create(kTemplateFolder + prop.Name, prop.Name, at.position(), at.rotation(), face.transform().parent());
-    if (!made) return nullptr;
+    if (!made) {
+        face.setActive(true);
+        return nullptr;
+    }
     // A replaced mechanism face may be the target of links; they are pruned once it is gone.
     const bool wasRegistered = face.getComponent<level::ObjDataSave>() != nullptr;
     engine::destroy(&face);
