@@ -125,7 +125,7 @@ TEST_F(PlayerView, ThePlayerSeesTheRoomFromEyeHeightAsTheVignetteOpens) {
     const int floor = brightness(pixel(width() / 4, 4));                // the floor below the view
     const int ceiling = brightness(pixel(width() / 2, height() - 4));   // the black ceiling
     const Vector3 gunAt = camera->worldToScreenPoint(
-        camera->transform().find("GunHolder/PortalGun/Body")->position());
+        camera->transform().find("GunHolder/GunModel/Body")->position());
     const int gun = brightness(pixel(static_cast<int>(gunAt.x), static_cast<int>(gunAt.y)));
     EXPECT_GT(wall, floor + 60);
     EXPECT_GT(floor, ceiling + 20);
