@@ -11,6 +11,7 @@
 #include "engine/input/CursorLock.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 
@@ -36,9 +37,11 @@ engine::Result<std::unique_ptr<Desktop>> Desktop::open(engine::Runtime& runtime,
 Desktop::Desktop(engine::Runtime& runtime, engine::gl::GlRenderBackend& backend)
     : runtime_(runtime),
       backend_(backend),
-      input_(std::make_unique<engine::SdlInput>(runtime.system<engine::InputSystem>())) {}
+      input_(std::make_unique<engine::SdlInput>(runtime.system<engine::InputSystem>())) {
+    engine::Clipboard::setWriter([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+}
 
-Desktop::~Desktop() = default;
+Desktop::~Desktop() { engine::Clipboard::setWriter({}); }
 
 bool Desktop::pumpEvents() {
     bool open = true;

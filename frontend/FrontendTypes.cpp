@@ -1,6 +1,18 @@
 #include "frontend/FrontendTypes.h"
 
 #include "engine/resources/ComponentTypes.h"
+#include "engine/ui/UiCodecs.h"
+#include "frontend/menu/ButtonMessage.h"
+#include "frontend/menu/CameraView.h"
+#include "frontend/menu/Consol.h"
+#include "frontend/menu/ConsoleMessage.h"
+#include "frontend/menu/MapPackSlot.h"
+#include "frontend/menu/MapPreview.h"
+#include "frontend/menu/MapSlot.h"
+#include "frontend/menu/Menu.h"
+#include "frontend/menu/MenuBuilding.h"
+#include "frontend/menu/MenuEditMap.h"
+#include "frontend/menu/enableSpawnSlider.h"
 #include "frontend/startup/AuthenticationManager.h"
 
 namespace frontend {
@@ -8,6 +20,17 @@ namespace frontend {
 void registerComponentTypes() {
     using engine::resources::ComponentTypes;
     ComponentTypes::add<startup::AuthenticationManager>("AuthenticationManager");
+    ComponentTypes::add<Menu>("Menu");
+    ComponentTypes::add<Consol>("Consol");
+    ComponentTypes::add<ConsoleMessage>("ConsoleMessage");
+    ComponentTypes::add<MenuBuilding>("MenuBuilding");
+    ComponentTypes::add<MenuEditMap>("MenuEditMap");
+    ComponentTypes::add<MapPackSlot>("MapPackSlot");
+    ComponentTypes::add<MapSlot>("MapSlot");
+    ComponentTypes::add<enableSpawnSlider>("enableSpawnSlider");
+    ComponentTypes::add<MapPreview>("MapPreview");
+    ComponentTypes::add<ButtonMessage>("ButtonMessage");
+    ComponentTypes::add<CameraView>("CameraView");
 }
 
 }  // namespace frontend

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
@@ -38,6 +39,7 @@ void registerUiTypes() {
     ComponentTypes::add<RecyclingList>("RecyclingList");
     ComponentTypes::add<SoftMask>("SoftMask");
     ComponentTypes::add<LayoutElement>("LayoutElement");
+    ComponentTypes::add<GridLayoutGroup>("GridLayoutGroup");
     ComponentTypes::add<PointerTrigger>("PointerTrigger");
 }
 

@@ -1,6 +1,7 @@
 #include "ContentTypes.h"
 
 #include "editor/EditorTypes.h"
+#include "frontend/FrontendTypes.h"
 #include "level/LevelTypes.h"
 #include "play/PlayTypes.h"
 
@@ -23,6 +24,7 @@ void registerContentTypes() {
     level::registerComponentTypes();
     editor::registerComponentTypes();
     play::registerComponentTypes();
+    frontend::registerComponentTypes();  // scene "Menu" holds the menu
 }
 
 }  // namespace playtest

@@ -1,0 +1,116 @@
+// Scene "Menu" as content: it loads with every menu piece wired to its scene values, and a person's way through
+// it (packs, maps, preview, console) works through its buttons.
+
+#include <gtest/gtest.h>
+
+#include "MenuFixture.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/SceneLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "frontend/menu/ButtonMessage.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
+#include "frontend/menu/Consol.h"
+
+namespace menutest {
+namespace {
+
+class MenuScene : public MenuFixture {
+protected:
+    void SetUp() override {
+        engine::registerAudioTypes();
+        engine::resources::SceneLoader::install(h.runtime().scenes());
+        storePlayer(3, 420);
+        h.runtime().scenes().loadScene("Menu");
+        h.step();
+    }
+
+    // Clicks the button at this path: every binding on it sends its message.
+    void click(const std::string& path) {
+        engine::GameObject* object = h.find(path);
+        ASSERT_TRUE(object) << path;
+        ASSERT_TRUE(object->activeInHierarchy()) << path;
+        auto bindings = object->getComponents<frontend::ButtonMessage>();
+        ASSERT_FALSE(bindings.empty()) << path;
+        object->getComponent<engine::Button>()->onClick.raise();
+    }
+    std::string shownPage() {
+        frontend::Menu& menu = *frontend::Menu::_Menu;
+        return menu._LastOpenUI ? menu._LastOpenUI->name() : std::string();
+    }
+};
+
+TEST_F(MenuScene, LoadsWithEveryPieceWiredAndTheMainPageShown) {
+    ASSERT_TRUE(frontend::Menu::_Menu);
+    ASSERT_TRUE(frontend::MenuBuilding::_MenuBuilding);
+    ASSERT_TRUE(frontend::MenuEditMap::menuEditMap);
+    ASSERT_TRUE(frontend::MapPreview::mapPreview);
+    ASSERT_TRUE(frontend::Consol::_Consol);
+    frontend::Menu& menu = *frontend::Menu::_Menu;
+    for (auto* page : {&menu.loading, &menu.ErrorUI, &menu.ErrorNoMoney, &menu.MapPackSlotCreate, &menu.MapSelection,
+                       &menu.Workshop, &menu.NoChangeMap, &menu.Published, &menu.ErrorPublishedMap,
+                       &menu.WorkshopPlayMap}) {
+        ASSERT_TRUE(*page);
+        EXPECT_FALSE((*page)->activeSelf()) << (*page)->name();
+    }
+    EXPECT_EQ(shownPage(), "MainPage");
+    EXPECT_EQ(menu.UIMoney->text, "420");
+    ASSERT_TRUE(menu.RenderTexture);
+    EXPECT_EQ(menu.RenderTexture->width(), 1280);
+    EXPECT_TRUE(menu.clipButton);
+    EXPECT_FALSE(frontend::MapPreview::mapPreview->Props.empty());
+    EXPECT_EQ(frontend::MenuBuilding::_MenuBuilding->PackList->totalCount(), 3);
+    EXPECT_EQ(frontend::MenuBuilding::_MenuBuilding->PackList->cells().size(), 3u);
+    EXPECT_FALSE(h.logged(engine::LogKind::Error, ""));
+}
+
+TEST_F(MenuScene, APersonMakesAPackAddsMapsAndPreviewsOne) {
+    frontend::MenuBuilding& manager = *frontend::MenuBuilding::_MenuBuilding;
+    manager.PackList->cells()[1].object->getComponent<engine::Button>()->onClick.raise();
+    EXPECT_TRUE(settlePages());
+    EXPECT_EQ(shownPage(), "MapPackSlotCreate");
+    manager.PackName->setText("Первый <b>pack</b>");
+    click("Canvas/PageArea/MapPackSlotCreate/Create");
+    EXPECT_TRUE(settlePages());
+    EXPECT_EQ(shownPage(), "MapSelection");
+    EXPECT_EQ(store->getString("1MapPackTargetName"), "Первый pack");
+
+    click("Canvas/PageArea/MapSelection/Maps/AddButton");
+    h.step();
+    auto cells = mapCells();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[1]->textName->text, "Map - 2");
+    cells[0]->getComponent<engine::Button>()->onClick.raise();
+    EXPECT_TRUE(h.find("Canvas/PageArea/MapSelection/Edit")->activeSelf());
+    click("Canvas/PageArea/MapSelection/Preview");
+    h.runFor(0.5f, 0.02f);
+    frontend::MapPreview& preview = *frontend::MapPreview::mapPreview;
+    EXPECT_TRUE(preview.generation);
+    ASSERT_EQ(preview.contener->childCount(), 1u);  // the blank map's room
+    EXPECT_EQ(preview.contener->getChild(0)->childCount(), 6u);
+
+    click("Canvas/PageArea/MapSelection/Back");
+    h.step();
+    EXPECT_EQ(preview.contener->childCount(), 0u);
+    EXPECT_TRUE(settlePages());
+    EXPECT_EQ(shownPage(), "MainPage");
+}
+
+TEST_F(MenuScene, TheConsoleOpensOnTheKeyAndShowsTheLog) {
+    engine::Log::info("hello from the test");
+    frontend::Consol& console = *frontend::Consol::_Consol;
+    ASSERT_TRUE(console.consol);
+    engine::ScriptedInput(engine::InputSystem::current()).press("`");
+    h.step();
+    EXPECT_TRUE(console.consol->activeSelf());
+    EXPECT_FALSE(console.list->cells().empty());
+    // The console lives in the scene kept across loads.
+    console.consol->transform().find("Close")->gameObject().getComponent<engine::Button>()->onClick.raise();
+    EXPECT_FALSE(console.consol->activeSelf());
+}
+
+}  // namespace
+}  // namespace menutest
