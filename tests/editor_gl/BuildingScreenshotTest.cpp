@@ -24,6 +24,7 @@
 #include "engine/testing/TempDirectory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/input/InputTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "play/PlayTypes.h"
 #include "play/settings/Settings.h"
