@@ -55,9 +55,8 @@ void SubTitr::StartDialogSelection() {
     textCount = 0;
     dialogVievSpawn = nullptr;
     if (subTitrViev) {
-        engine::Transform& from = subTitrViev->transform();
-        engine::GameObject* copy = engine::resources::ObjectCloner::clone(subTitrViev->gameObject(), from.position(),
-                                                                          from.rotation(), container.get());
+        // The container covers the template's own rectangle, so the copy keeps the template's local layout there.
+        engine::GameObject* copy = engine::resources::ObjectCloner::clone(subTitrViev->gameObject(), container.get());
         if (copy) {
             copy->setActive(true);
             copy->transform().setAsFirstSibling();
