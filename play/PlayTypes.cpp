@@ -22,6 +22,7 @@
 #include "play/logic/XOR.h"
 #include "play/mechanisms/Fog.h"
 #include "play/portals/AnimAydioPlay.h"
+#include "play/portals/PlayerPortalTraveller.h"
 #include "play/portals/Portal.h"
 #include "play/portals/PortalGun.h"
 #include "play/portals/PortalTerasform.h"
@@ -62,6 +63,7 @@ void registerComponentTypes() {
     ComponentTypes::add<Lights>("Lights");
     ComponentTypes::add<Rotation>("Rotation");
     ComponentTypes::add<Portal>("Portal");
+    ComponentTypes::add<PlayerPortalTraveller>("PlayerPortalTraveller");
     ComponentTypes::add<PortalGun>("PortalGun");
     ComponentTypes::add<PortalTerasform>("PortalTerasform");
     ComponentTypes::add<AnimAydioPlay>("AnimAydioPlay");
