@@ -81,6 +81,9 @@ TEST_F(EndToEnd, ReliableOrderedMessagesAllArriveInOrderDespiteTwentyPercentLoss
     for (int i = 0; i < kCount; ++i) {
         const netclient::Bytes data{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8)};
         ann->api().Send.SendMessageToInstance(1, data, OrvaneDeliveryType::reliableOrdered);
+        // A waiting reader's sends leave together at its next wait: wait after each, so every message travels in a
+        // datagram of its own and the simulated loss has enough datagrams to drop.
+        ann->peer()->WaitMessage(std::chrono::milliseconds(0));
     }
     ASSERT_TRUE(bob->pumpUntil([&] { return bob->messages.size() >= kCount; }));
     ASSERT_EQ(bob->messages.size(), static_cast<std::size_t>(kCount));
