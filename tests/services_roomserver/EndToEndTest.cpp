@@ -1,5 +1,8 @@
 #include "tests/services_roomserver/PlayersFixture.h"
 
+#include <chrono>
+#include <thread>
+
 namespace roomserver::testing {
 namespace {
 
@@ -81,9 +84,11 @@ TEST_F(EndToEnd, ReliableOrderedMessagesAllArriveInOrderDespiteTwentyPercentLoss
     for (int i = 0; i < kCount; ++i) {
         const netclient::Bytes data{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8)};
         ann->api().Send.SendMessageToInstance(1, data, OrvaneDeliveryType::reliableOrdered);
-        // A waiting reader's sends leave together at its next wait: wait after each, so every message travels in a
-        // datagram of its own and the simulated loss has enough datagrams to drop.
+        // A waiting reader's sends leave together at its next wait, and the server relays what it takes in one
+        // pass together: paced sends travel in datagrams of their own both ways, so the simulated loss has enough
+        // datagrams to drop.
         ann->peer()->WaitMessage(std::chrono::milliseconds(0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(bob->pumpUntil([&] { return bob->messages.size() >= kCount; }));
     ASSERT_EQ(bob->messages.size(), static_cast<std::size_t>(kCount));
@@ -91,7 +96,7 @@ TEST_F(EndToEnd, ReliableOrderedMessagesAllArriveInOrderDespiteTwentyPercentLoss
         ASSERT_EQ(bob->messages[i].data, (netclient::Bytes{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8)}))
             << "message " << i;
     }
-    EXPECT_GT(bob->api().Transport.Statistic.LossMessages(), 0u);
+    EXPECT_GT(ann->api().Transport.Statistic.LossMessages() + bob->api().Transport.Statistic.LossMessages(), 0u);
 }
 
 TEST_F(EndToEnd, DisconnectSaysBye) {
