@@ -1,0 +1,211 @@
+// The reference back end under 16, 64 and 256 concurrent clients on loopback, each a player on a kept-alive
+// connection that signs in, lists the workshop, downloads a map of 50-500 KB and now and then publishes its own
+// pack again: requests a second and the 99th percentile of a request's time, and what was lost (a transport
+// failure, a refusal, or a published map that does not come back byte-identical). Beside it, the same clients
+// posting the same bodies to a path the server refuses at once: the floor of the HTTP layer without the
+// database.
+
+#include <httplib.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/http/Form.h"
+#include "services/backend/Backend.h"
+#include "services/backend/BackendServer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+constexpr auto kRun = std::chrono::seconds(5);
+constexpr int kPublishEvery = 8;  // rounds
+
+std::string encoded(const Fields& fields) {
+    engine::http::Form form;
+    for (const auto& [name, value] : fields) form.add(name, value);
+    return form.encoded();
+}
+
+// A map record text of about the size, different for each player and round.
+std::string mapOf(std::size_t bytes, int player, int round) {
+    std::string map = "map " + std::to_string(player) + " " + std::to_string(round) + "\n";
+    for (int cell = 0; map.size() < bytes; ++cell)
+        map += "C|" + std::to_string(cell % 97) + "|" + std::to_string((cell * 31 + player) % 1000) + "|0.5;";
+    return map;
+}
+
+std::size_t mapSizeOf(int player) { return (50 + static_cast<std::size_t>(player * 37 % 451)) * 1000; }
+
+class Server {
+public:
+    Server()
+        : _dbPath(std::filesystem::temp_directory_path() / ("cellgate-backend-bench-" + std::to_string(getpid()) + ".db")),
+          _backend([this] {
+              std::filesystem::remove(_dbPath);
+              backend::BackendOptions options;
+              options.databasePath = _dbPath.string();
+              return options;
+          }()),
+          _server(_backend, [] {
+              backend::BackendServerOptions options;
+              options.connectionsPerAddress = 1024;  // every client is on loopback
+              return options;
+          }()) {
+        _server.start();
+    }
+    ~Server() { std::filesystem::remove(_dbPath); }
+    int port() const { return _server.port(); }
+
+private:
+    std::filesystem::path _dbPath;
+    backend::Backend _backend;
+    backend::BackendServer _server;
+};
+
+// One player's session; every request's time is noted, every unexpected answer counts as lost.
+class Player {
+public:
+    Player(int port, int index, bool baseline) : _client("127.0.0.1", port), _index(index), _baseline(baseline) {
+        _client.set_keep_alive(true);
+        _client.set_tcp_nodelay(true);
+        _client.set_read_timeout(30, 0);
+        _client.set_write_timeout(30, 0);
+    }
+
+    void signUp() {
+        const std::string device = "bench-device-" + std::to_string(_index);
+        expect("/Registration", {{"GoogleID", ""}, {"MobileID", device}, {"Name", "Bench" + std::to_string(_index)}}, "ok");
+        const std::string record = post("/Avtorization", {{"GoogleID", ""}, {"MobileID", device}});
+        const auto colon = record.find(':');
+        _id = record.substr(colon + 1, record.find(',') - colon - 1);
+        publish(0);
+    }
+
+    // One round: sign in, list, download another player's map, and now and then publish.
+    void round(int number, const std::vector<std::unique_ptr<Player>>& everyone) {
+        post("/Avtorization", {{"GoogleID", ""}, {"MobileID", "bench-device-" + std::to_string(_index)}});
+        post("/DownloadListWorkshop", {{"LoadLimit", "0"}, {"LoadCount", "11"}, {"MapID", ""}});
+        const Player& other = *everyone[static_cast<std::size_t>(number * 7 + _index) % everyone.size()];
+        const auto version = other.published().first;
+        const std::string downloaded = post("/DownloadMap", {{"Year", version.first}, {"Month", version.second},
+                                                             {"PlayerID", other._id}, {"SlotPack", "0"}, {"MapID", "1"}});
+        // The other player may publish again meanwhile, so any of its maps will do.
+        if (!_baseline && !downloaded.starts_with("map " + std::to_string(other._index) + " ")) ++lost;
+        if (number % kPublishEvery == kPublishEvery - 1) publish(number);
+    }
+
+    // Whether this player's last publish downloads byte-identical.
+    bool lastPublishKept() {
+        const auto [version, map] = published();
+        return post("/DownloadMap", {{"Year", version.first}, {"Month", version.second}, {"PlayerID", _id},
+                                     {"SlotPack", "0"}, {"MapID", "1"}}) == map;
+    }
+
+    std::vector<double> requestMs;
+    long lost = 0;
+
+private:
+    void publish(int round) {
+        const std::string map = mapOf(mapSizeOf(_index), _index, round);
+        const std::string version =
+            post("/UploadPackBD", {{"PlayerID", _id}, {"SlotPack", "0"}, {"PlayerName", "Bench"},
+                                   {"NamePack", "Pack " + std::to_string(_index)},
+                                   {"JSON", R"({"slotSave":[{"mapID":1,"mapName":"Bench"}]})"}});
+        const std::pair<std::string, std::string> yearMonth{version.substr(0, version.find('|')),
+                                                            version.substr(version.find('|') + 1)};
+        expect("/UploadMap", {{"PlayerID", _id}, {"Pack", "0"}, {"MapID", "1"}, {"SaveMap", map}, {"SaveDialog", "d"},
+                              {"Year", yearMonth.first}, {"Month", yearMonth.second}},
+               "ok");
+        post("/UploadEnd", {{"PlayerID", _id}, {"SlotPack", "0"}});
+        std::lock_guard lock(_publishedLock);
+        _published = {yearMonth, map};
+    }
+    std::pair<std::pair<std::string, std::string>, std::string> published() const {
+        std::lock_guard lock(_publishedLock);
+        return _published;
+    }
+
+    void expect(const std::string& path, const Fields& fields, const std::string& answer) {
+        if (post(path, fields) != answer && !_baseline) ++lost;
+    }
+    std::string post(const std::string& path, const Fields& fields) {
+        const auto begun = Clock::now();
+        auto reply = _client.Post(_baseline ? "/Baseline" + path : path, encoded(fields),
+                                  "application/x-www-form-urlencoded");
+        requestMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
+        if (!reply || reply->status != 200) {
+            ++lost;
+            return {};
+        }
+        if (reply->body == "error" && !_baseline) ++lost;
+        return reply->body;
+    }
+
+    httplib::Client _client;
+    int _index;
+    bool _baseline;
+    std::string _id = "0";
+    mutable std::mutex _publishedLock;
+    std::pair<std::pair<std::string, std::string>, std::string> _published;
+};
+
+double percentile(std::vector<double>& samples, double fraction) {
+    if (samples.empty()) return 0;
+    const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
+    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(rank), samples.end());
+    return samples[rank];
+}
+
+void run(benchmark::State& state, bool baseline) {
+    Server server;
+    const int count = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<Player>> players;
+    for (int i = 0; i < count; ++i) {
+        players.push_back(std::make_unique<Player>(server.port(), i, baseline));
+        players.back()->signUp();
+    }
+    for (auto& player : players) player->requestMs.clear();
+    for (auto _ : state) {
+        const auto until = Clock::now() + kRun;
+        std::vector<std::thread> threads;
+        for (auto& player : players) {
+            threads.emplace_back([&, p = player.get()] {
+                for (int number = 0; Clock::now() < until; ++number) p->round(number, players);
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+    }
+    std::vector<double> times;
+    long lost = 0;
+    for (auto& player : players) {
+        times.insert(times.end(), player->requestMs.begin(), player->requestMs.end());
+        lost += player->lost;
+        if (!baseline && !player->lastPublishKept()) ++lost;
+    }
+    state.counters["requests_per_s"] = static_cast<double>(times.size()) / std::chrono::duration<double>(kRun).count();
+    state.counters["p50_ms"] = percentile(times, 0.5);
+    state.counters["p99_ms"] = percentile(times, 0.99);
+    state.counters["lost"] = static_cast<double>(lost);
+}
+
+void BackendPlayers(benchmark::State& state) { run(state, false); }
+BENCHMARK(BackendPlayers)->Arg(16)->Arg(64)->Arg(256)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void HttpLayerBaseline(benchmark::State& state) { run(state, true); }
+BENCHMARK(HttpLayerBaseline)->Arg(16)->Arg(64)->Arg(256)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace

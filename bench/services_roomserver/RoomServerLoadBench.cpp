@@ -1,0 +1,246 @@
+// 256 chat clients on loopback, each sending one line a second: how long each client waits for its own line to
+// come back through the room server (median and 99th percentile), and how many lines were never echoed. Beside
+// it, the same clients on a bare relay of the transport that sends every message it gets to every connection
+// as it is, with no decoding, no names and no rooms: the floor the transport and this machine allow.
+
+#include "engine/core/Log.h"
+#include "engine/transport/Peer.h"
+#include "netclient/bits/BitOrvane.h"
+#include "netclient/connection/ConnectHail.h"
+#include "netclient/messages/ChatMessage.h"
+#include "netclient/messages/DecodeError.h"
+#include "netclient/messaging/DataMessage.h"
+#include "netclient/messaging/InternalMessageCodes.h"
+#include "services/roomserver/RoomServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace transport = engine::transport;
+using netclient::Bytes;
+using netclient::InternalMessageCodes;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kApp = "RoomLoadBench";
+constexpr int kDrivers = 4;
+constexpr auto kWarmUp = std::chrono::seconds(2);
+constexpr auto kMeasured = std::chrono::seconds(10);
+constexpr auto kGrace = std::chrono::seconds(3);  // for the last lines' echoes
+
+transport::PeerConfig peerConfig() {
+    transport::PeerConfig config;
+    config.appIdentifier = kApp;
+    return config;
+}
+
+// The text of a chat line as either server sends it back: the room server's relayed line, or the bare relay's
+// copy of what the client sent. Empty for anything else.
+std::string lineText(const std::vector<std::uint8_t>& bytes) {
+    try {
+        const netclient::DataMessage message = netclient::DataMessage::Parse(bytes);
+        const Bytes data = message.data.value_or(Bytes{});
+        if (message.internalCode == static_cast<std::uint8_t>(InternalMessageCodes::ChatSystem))
+            return netclient::BaseMessage::Deserialize<netclient::InternalMessages::ChatMessage>(data).Text.value_or("");
+        if (message.internalCode != static_cast<std::uint8_t>(InternalMessageCodes::routeServer)) return {};
+        netclient::BitOrvane payload(data);
+        payload.ReadString();
+        return payload.ReadString();
+    } catch (const netclient::DecodeError&) {
+        return {};
+    }
+}
+
+// One chat client: it sends a numbered line a second and notes when each of its own lines comes back.
+class ChatClient {
+public:
+    ChatClient(int index, std::uint16_t port) : _index(index), _peer(peerConfig()) {
+        if (!_peer.start()) throw std::runtime_error("client did not start");
+        netclient::BitOrvane hail;
+        hail.WriteValue(std::int32_t{index});
+        hail.WriteValue(std::string_view(name()));
+        _connection = _peer.connect("127.0.0.1", port, netclient::ConnectHail::Encode(0, hail.Data())).value();
+    }
+
+    std::string name() const { return "Player" + std::to_string(_index); }
+    bool connected() {
+        while (auto message = _peer.readMessage()) {
+            if (message->kind == transport::MessageKind::StatusChanged &&
+                message->status == transport::ConnectionStatus::Connected) {
+                const Bytes confirm =
+                    netclient::DataMessage::Encode(static_cast<std::uint8_t>(InternalMessageCodes::ClientConnectConfirm),
+                                                   0, Bytes{});
+                _peer.send(_connection, confirm, transport::DeliveryMethod::ReliableOrdered, 20);
+                _connected = true;
+            }
+        }
+        return _connected;
+    }
+
+    // Sends when its next line is due, and reads what arrived.
+    void step(Clock::time_point now, Clock::time_point measureFrom, Clock::time_point measureUntil) {
+        if (now >= _nextSend && now < measureUntil) {
+            netclient::BitOrvane line;
+            line.WriteValue(std::string_view(name()));
+            const std::string text = name() + "#" + std::to_string(_sent.size());
+            line.WriteValue(std::string_view(text));
+            const Bytes message =
+                netclient::DataMessage::Encode(static_cast<std::uint8_t>(InternalMessageCodes::routeServer), 1,
+                                               line.Data());
+            _peer.send(_connection, message, transport::DeliveryMethod::ReliableOrdered, 0);
+            _sent.push_back({now, now >= measureFrom});
+            _nextSend += std::chrono::seconds(1);
+        }
+        while (auto message = _peer.readMessage()) {
+            if (message->kind != transport::MessageKind::Data) continue;
+            ++received;
+            const std::string text = lineText(message->data);
+            const std::string own = name() + "#";
+            if (!text.starts_with(own)) continue;
+            const std::size_t seq = std::stoul(text.substr(own.size()));
+            if (seq < _sent.size() && _sent[seq].measured)
+                echoMs.push_back(std::chrono::duration<double, std::milli>(now - _sent[seq].at).count());
+        }
+    }
+    void startSending(Clock::time_point first) { _nextSend = first; }
+    std::size_t measuredSent() const {
+        return static_cast<std::size_t>(std::count_if(_sent.begin(), _sent.end(), [](const Sent& s) { return s.measured; }));
+    }
+
+    std::vector<double> echoMs;
+    long received = 0;
+
+private:
+    struct Sent {
+        Clock::time_point at;
+        bool measured;
+    };
+
+    int _index;
+    transport::Peer _peer;
+    transport::ConnectionId _connection = 0;
+    bool _connected = false;
+    Clock::time_point _nextSend;
+    std::vector<Sent> _sent;
+};
+
+// The baseline server: approves everyone and sends each data message to every connection unchanged.
+class BareRelay {
+public:
+    BareRelay() : _peer([] {
+          transport::PeerConfig config = peerConfig();
+          config.acceptIncoming = true;
+          config.maxConnections = 512;
+          return config;
+      }()) {
+        if (!_peer.start()) throw std::runtime_error("relay did not start");
+        _thread = std::thread([this] { serve(); });
+    }
+    ~BareRelay() {
+        _stop = true;
+        _thread.join();
+    }
+    std::uint16_t port() const { return _peer.port(); }
+
+private:
+    void serve() {
+        while (!_stop) {
+            _peer.waitMessage(std::chrono::milliseconds(20));
+            while (auto message = _peer.readMessage()) {
+                if (message->kind == transport::MessageKind::ConnectionApproval) {
+                    _peer.approve(message->connection, {});
+                    _connections.push_back(message->connection);
+                } else if (message->kind == transport::MessageKind::Data && message->channel == 0) {
+                    for (transport::ConnectionId to : _connections)
+                        _peer.send(to, message->data, message->method, message->channel);
+                }
+            }
+        }
+    }
+
+    transport::Peer _peer;
+    std::vector<transport::ConnectionId> _connections;
+    std::atomic<bool> _stop{false};
+    std::thread _thread;
+};
+
+double percentile(std::vector<double>& samples, double fraction) {
+    if (samples.empty()) return 0;
+    const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
+    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(rank), samples.end());
+    return samples[rank];
+}
+
+void runChat(benchmark::State& state, std::uint16_t port) {
+    const int clientCount = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<ChatClient>> clients;
+    for (int i = 0; i < clientCount; ++i) clients.push_back(std::make_unique<ChatClient>(i + 1, port));
+    const auto connectBy = Clock::now() + std::chrono::seconds(30);
+    for (auto& client : clients) {
+        while (!client->connected()) {
+            if (Clock::now() > connectBy) throw std::runtime_error("a client was not admitted");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int i = 0; i < clientCount; ++i)
+            clients[static_cast<std::size_t>(i)]->startSending(start + std::chrono::seconds(1) * i / clientCount);
+        const auto measureFrom = start + kWarmUp;
+        const auto measureUntil = measureFrom + kMeasured;
+        std::vector<std::thread> drivers;
+        for (int d = 0; d < kDrivers; ++d) {
+            drivers.emplace_back([&, d] {
+                while (Clock::now() < measureUntil + kGrace) {
+                    for (std::size_t i = static_cast<std::size_t>(d); i < clients.size(); i += kDrivers)
+                        clients[i]->step(Clock::now(), measureFrom, measureUntil);
+                    std::this_thread::sleep_for(std::chrono::microseconds(500));
+                }
+            });
+        }
+        for (std::thread& driver : drivers) driver.join();
+    }
+    std::vector<double> echoes;
+    std::size_t sent = 0;
+    long received = 0;
+    for (auto& client : clients) {
+        echoes.insert(echoes.end(), client->echoMs.begin(), client->echoMs.end());
+        sent += client->measuredSent();
+        received += client->received;
+    }
+    state.counters["echo_p50_ms"] = percentile(echoes, 0.5);
+    state.counters["echo_p99_ms"] = percentile(echoes, 0.99);
+    state.counters["lines_not_echoed"] = static_cast<double>(sent - echoes.size());
+    state.counters["deliveries_per_s"] = static_cast<double>(received) /
+                                         std::chrono::duration<double>(kWarmUp + kMeasured + kGrace).count();
+}
+
+void RoomServerChat(benchmark::State& state) {
+    engine::Log::setEchoToStderr(false);  // join lines would break up the table
+    roomserver::RoomServerConfig config;
+    config.appIdentifier = kApp;
+    config.maxClients = 512;
+    config.limits.perAddress = 512;  // every client is on loopback
+    roomserver::RoomServer server(config);
+    if (!server.start()) throw std::runtime_error("room server did not start");
+    runChat(state, server.port());
+}
+BENCHMARK(RoomServerChat)->Arg(256)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BareTransportRelay(benchmark::State& state) {
+    BareRelay relay;
+    runChat(state, relay.port());
+}
+BENCHMARK(BareTransportRelay)->Arg(256)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
