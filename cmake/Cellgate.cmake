@@ -35,7 +35,22 @@ function(cellgate_module name)
   if(sources)
     target_compile_options(${name} PRIVATE ${CELLGATE_WARNINGS})
   endif()
+  if(CELLGATE_LIBFUZZER)
+    cellgate_uncover_coroutines("${sources}")
+  endif()
   target_link_libraries(${name} ${scope} ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
+endfunction()
+
+# Clang 14 cannot emit the fuzzer's coverage for coroutine bodies under the sanitizers ("cannot represent a
+# difference across sections"): the files that hold coroutines are built without it.
+function(cellgate_uncover_coroutines sources)
+  foreach(source ${sources})
+    file(STRINGS ${source} coroutine_lines REGEX "co_(await|return|yield)")
+    if(coroutine_lines)
+      set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS
+        "-fno-sanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table")
+    endif()
+  endforeach()
 endfunction()
 
 # cellgate_test(NAME [DEPS targets...])
@@ -59,14 +74,19 @@ endfunction()
 # cellgate_fuzz(NAME [DEPS targets...])
 # A fuzz target of every .cpp in the calling folder (one defines LLVMFuzzerTestOneInput). Built with the seeded
 # mutation driver and registered with ctest over the folder's corpus/ seeds; in the sanitizer build that is the
-# damaged-input smoke run.
+# damaged-input smoke run. With CELLGATE_LIBFUZZER it is built on libFuzzer instead, for scripts/fuzz.
 function(cellgate_fuzz name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/fuzz/FuzzDriver.cpp)
+  if(CELLGATE_LIBFUZZER)
+    add_executable(${name} ${sources})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/fuzz/FuzzDriver.cpp)
+    add_test(NAME ${name} COMMAND ${name} -runs=20000 ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
+  endif()
   target_compile_options(${name} PRIVATE ${CELLGATE_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
-  add_test(NAME ${name} COMMAND ${name} -runs=20000 ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
 endfunction()
 
 # cellgate_bench(NAME [DEPS targets...])

@@ -1,8 +1,13 @@
 // Stand-alone driver for fuzz entry points when the build has no libFuzzer: it feeds every file of the corpus
 // folders given on the command line, then a fixed number of seeded mutations of them (bit flips, cuts, splices,
 // repeated bytes), so a sanitizer build exercises the parser on damaged input on every test run.
+//   -runs=N            mutations to try (20000 unless a time budget is given)
+//   -max_total_time=S  keep mutating for S seconds (for long runs of targets libFuzzer cannot build)
+//   -seed=N            the mutations' seed (12345; a time budget alone picks one); the same seed and corpus
+//                      replay the same inputs, so a crash of a long run can be found again
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -59,11 +64,21 @@ Bytes mutate(const Bytes& seed, const Bytes& other, std::mt19937& rng) {
 
 int main(int argc, char** argv) {
     std::vector<Bytes> corpus;
-    int iterations = 20000;
+    long iterations = -1;
+    long seconds = 0;
+    long seed = -1;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg.rfind("-runs=", 0) == 0) {
-            iterations = std::atoi(arg.c_str() + 6);
+            iterations = std::atol(arg.c_str() + 6);
+            continue;
+        }
+        if (arg.rfind("-max_total_time=", 0) == 0) {
+            seconds = std::atol(arg.c_str() + 16);
+            continue;
+        }
+        if (arg.rfind("-seed=", 0) == 0) {
+            seed = std::atol(arg.c_str() + 6);
             continue;
         }
         std::filesystem::path path(arg);
@@ -80,13 +95,21 @@ int main(int argc, char** argv) {
     if (corpus.empty()) corpus.push_back({});
     for (const auto& input : corpus) LLVMFuzzerTestOneInput(input.data(), input.size());
 
-    std::mt19937 rng(12345);
-    for (int i = 0; i < iterations; ++i) {
-        const Bytes& seed = corpus[static_cast<std::size_t>(i) % corpus.size()];
+    if (iterations < 0 && seconds == 0) iterations = 20000;
+    if (seed < 0) seed = seconds > 0 ? static_cast<long>(std::random_device{}() & 0x7FFFFFFF) : 12345;
+    std::printf("fuzz: seed %ld\n", seed);
+    std::fflush(stdout);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
+    long done = 0;
+    for (; iterations < 0 || done < iterations; ++done) {
+        // The clock is read every thousand inputs only, so short inputs keep their pace.
+        if (seconds > 0 && done % 1000 == 0 && std::chrono::steady_clock::now() >= until) break;
+        const Bytes& base = corpus[static_cast<std::size_t>(done) % corpus.size()];
         const Bytes& other = corpus[rng() % corpus.size()];
-        Bytes input = mutate(seed, other, rng);
+        Bytes input = mutate(base, other, rng);
         LLVMFuzzerTestOneInput(input.data(), input.size());
     }
-    std::printf("fuzz: %zu corpus inputs, %d mutations, no crash\n", corpus.size(), iterations);
+    std::printf("fuzz: %zu corpus inputs, %ld mutations, no crash\n", corpus.size(), done);
     return 0;
 }

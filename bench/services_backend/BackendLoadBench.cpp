@@ -1,14 +1,17 @@
 // The reference back end under 16, 64 and 256 concurrent clients on loopback, each a player on a kept-alive
-// connection that signs in, lists the workshop, downloads a map of 50-500 KB and now and then publishes its own
-// pack again: requests a second and the 99th percentile of a request's time, and what was lost (a transport
-// failure, a refusal, or a published map that does not come back byte-identical). Beside it, the same clients
-// posting the same bodies to a path the server refuses at once: the floor of the HTTP layer without the
-// database.
+// connection that signs in, lists the workshop, downloads a map of 50-500 KB and every eighth round publishes its
+// own pack again with a map of 50-500 KB: requests a second, the median and 99th percentile of a request's time,
+// and what was lost (a transport failure, a refusal, or a published map that does not come back byte-identical).
+// Paced: each player starts a round a second, as players do; flat out: each starts the next round at once, which
+// measures how many requests a second the server manages. Beside them, the same clients posting the same bodies
+// to a path the server refuses at once: the floor of the HTTP layer without the database.
 
 #include <httplib.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
+
+#include "bench/Percentile.h"
 
 #include <algorithm>
 #include <atomic>
@@ -53,7 +56,8 @@ std::size_t mapSizeOf(int player) { return (50 + static_cast<std::size_t>(player
 class Server {
 public:
     Server()
-        : _dbPath(std::filesystem::temp_directory_path() / ("cellgate-backend-bench-" + std::to_string(getpid()) + ".db")),
+        : _dbPath(std::filesystem::temp_directory_path() /
+                  ("cellgate-backend-bench-" + std::to_string(getpid()) + ".db")),
           _backend([this] {
               std::filesystem::remove(_dbPath);
               backend::BackendOptions options;
@@ -88,7 +92,8 @@ public:
 
     void signUp() {
         const std::string device = "bench-device-" + std::to_string(_index);
-        expect("/Registration", {{"GoogleID", ""}, {"MobileID", device}, {"Name", "Bench" + std::to_string(_index)}}, "ok");
+        const std::string name = "Bench" + std::to_string(_index);
+        expect("/Registration", {{"GoogleID", ""}, {"MobileID", device}, {"Name", name}}, "ok");
         const std::string record = post("/Avtorization", {{"GoogleID", ""}, {"MobileID", device}});
         const auto colon = record.find(':');
         _id = record.substr(colon + 1, record.find(',') - colon - 1);
@@ -102,7 +107,8 @@ public:
         const Player& other = *everyone[static_cast<std::size_t>(number * 7 + _index) % everyone.size()];
         const auto version = other.published().first;
         const std::string downloaded = post("/DownloadMap", {{"Year", version.first}, {"Month", version.second},
-                                                             {"PlayerID", other._id}, {"SlotPack", "0"}, {"MapID", "1"}});
+                                                             {"PlayerID", other._id}, {"SlotPack", "0"},
+                                                             {"MapID", "1"}});
         // The other player may publish again meanwhile, so any of its maps will do.
         if (!_baseline && !downloaded.starts_with("map " + std::to_string(other._index) + " ")) ++lost;
         if (number % kPublishEvery == kPublishEvery - 1) publish(number);
@@ -163,14 +169,7 @@ private:
     std::pair<std::pair<std::string, std::string>, std::string> _published;
 };
 
-double percentile(std::vector<double>& samples, double fraction) {
-    if (samples.empty()) return 0;
-    const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
-    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(rank), samples.end());
-    return samples[rank];
-}
-
-void run(benchmark::State& state, bool baseline) {
+void run(benchmark::State& state, bool baseline, bool paced) {
     Server server;
     const int count = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<Player>> players;
@@ -182,9 +181,15 @@ void run(benchmark::State& state, bool baseline) {
     for (auto _ : state) {
         const auto until = Clock::now() + kRun;
         std::vector<std::thread> threads;
-        for (auto& player : players) {
-            threads.emplace_back([&, p = player.get()] {
-                for (int number = 0; Clock::now() < until; ++number) p->round(number, players);
+        const auto start = Clock::now();
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            threads.emplace_back([&, i, p = players[i].get()] {
+                auto next = start + std::chrono::seconds(1) * i / players.size();
+                for (int number = 0; Clock::now() < until; ++number) {
+                    if (paced) std::this_thread::sleep_until(next);
+                    next += std::chrono::seconds(1);
+                    p->round(number, players);
+                }
             });
         }
         for (std::thread& thread : threads) thread.join();
@@ -197,15 +202,21 @@ void run(benchmark::State& state, bool baseline) {
         if (!baseline && !player->lastPublishKept()) ++lost;
     }
     state.counters["requests_per_s"] = static_cast<double>(times.size()) / std::chrono::duration<double>(kRun).count();
-    state.counters["p50_ms"] = percentile(times, 0.5);
-    state.counters["p99_ms"] = percentile(times, 0.99);
+    state.counters["p50_ms"] = bench::percentile(times, 0.5);
+    state.counters["p99_ms"] = bench::percentile(times, 0.99);
     state.counters["lost"] = static_cast<double>(lost);
 }
 
-void BackendPlayers(benchmark::State& state) { run(state, false); }
-BENCHMARK(BackendPlayers)->Arg(16)->Arg(64)->Arg(256)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+void BackendPlayersPaced(benchmark::State& state) { run(state, false, true); }
+BENCHMARK(BackendPlayersPaced)->Arg(16)->Arg(64)->Arg(256)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-void HttpLayerBaseline(benchmark::State& state) { run(state, true); }
-BENCHMARK(HttpLayerBaseline)->Arg(16)->Arg(64)->Arg(256)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+void HttpLayerBaselinePaced(benchmark::State& state) { run(state, true, true); }
+BENCHMARK(HttpLayerBaselinePaced)->Arg(16)->Arg(64)->Arg(256)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BackendPlayersFlatOut(benchmark::State& state) { run(state, false, false); }
+BENCHMARK(BackendPlayersFlatOut)->Arg(16)->Arg(64)->Arg(256)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void HttpLayerBaselineFlatOut(benchmark::State& state) { run(state, true, false); }
+BENCHMARK(HttpLayerBaselineFlatOut)->Arg(16)->Arg(64)->Arg(256)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

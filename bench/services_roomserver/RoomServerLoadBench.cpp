@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Percentile.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -51,7 +53,8 @@ std::string lineText(const std::vector<std::uint8_t>& bytes) {
         const netclient::DataMessage message = netclient::DataMessage::Parse(bytes);
         const Bytes data = message.data.value_or(Bytes{});
         if (message.internalCode == static_cast<std::uint8_t>(InternalMessageCodes::ChatSystem))
-            return netclient::BaseMessage::Deserialize<netclient::InternalMessages::ChatMessage>(data).Text.value_or("");
+            return netclient::BaseMessage::Deserialize<netclient::InternalMessages::ChatMessage>(data).Text.value_or(
+                "");
         if (message.internalCode != static_cast<std::uint8_t>(InternalMessageCodes::routeServer)) return {};
         netclient::BitOrvane payload(data);
         payload.ReadString();
@@ -77,9 +80,8 @@ public:
         while (auto message = _peer.readMessage()) {
             if (message->kind == transport::MessageKind::StatusChanged &&
                 message->status == transport::ConnectionStatus::Connected) {
-                const Bytes confirm =
-                    netclient::DataMessage::Encode(static_cast<std::uint8_t>(InternalMessageCodes::ClientConnectConfirm),
-                                                   0, Bytes{});
+                const auto code = static_cast<std::uint8_t>(InternalMessageCodes::ClientConnectConfirm);
+                const Bytes confirm = netclient::DataMessage::Encode(code, 0, Bytes{});
                 _peer.send(_connection, confirm, transport::DeliveryMethod::ReliableOrdered, 20);
                 _connected = true;
             }
@@ -114,7 +116,8 @@ public:
     }
     void startSending(Clock::time_point first) { _nextSend = first; }
     std::size_t measuredSent() const {
-        return static_cast<std::size_t>(std::count_if(_sent.begin(), _sent.end(), [](const Sent& s) { return s.measured; }));
+        return static_cast<std::size_t>(
+            std::count_if(_sent.begin(), _sent.end(), [](const Sent& s) { return s.measured; }));
     }
 
     std::vector<double> echoMs;
@@ -174,13 +177,6 @@ private:
     std::thread _thread;
 };
 
-double percentile(std::vector<double>& samples, double fraction) {
-    if (samples.empty()) return 0;
-    const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
-    std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(rank), samples.end());
-    return samples[rank];
-}
-
 void runChat(benchmark::State& state, std::uint16_t port) {
     const int clientCount = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<ChatClient>> clients;
@@ -218,8 +214,8 @@ void runChat(benchmark::State& state, std::uint16_t port) {
         sent += client->measuredSent();
         received += client->received;
     }
-    state.counters["echo_p50_ms"] = percentile(echoes, 0.5);
-    state.counters["echo_p99_ms"] = percentile(echoes, 0.99);
+    state.counters["echo_p50_ms"] = bench::percentile(echoes, 0.5);
+    state.counters["echo_p99_ms"] = bench::percentile(echoes, 0.99);
     state.counters["lines_not_echoed"] = static_cast<double>(sent - echoes.size());
     state.counters["deliveries_per_s"] = static_cast<double>(received) /
                                          std::chrono::duration<double>(kWarmUp + kMeasured + kGrace).count();

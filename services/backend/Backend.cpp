@@ -76,11 +76,12 @@ Backend::Backend(BackendOptions options)
 Backend::~Backend() = default;
 
 Reply Backend::answer(std::string_view path, std::string_view body, std::string_view origin) {
-    std::lock_guard lock(mutex_);
+    // The routes never change once made, and a large body is decoded before the lock, so other requests go on.
     auto route = services_->routes.find(path);
     if (route == services_->routes.end()) return Reply::refused();
     auto form = FormFields::parse(body);
     if (!form) return Reply::refused();
+    std::lock_guard lock(mutex_);
     try {
         return route->second(*form, origin);
     } catch (const std::exception& e) {

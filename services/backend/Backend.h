@@ -1,7 +1,8 @@
 #pragma once
 // The reference back end: answers every path of the game's endpoint table from an SQLite database. Thread-safe:
-// requests are answered one at a time. Any bad input (a missing field, an int that is no strict decimal, a broken
-// form, an unknown path, a name the game would never send) is answered "error" and changes nothing.
+// requests are answered one at a time (their bodies are read side by side). Any bad input (a missing field, an
+// int that is no strict decimal, a broken form, an unknown path, a name the game would never send) is answered
+// "error" and changes nothing.
 
 #include <cstdint>
 #include <functional>

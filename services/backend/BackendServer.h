@@ -35,7 +35,9 @@ struct BackendServerOptions {
 
 class BackendServer {
 public:
-    static constexpr std::size_t kMaxBodyBytes = 4 * 1024 * 1024;
+    // A map record is compact JSON, and the form encoding writes most of its punctuation as three bytes: a map
+    // of the largest size a field takes (FieldRules.h) needs about three times its size as a body.
+    static constexpr std::size_t kMaxBodyBytes = 16 * 1024 * 1024;
 
     // Binds the address. Throws std::runtime_error when it cannot be bound.
     BackendServer(Backend& backend, BackendServerOptions options);

@@ -13,10 +13,10 @@ struct FieldRule {
     bool freeText;
 };
 
-constexpr std::size_t kUnbounded = static_cast<std::size_t>(-1);  // the body limit bounds it
+constexpr std::size_t kRecordBytes = 4 * 1024 * 1024;
 constexpr FieldRule kDefault{{}, 64, false};
 constexpr std::array kRules{
-    FieldRule{"SaveMap", kUnbounded, true}, FieldRule{"SaveDialog", kUnbounded, true},
+    FieldRule{"SaveMap", kRecordBytes, true}, FieldRule{"SaveDialog", kRecordBytes, true},
     FieldRule{"JSON", 256 * 1024, true},    FieldRule{"text", 4 * 1024, true},
     FieldRule{"NamePack", 256, false},      FieldRule{"GoogleID", 128, false},
     FieldRule{"MobileID", 128, false},

@@ -32,7 +32,9 @@ TEST(FieldRules, EachFieldHasItsLengthAndOnlyFreeTextHoldsControlBytes) {
         {"text", "two\nlines", true},
         {"JSON", std::string(256 * 1024, ' '), true},
         {"JSON", std::string(256 * 1024 + 1, ' '), false},
-        {"SaveMap", std::string(3 * 1024 * 1024, 'm') + "\n" + nul, true},
+        {"SaveMap", std::string(4 * 1024 * 1024 - 2, 'm') + "\n" + nul, true},
+        {"SaveMap", std::string(4 * 1024 * 1024 + 1, 'm'), false},
+        {"SaveDialog", std::string(4 * 1024 * 1024 + 1, 'd'), false},
         {"SaveDialog", "line\tline", true},
     };
     for (const Case& c : cases) {

@@ -136,8 +136,12 @@ TEST_F(ServerAbuse, AMapOfThreeMebibytesPostedAsAFormIsTaken) {
     ASSERT_TRUE(version);
     const std::string year = version->body.substr(0, version->body.find('|'));
     const std::string month = version->body.substr(version->body.find('|') + 1);
-    std::string map;
-    for (std::size_t i = 0; map.size() < 3 * 1024 * 1024; ++i) map += "Cell" + std::to_string(i) + ";";
+    // The editor's compact JSON, whose punctuation the form encoding writes as three bytes each.
+    std::string map = "{\"SaveDataWall\":[";
+    for (std::size_t i = 0; map.size() < 3 * 1024 * 1024; ++i)
+        map += "{\"W\":[{\"D\":[\"" + std::to_string(i % 997) + "\",\"0.5\",\"-2\"]}]},";
+    map.back() = ']';
+    map += "}";
     const std::string body = formBody({{"PlayerID", "1"}, {"Pack", "0"}, {"MapID", "1"}, {"SaveMap", map},
                                        {"SaveDialog", "d"}, {"Year", year}, {"Month", month}});
     ASSERT_GT(body.size(), 3u * 1024 * 1024);
