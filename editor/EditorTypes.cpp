@@ -1,7 +1,9 @@
 #include "editor/EditorTypes.h"
 
 #include "editor/body/FirstPersonControllerBuild.h"
+#include "editor/links/ButtonSettings.h"
 #include "editor/links/PunctirGeneration.h"
+#include "editor/links/slot.h"
 #include "editor/placement/Building.h"
 #include "editor/placement/BuildingButton.h"
 #include "editor/placement/BuildingPreview.h"
@@ -17,12 +19,14 @@ void registerComponentTypes() {
     using engine::resources::ComponentTypes;
     ComponentTypes::add<FirstPersonControllerBuild>("FirstPersonControllerBuild");
     ComponentTypes::add<Building>("Building");
+    ComponentTypes::add<ButtonSettings>("ButtonSettings");
     ComponentTypes::add<BuildingButton>("BuildingButton");
     ComponentTypes::add<BuildingPreview>("BuildingPreview");
     ComponentTypes::add<PoleControllerBuild>("PoleControllerBuild");
     ComponentTypes::add<PunctirGeneration>("PunctirGeneration");
     ComponentTypes::add<SecretPanelSettings>("SecretPanelSettings");
     ComponentTypes::add<TriggerScalePreview>("TriggerScalePreview");
+    ComponentTypes::add<slot>("slot");
 }
 
 }  // namespace editor

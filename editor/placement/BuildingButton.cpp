@@ -1,5 +1,8 @@
 #include "editor/placement/BuildingButton.h"
 
+#include "editor/links/ButtonSettings.h"
+#include "editor/links/slot.h"
+
 #include "editor/placement/Building.h"
 #include "editor/placement/SecretPanelSettings.h"
 #include "level/map/MapBuildSave.h"
@@ -45,7 +48,8 @@ constexpr std::string_view kChooseProp = "GetPreview";
 }  // namespace
 
 void BuildingButton::awake() {
-    if (!operation.empty() && operation != kFlipSegment && operation != kChooseProp && !operations().contains(operation))
+    if (!operation.empty() && operation != kFlipSegment && operation != kChooseProp && !operations().contains(operation) &&
+        !ButtonSettings::hasOperation(operation))
         engine::Log::error("The button \"" + gameObject().name() + "\" names no editor operation \"" + operation +
                            "\"");
     engine::Button* button = getComponent<engine::Button>();
@@ -80,7 +84,13 @@ void BuildingButton::runOperation() const {
         if (chosen) chosen->GetPreview();
         return;
     }
-    if (auto found = operations().find(operation); found != operations().end()) (tool->*found->second)();
+    if (auto found = operations().find(operation); found != operations().end()) {
+        (tool->*found->second)();
+        return;
+    }
+    // The link panel's buttons: a time-out step passes its step as prop; a row's buttons pass the row above them.
+    if (auto* panel = tool->getComponent<ButtonSettings>())
+        panel->runOperation(operation, prop, gameObject().getComponentInParent<slot>());
 }
 
 }  // namespace editor

@@ -188,6 +188,16 @@ void ObjDataSave::remove_obj() {
     spawnObj = std::move(keptDrawn);
 }
 
+void ObjDataSave::dropLink(std::size_t k) {
+    if (k >= A.B.size()) return;
+    countOnSocket(A.B[k], -1);
+    if (k < spawnObj.size()) {
+        destroyCopies(spawnObj[k]);
+        spawnObj.erase(spawnObj.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    A.B.erase(A.B.begin() + static_cast<std::ptrdiff_t>(k));
+}
+
 void ObjDataSave::GenerationSecretPanel() {
     const auto& states = SecretPanel.SecretPanels;
     for (std::size_t i = 0; i < states.size() && i < SecretPanelSigments.size(); ++i) {

@@ -106,6 +106,9 @@ public:
     // The saver's remove_obj handler (editor only): drops, in one pass, every link whose target is absent, with
     // its drawn copies.
     void remove_obj();
+    // Deletes link k: frees its place on the target's socket, destroys its drawn copies and removes it with its
+    // spawnObj entry. An index past the links changes nothing.
+    void dropLink(std::size_t k);
     // Turns each flip-panel segment to its state: (90, 0, 0) when the state is not 0, else (270, 0, 0). States
     // beyond the last segment are ignored.
     void GenerationSecretPanel();

@@ -1,0 +1,20 @@
+#pragma once
+// One point of a wire's route: a world position and the surface normal stored with it.
+
+#include "engine/math/Vector3.h"
+
+#include <vector>
+
+namespace editor {
+
+struct RoutePoint {
+    engine::Vector3 point;
+    engine::Vector3 normal;
+};
+
+// A stretch of the route: frozen between two waypoints, or the working stretch being aimed.
+struct RouteSegment {
+    std::vector<RoutePoint> allPointsDatas;
+};
+
+}  // namespace editor
