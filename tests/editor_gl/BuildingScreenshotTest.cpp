@@ -2,7 +2,7 @@
 // its floor, drawn by the GL backend.
 
 #include "tests/level/EditorContentTypes.h"
-#include "tests/engine_gl/GlScene.h"
+#include "tests/editor_gl/EditorGlScene.h"
 
 #include "editor/EditorTypes.h"
 #include "editor/placement/Building.h"
@@ -39,46 +39,7 @@ namespace {
 
 using engine::Vector3;
 
-class BuildingScreenshot : public gltest::GlScene {
-protected:
-    static constexpr int kScreenWidth = 640;
-    static constexpr int kScreenHeight = 360;
-
-    void SetUp() override {
-        openWindow(kScreenWidth, kScreenHeight);
-        h.runtime().system<engine::EventSystem>().setScreenSize({float(kScreenWidth), float(kScreenHeight)});
-        if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
-        engine::prefs::Preferences::install(h.runtime(), std::make_unique<engine::prefs::MemoryPreferenceStore>());
-        leveltest::registerEditorContentTypes();
-        play::registerComponentTypes();
-        engine::resources::SceneLoader::install(h.runtime().scenes());
-        play::Settings::writeDefaults();
-    }
-
-    void press(const std::string& path) {
-        engine::GameObject* object = h.scene().find(path);
-        ASSERT_NE(object, nullptr) << path;
-        object->getComponent<engine::Button>()->onClick.raise();
-    }
-
-    void aim(Vector3 position, Vector3 euler) {
-        engine::Camera::main()->transform().setPositionAndRotation(position, engine::Quaternion::euler(euler));
-        h.step(0.02f);
-        h.step(0.02f);
-    }
-
-    // The screen pixel of a world point as the main camera draws it; black, with a failure, off the screen.
-    engine::Color32 seen(Vector3 world) {
-        const Vector3 at = engine::Camera::main()->worldToScreenPoint(world);
-        const int x = static_cast<int>(at.x);
-        const int y = static_cast<int>(at.y);
-        if (x < 0 || y < 0 || x >= backend().screenWidth() || y >= backend().screenHeight()) {
-            ADD_FAILURE() << "(" << x << ", " << y << ") is off the screen";
-            return {};
-        }
-        return pixel(x, y);
-    }
-};
+class BuildingScreenshot : public gltest::EditorGlScene {};
 
 TEST_F(BuildingScreenshot, ShowsARoomPlacedWithTheToolAndTheGhostOfTheNextProp) {
     h.runtime().scenes().loadScene("Building");

@@ -237,6 +237,43 @@ TEST_F(ButtonSettingsTest, TheJumpMovesTheBodyToALiveTargetOnly) {
     EXPECT_EQ(panel->TargetButton.get(), nullptr);
 }
 
+TEST_F(ButtonSettingsTest, AFullSocketIsNotMarkedYetAConfirmOnItStillLinksAndCountsIt) {
+    engine::GameObject* made =
+        engine::resources::Templates::instantiate("Buildresources/AND", {0, 0, 1.0f}, engine::Quaternion::identity());
+    ASSERT_NE(made, nullptr);
+    made->setName("AND");
+    auto* gate = made->getComponent<level::ObjDataSave>();
+    gate->ID_Mexanizm = 12;
+    scene.saver->MehAktiv.store(12, *gate);
+    ASSERT_EQ(gate->MaxConnect, 2);
+    gate->_OutputInfo[0].OutputBusy = 2;
+    panel->layerMask = kFaces | (1u << editor::ButtonSettings::kLogicOutputLayer);
+    panel->openFor(*source);
+    panel->_ADDMechanism();
+    // The sockets sit at (-0.15, 0, 0.7) and (0.15, 0, 0.7). A free one is marked while aimed at.
+    scene.aim({0.15f, 0, 0});
+    EXPECT_EQ(panel->TargetLogicOutput.get(), gate->_OutputInfo[1].particleSystem.get());
+    EXPECT_EQ(gate->_OutputInfo[1].particleSystem->startColor(), level::ObjDataSave::kSocketAimedColour);
+    scene.aim({-0.15f, 0, 0});
+    EXPECT_EQ(panel->Selection_obj.get(), made);
+    EXPECT_EQ(panel->TargetLogicOutput.get(), nullptr);
+    EXPECT_EQ(gate->_OutputInfo[1].particleSystem->startColor(), level::ObjDataSave::kSocketFreeColour);
+    panel->_ADDMex();
+    ASSERT_EQ(source->A.B.size(), 1u);
+    EXPECT_EQ(source->A.B[0].ID, 12);
+    EXPECT_EQ(source->A.B[0].Outp, 0);
+    EXPECT_EQ(gate->_OutputInfo[0].OutputBusy, 3);
+    EXPECT_EQ(gate->_OutputInfo[0].particleSystem->startColor(), level::ObjDataSave::kSocketFullColour);
+
+    // The source links to the gate now: its other socket is neither marked nor linked.
+    panel->_ADDMechanism();
+    scene.aim({0.15f, 0, 0});
+    EXPECT_EQ(panel->TargetLogicOutput.get(), nullptr);
+    panel->_ADDMex();
+    EXPECT_EQ(source->A.B.size(), 1u);
+    EXPECT_EQ(gate->_OutputInfo[1].OutputBusy, 0);
+}
+
 TEST_F(ButtonSettingsTest, CancelDropsThePreviewAndHidesTheParts) {
     panel->openFor(*source);
     panel->_ADDMechanism();
