@@ -1,5 +1,6 @@
 #include "editor/links/ButtonSettings.h"
 
+#include "editor/body/FirstPersonControllerBuild.h"
 #include "editor/links/RoutePreview.h"
 #include "editor/links/TimeOutStep.h"
 #include "editor/links/WaypointNormal.h"
@@ -172,8 +173,13 @@ void ButtonSettings::_ButtonTPObj(const slot& row) {
     level::ObjDataSave* target = k ? level::editorLinkTarget(source->A.B[*k].ID) : nullptr;
     // A target deleted since the rows were built cannot be jumped to.
     if (!target) return;
-    if (engine::Transform* body = EditorBody.get()) body->setPosition(target->transform().position());
+    if (engine::Transform* body = movedBody()) body->setPosition(target->transform().position());
     _MexClose();
+}
+
+engine::Transform* ButtonSettings::movedBody() const {
+    if (FirstPersonControllerBuild* flying = FirstPersonControllerBuild::_this.get()) return &flying->transform();
+    return EditorBody.get();
 }
 
 void ButtonSettings::_MexClose() {

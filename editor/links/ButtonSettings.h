@@ -63,7 +63,7 @@ public:
     std::int32_t IDTarget = 0;
     std::vector<_allPoints> allPoints;
     engine::Ref<engine::ParticleSystem> TargetLogicOutput;
-    // The editor's free-fly body, moved by a jump to a target.
+    // Moved by a jump to a target when the scene has no free-fly body.
     engine::Ref<engine::Transform> EditorBody;
 
     ENGINE_REFLECT(ButtonSettings, TimerViev, UIOptionByttons, UIAddMexanizm, UIRemovePoint, ButtonBeskoneshnost,
@@ -105,6 +105,8 @@ public:
     std::vector<RoutePoint> shownRoute() const;
 
 private:
+    // The free-fly body that started last, else EditorBody.
+    engine::Transform* movedBody() const;
     bool aimRay(engine::RaycastHit& hit) const;
     bool surfaceNear(engine::Vector3 at, engine::Collider** first = nullptr) const;
     bool linksTo(std::int32_t mechanismId) const;
