@@ -48,9 +48,9 @@ TEST_F(LinkPanelScreenshot, ShowsAWireRoutedAlongTheFloorToADoorAndTheLinkPanel)
     h.step(0.02f);
     ASSERT_EQ(h.scene().name(), "Building");
     engine::resources::Templates::instantiate("_Sector", {}, engine::Quaternion::identity())->setName("_Sector");
-    // A button lying on the floor, facing up; a door on the wall at +x.
+    // A button lying on the floor, facing up; a door standing in the room, clear of its walls.
     engine::GameObject& button = place("Button1", {-1.5f, -1.98f, -1.5f}, {270, 0, 0});
-    auto* door = place("Door", {1.98f, 0, 0}, {0, 90, 0}).getComponent<level::ObjDataSave>();
+    auto* door = place("Door", {1.0f, 0, 0}, {0, 90, 0}).getComponent<level::ObjDataSave>();
     door->ID_Mexanizm = 7;
     level::MapBuildSave::mapBuildSave->MehAktiv.store(7, *door);
     auto* source = button.getComponent<level::ObjDataSave>();
