@@ -56,68 +56,68 @@ std::size_t mapSizeOf(int player) { return (50 + static_cast<std::size_t>(player
 class Server {
 public:
     Server()
-        : _dbPath(std::filesystem::temp_directory_path() /
+        : dbPath_(std::filesystem::temp_directory_path() /
                   ("cellgate-backend-bench-" + std::to_string(getpid()) + ".db")),
-          _backend([this] {
-              std::filesystem::remove(_dbPath);
+          backend_([this] {
+              std::filesystem::remove(dbPath_);
               backend::BackendOptions options;
-              options.databasePath = _dbPath.string();
+              options.databasePath = dbPath_.string();
               return options;
           }()),
-          _server(_backend, [] {
+          server_(backend_, [] {
               backend::BackendServerOptions options;
               options.connectionsPerAddress = 1024;  // every client is on loopback
               return options;
           }()) {
-        _server.start();
+        server_.start();
     }
-    ~Server() { std::filesystem::remove(_dbPath); }
-    int port() const { return _server.port(); }
+    ~Server() { std::filesystem::remove(dbPath_); }
+    int port() const { return server_.port(); }
 
 private:
-    std::filesystem::path _dbPath;
-    backend::Backend _backend;
-    backend::BackendServer _server;
+    std::filesystem::path dbPath_;
+    backend::Backend backend_;
+    backend::BackendServer server_;
 };
 
 // One player's session; every request's time is noted, every unexpected answer counts as lost.
 class Player {
 public:
-    Player(int port, int index, bool baseline) : _client("127.0.0.1", port), _index(index), _baseline(baseline) {
-        _client.set_keep_alive(true);
-        _client.set_tcp_nodelay(true);
-        _client.set_read_timeout(30, 0);
-        _client.set_write_timeout(30, 0);
+    Player(int port, int index, bool baseline) : client_("127.0.0.1", port), index_(index), baseline_(baseline) {
+        client_.set_keep_alive(true);
+        client_.set_tcp_nodelay(true);
+        client_.set_read_timeout(30, 0);
+        client_.set_write_timeout(30, 0);
     }
 
     void signUp() {
-        const std::string device = "bench-device-" + std::to_string(_index);
-        const std::string name = "Bench" + std::to_string(_index);
+        const std::string device = "bench-device-" + std::to_string(index_);
+        const std::string name = "Bench" + std::to_string(index_);
         expect("/Registration", {{"GoogleID", ""}, {"MobileID", device}, {"Name", name}}, "ok");
         const std::string record = post("/Avtorization", {{"GoogleID", ""}, {"MobileID", device}});
         const auto colon = record.find(':');
-        _id = record.substr(colon + 1, record.find(',') - colon - 1);
+        id_ = record.substr(colon + 1, record.find(',') - colon - 1);
         publish(0);
     }
 
     // One round: sign in, list, download another player's map, and now and then publish.
     void round(int number, const std::vector<std::unique_ptr<Player>>& everyone) {
-        post("/Avtorization", {{"GoogleID", ""}, {"MobileID", "bench-device-" + std::to_string(_index)}});
+        post("/Avtorization", {{"GoogleID", ""}, {"MobileID", "bench-device-" + std::to_string(index_)}});
         post("/DownloadListWorkshop", {{"LoadLimit", "0"}, {"LoadCount", "11"}, {"MapID", ""}});
-        const Player& other = *everyone[static_cast<std::size_t>(number * 7 + _index) % everyone.size()];
+        const Player& other = *everyone[static_cast<std::size_t>(number * 7 + index_) % everyone.size()];
         const auto version = other.published().first;
         const std::string downloaded = post("/DownloadMap", {{"Year", version.first}, {"Month", version.second},
-                                                             {"PlayerID", other._id}, {"SlotPack", "0"},
+                                                             {"PlayerID", other.id_}, {"SlotPack", "0"},
                                                              {"MapID", "1"}});
         // The other player may publish again meanwhile, so any of its maps will do.
-        if (!_baseline && !downloaded.starts_with("map " + std::to_string(other._index) + " ")) ++lost;
+        if (!baseline_ && !downloaded.starts_with("map " + std::to_string(other.index_) + " ")) ++lost;
         if (number % kPublishEvery == kPublishEvery - 1) publish(number);
     }
 
     // Whether this player's last publish downloads byte-identical.
     bool lastPublishKept() {
         const auto [version, map] = published();
-        return post("/DownloadMap", {{"Year", version.first}, {"Month", version.second}, {"PlayerID", _id},
+        return post("/DownloadMap", {{"Year", version.first}, {"Month", version.second}, {"PlayerID", id_},
                                      {"SlotPack", "0"}, {"MapID", "1"}}) == map;
     }
 
@@ -126,47 +126,47 @@ public:
 
 private:
     void publish(int round) {
-        const std::string map = mapOf(mapSizeOf(_index), _index, round);
+        const std::string map = mapOf(mapSizeOf(index_), index_, round);
         const std::string version =
-            post("/UploadPackBD", {{"PlayerID", _id}, {"SlotPack", "0"}, {"PlayerName", "Bench"},
-                                   {"NamePack", "Pack " + std::to_string(_index)},
+            post("/UploadPackBD", {{"PlayerID", id_}, {"SlotPack", "0"}, {"PlayerName", "Bench"},
+                                   {"NamePack", "Pack " + std::to_string(index_)},
                                    {"JSON", R"({"slotSave":[{"mapID":1,"mapName":"Bench"}]})"}});
         const std::pair<std::string, std::string> yearMonth{version.substr(0, version.find('|')),
                                                             version.substr(version.find('|') + 1)};
-        expect("/UploadMap", {{"PlayerID", _id}, {"Pack", "0"}, {"MapID", "1"}, {"SaveMap", map}, {"SaveDialog", "d"},
+        expect("/UploadMap", {{"PlayerID", id_}, {"Pack", "0"}, {"MapID", "1"}, {"SaveMap", map}, {"SaveDialog", "d"},
                               {"Year", yearMonth.first}, {"Month", yearMonth.second}},
                "ok");
-        post("/UploadEnd", {{"PlayerID", _id}, {"SlotPack", "0"}});
-        std::lock_guard lock(_publishedLock);
-        _published = {yearMonth, map};
+        post("/UploadEnd", {{"PlayerID", id_}, {"SlotPack", "0"}});
+        std::lock_guard lock(publishedLock_);
+        published_ = {yearMonth, map};
     }
     std::pair<std::pair<std::string, std::string>, std::string> published() const {
-        std::lock_guard lock(_publishedLock);
-        return _published;
+        std::lock_guard lock(publishedLock_);
+        return published_;
     }
 
     void expect(const std::string& path, const Fields& fields, const std::string& answer) {
-        if (post(path, fields) != answer && !_baseline) ++lost;
+        if (post(path, fields) != answer && !baseline_) ++lost;
     }
     std::string post(const std::string& path, const Fields& fields) {
         const auto begun = Clock::now();
-        auto reply = _client.Post(_baseline ? "/Baseline" + path : path, encoded(fields),
+        auto reply = client_.Post(baseline_ ? "/Baseline" + path : path, encoded(fields),
                                   "application/x-www-form-urlencoded");
         requestMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
         if (!reply || reply->status != 200) {
             ++lost;
             return {};
         }
-        if (reply->body == "error" && !_baseline) ++lost;
+        if (reply->body == "error" && !baseline_) ++lost;
         return reply->body;
     }
 
-    httplib::Client _client;
-    int _index;
-    bool _baseline;
-    std::string _id = "0";
-    mutable std::mutex _publishedLock;
-    std::pair<std::pair<std::string, std::string>, std::string> _published;
+    httplib::Client client_;
+    int index_;
+    bool baseline_;
+    std::string id_ = "0";
+    mutable std::mutex publishedLock_;
+    std::pair<std::pair<std::string, std::string>, std::string> published_;
 };
 
 void run(benchmark::State& state, bool baseline, bool paced) {

@@ -67,57 +67,57 @@ std::string lineText(const std::vector<std::uint8_t>& bytes) {
 // One chat client: it sends a numbered line a second and notes when each of its own lines comes back.
 class ChatClient {
 public:
-    ChatClient(int index, std::uint16_t port) : _index(index), _peer(peerConfig()) {
-        if (!_peer.start()) throw std::runtime_error("client did not start");
+    ChatClient(int index, std::uint16_t port) : index_(index), peer_(peerConfig()) {
+        if (!peer_.start()) throw std::runtime_error("client did not start");
         netclient::BitOrvane hail;
         hail.WriteValue(std::int32_t{index});
         hail.WriteValue(std::string_view(name()));
-        _connection = _peer.connect("127.0.0.1", port, netclient::ConnectHail::Encode(0, hail.Data())).value();
+        connection_ = peer_.connect("127.0.0.1", port, netclient::ConnectHail::Encode(0, hail.Data())).value();
     }
 
-    std::string name() const { return "Player" + std::to_string(_index); }
+    std::string name() const { return "Player" + std::to_string(index_); }
     bool connected() {
-        while (auto message = _peer.readMessage()) {
+        while (auto message = peer_.readMessage()) {
             if (message->kind == transport::MessageKind::StatusChanged &&
                 message->status == transport::ConnectionStatus::Connected) {
                 const auto code = static_cast<std::uint8_t>(InternalMessageCodes::ClientConnectConfirm);
                 const Bytes confirm = netclient::DataMessage::Encode(code, 0, Bytes{});
-                _peer.send(_connection, confirm, transport::DeliveryMethod::ReliableOrdered, 20);
-                _connected = true;
+                peer_.send(connection_, confirm, transport::DeliveryMethod::ReliableOrdered, 20);
+                connected_ = true;
             }
         }
-        return _connected;
+        return connected_;
     }
 
     // Sends when its next line is due, and reads what arrived.
     void step(Clock::time_point now, Clock::time_point measureFrom, Clock::time_point measureUntil) {
-        if (now >= _nextSend && now < measureUntil) {
+        if (now >= nextSend_ && now < measureUntil) {
             netclient::BitOrvane line;
             line.WriteValue(std::string_view(name()));
-            const std::string text = name() + "#" + std::to_string(_sent.size());
+            const std::string text = name() + "#" + std::to_string(sent_.size());
             line.WriteValue(std::string_view(text));
             const Bytes message =
                 netclient::DataMessage::Encode(static_cast<std::uint8_t>(InternalMessageCodes::routeServer), 1,
                                                line.Data());
-            _peer.send(_connection, message, transport::DeliveryMethod::ReliableOrdered, 0);
-            _sent.push_back({now, now >= measureFrom});
-            _nextSend += std::chrono::seconds(1);
+            peer_.send(connection_, message, transport::DeliveryMethod::ReliableOrdered, 0);
+            sent_.push_back({now, now >= measureFrom});
+            nextSend_ += std::chrono::seconds(1);
         }
-        while (auto message = _peer.readMessage()) {
+        while (auto message = peer_.readMessage()) {
             if (message->kind != transport::MessageKind::Data) continue;
             ++received;
             const std::string text = lineText(message->data);
             const std::string own = name() + "#";
             if (!text.starts_with(own)) continue;
             const std::size_t seq = std::stoul(text.substr(own.size()));
-            if (seq < _sent.size() && _sent[seq].measured)
-                echoMs.push_back(std::chrono::duration<double, std::milli>(now - _sent[seq].at).count());
+            if (seq < sent_.size() && sent_[seq].measured)
+                echoMs.push_back(std::chrono::duration<double, std::milli>(now - sent_[seq].at).count());
         }
     }
-    void startSending(Clock::time_point first) { _nextSend = first; }
+    void startSending(Clock::time_point first) { nextSend_ = first; }
     std::size_t measuredSent() const {
         return static_cast<std::size_t>(
-            std::count_if(_sent.begin(), _sent.end(), [](const Sent& s) { return s.measured; }));
+            std::count_if(sent_.begin(), sent_.end(), [](const Sent& s) { return s.measured; }));
     }
 
     std::vector<double> echoMs;
@@ -129,52 +129,52 @@ private:
         bool measured;
     };
 
-    int _index;
-    transport::Peer _peer;
-    transport::ConnectionId _connection = 0;
-    bool _connected = false;
-    Clock::time_point _nextSend;
-    std::vector<Sent> _sent;
+    int index_;
+    transport::Peer peer_;
+    transport::ConnectionId connection_ = 0;
+    bool connected_ = false;
+    Clock::time_point nextSend_;
+    std::vector<Sent> sent_;
 };
 
 // The baseline server: approves everyone and sends each data message to every connection unchanged.
 class BareRelay {
 public:
-    BareRelay() : _peer([] {
+    BareRelay() : peer_([] {
           transport::PeerConfig config = peerConfig();
           config.acceptIncoming = true;
           config.maxConnections = 512;
           return config;
       }()) {
-        if (!_peer.start()) throw std::runtime_error("relay did not start");
-        _thread = std::thread([this] { serve(); });
+        if (!peer_.start()) throw std::runtime_error("relay did not start");
+        thread_ = std::thread([this] { serve(); });
     }
     ~BareRelay() {
-        _stop = true;
-        _thread.join();
+        stop_ = true;
+        thread_.join();
     }
-    std::uint16_t port() const { return _peer.port(); }
+    std::uint16_t port() const { return peer_.port(); }
 
 private:
     void serve() {
-        while (!_stop) {
-            _peer.waitMessage(std::chrono::milliseconds(20));
-            while (auto message = _peer.readMessage()) {
+        while (!stop_) {
+            peer_.waitMessage(std::chrono::milliseconds(20));
+            while (auto message = peer_.readMessage()) {
                 if (message->kind == transport::MessageKind::ConnectionApproval) {
-                    _peer.approve(message->connection, {});
-                    _connections.push_back(message->connection);
+                    peer_.approve(message->connection, {});
+                    connections_.push_back(message->connection);
                 } else if (message->kind == transport::MessageKind::Data && message->channel == 0) {
-                    for (transport::ConnectionId to : _connections)
-                        _peer.send(to, message->data, message->method, message->channel);
+                    for (transport::ConnectionId to : connections_)
+                        peer_.send(to, message->data, message->method, message->channel);
                 }
             }
         }
     }
 
-    transport::Peer _peer;
-    std::vector<transport::ConnectionId> _connections;
-    std::atomic<bool> _stop{false};
-    std::thread _thread;
+    transport::Peer peer_;
+    std::vector<transport::ConnectionId> connections_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
 };
 
 void runChat(benchmark::State& state, std::uint16_t port) {

@@ -24,12 +24,12 @@ void ChatRelay::userMessage(const ServerClient& sender, const netclient::DataMes
 
 void ChatRelay::roomMessage(const ServerClient& sender, const netclient::DataMessage& message,
                             const engine::transport::IncomingMessage& arrived) {
-    const Room* room = _state.roomFor(sender, "room message");
+    const Room* room = state_.roomFor(sender, "room message");
     if (!room) return;
     const netclient::Bytes relayed = netclient::DataMessage::Encode(
         static_cast<std::uint8_t>(InternalMessageCodes::routeServer), message.externalCode,
         message.data.value_or(netclient::Bytes{}));
-    _outbox.toRoom(*room, sender.id, relayed, arrived.method, arrived.channel);
+    outbox_.toRoom(*room, sender.id, relayed, arrived.method, arrived.channel);
 }
 
 void ChatRelay::chat(const ServerClient& sender, const netclient::InternalMessages::MessChat& line) {
@@ -62,12 +62,12 @@ void ChatRelay::relay(const ServerClient& sender, ChatMessage& line) {
     const netclient::Bytes message = netclient::DataMessage::Encode(
         static_cast<std::uint8_t>(InternalMessageCodes::ChatSystem), 0, line.Serialize());
     if (line.ChannelType != ChatChannelType::Instance) {
-        _outbox.toEveryone(message, DeliveryMethod::ReliableOrdered, kChatChannel);
+        outbox_.toEveryone(message, DeliveryMethod::ReliableOrdered, kChatChannel);
         return;
     }
-    const Room* room = _state.roomFor(sender, "instance line");
+    const Room* room = state_.roomFor(sender, "instance line");
     if (!room) return;
-    _outbox.toRoom(*room, 0, message, DeliveryMethod::ReliableOrdered, kChatChannel);
+    outbox_.toRoom(*room, 0, message, DeliveryMethod::ReliableOrdered, kChatChannel);
 }
 
 }  // namespace roomserver

@@ -18,7 +18,7 @@ public:
     // External code of the chat window's lines inside the game's own protocol (internal code 0).
     static constexpr std::uint8_t kChatLine = 1;
 
-    ChatRelay(ServerState& state, Outbox& outbox) : _state(state), _outbox(outbox) {}
+    ChatRelay(ServerState& state, Outbox& outbox) : state_(state), outbox_(outbox) {}
 
     // Code 0: the chat window's lines (external code 1, a bit payload of name and text) go to everybody.
     void userMessage(const ServerClient& sender, const netclient::DataMessage& message);
@@ -33,8 +33,8 @@ public:
 private:
     void relay(const ServerClient& sender, netclient::InternalMessages::ChatMessage& line);
 
-    ServerState& _state;
-    Outbox& _outbox;
+    ServerState& state_;
+    Outbox& outbox_;
 };
 
 }  // namespace roomserver

@@ -3,30 +3,30 @@
 namespace roomserver {
 
 bool ConnectionGuard::admit(ConnectionId connection, std::uint32_t address, Clock::time_point now) {
-    std::size_t& open = _perAddress[address];
-    if (open >= _limits.perAddress) return false;
+    std::size_t& open = perAddress_[address];
+    if (open >= limits_.perAddress) return false;
     ++open;
-    _watched[connection] = Watched{address, now, now, 0, false};
+    watched_[connection] = Watched{address, now, now, 0, false};
     return true;
 }
 
 void ConnectionGuard::confirm(ConnectionId connection) {
-    if (const auto found = _watched.find(connection); found != _watched.end()) found->second.confirmed = true;
+    if (const auto found = watched_.find(connection); found != watched_.end()) found->second.confirmed = true;
 }
 
 void ConnectionGuard::forget(ConnectionId connection) {
-    const auto found = _watched.find(connection);
-    if (found == _watched.end()) return;
-    if (const auto open = _perAddress.find(found->second.address); open != _perAddress.end() && --open->second == 0)
-        _perAddress.erase(open);
-    _watched.erase(found);
+    const auto found = watched_.find(connection);
+    if (found == watched_.end()) return;
+    if (const auto open = perAddress_.find(found->second.address); open != perAddress_.end() && --open->second == 0)
+        perAddress_.erase(open);
+    watched_.erase(found);
 }
 
 std::vector<ConnectionGuard::Overdue> ConnectionGuard::overdue(
     Clock::time_point now, const std::function<std::uint64_t(ConnectionId)>& bytesReceived) {
     std::vector<Overdue> due;
-    for (auto& [connection, watched] : _watched) {
-        if (!watched.confirmed && now - watched.admitted > _limits.handshake) {
+    for (auto& [connection, watched] : watched_) {
+        if (!watched.confirmed && now - watched.admitted > limits_.handshake) {
             due.push_back({connection, "Handshake not completed"});
             continue;
         }
@@ -34,7 +34,7 @@ std::vector<ConnectionGuard::Overdue> ConnectionGuard::overdue(
         if (bytes != watched.bytesHeard) {
             watched.bytesHeard = bytes;
             watched.lastHeard = now;
-        } else if (now - watched.lastHeard > _limits.idle) {
+        } else if (now - watched.lastHeard > limits_.idle) {
             due.push_back({connection, "Idle too long"});
         }
     }

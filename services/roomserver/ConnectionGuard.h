@@ -25,7 +25,7 @@ public:
         const char* reason;
     };
 
-    explicit ConnectionGuard(ConnectionLimits limits) : _limits(limits) {}
+    explicit ConnectionGuard(ConnectionLimits limits) : limits_(limits) {}
 
     // Counts the connection against its address; false (and not counted) when the address is at its limit.
     bool admit(ConnectionId connection, std::uint32_t address, Clock::time_point now);
@@ -45,9 +45,9 @@ private:
         bool confirmed = false;
     };
 
-    ConnectionLimits _limits;
-    std::map<ConnectionId, Watched> _watched;
-    std::map<std::uint32_t, std::size_t> _perAddress;
+    ConnectionLimits limits_;
+    std::map<ConnectionId, Watched> watched_;
+    std::map<std::uint32_t, std::size_t> perAddress_;
 };
 
 }  // namespace roomserver

@@ -16,17 +16,17 @@ netclient::Bytes entityMessage(InternalMessageCodes code, const netclient::Bytes
 }  // namespace
 
 void EntityRouter::instantiate(const ServerClient& sender, MessNetEntityInstantiate entity) {
-    Room* room = _state.roomFor(sender, "entity creation");
+    Room* room = state_.roomFor(sender, "entity creation");
     if (!room) return;
-    entity.NetID = ++_state.lastNetId;
+    entity.NetID = ++state_.lastNetId;
     entity.OwnerClientId = sender.id;
     const netclient::Bytes message = entityMessage(InternalMessageCodes::netEntityInstantiate, entity.Serialize());
     room->entities.insert_or_assign(entity.NetID, std::move(entity));
-    _outbox.toRoom(*room, 0, message, DeliveryMethod::ReliableOrdered, kRoomChannel);
+    outbox_.toRoom(*room, 0, message, DeliveryMethod::ReliableOrdered, kRoomChannel);
 }
 
 void EntityRouter::destroy(const ServerClient& sender, const MessNetEntityDestroy& request) {
-    Room* room = _state.roomFor(sender, "entity destruction");
+    Room* room = state_.roomFor(sender, "entity destruction");
     if (!room) return;
     const auto found = room->entities.find(request.NetId);
     if (found == room->entities.end() || found->second.OwnerClientId != sender.id) return;
@@ -35,7 +35,7 @@ void EntityRouter::destroy(const ServerClient& sender, const MessNetEntityDestro
 }
 
 void EntityRouter::changeOwner(const ServerClient& sender, const MessNetEntityChangeOwner& request) {
-    Room* room = _state.roomFor(sender, "owner change");
+    Room* room = state_.roomFor(sender, "owner change");
     if (!room) return;
     const auto found = room->entities.find(request.NetId);
     if (found == room->entities.end() || found->second.OwnerClientId != sender.id) return;
@@ -44,7 +44,7 @@ void EntityRouter::changeOwner(const ServerClient& sender, const MessNetEntityCh
     MessNetEntityChangeOwner changed;
     changed.NetId = request.NetId;
     changed.Owner = request.Owner;
-    _outbox.toRoom(*room, 0, entityMessage(InternalMessageCodes::netEntityChangeOwner, changed.Serialize()),
+    outbox_.toRoom(*room, 0, entityMessage(InternalMessageCodes::netEntityChangeOwner, changed.Serialize()),
                    DeliveryMethod::ReliableOrdered, kRoomChannel);
 }
 
@@ -63,32 +63,32 @@ void EntityRouter::removeOwnedBy(Room& room, std::int32_t owner) {
 void EntityRouter::announceDestroyed(const Room& room, std::int32_t except, std::int32_t netId) {
     MessNetEntityDestroy destroyed;
     destroyed.NetId = netId;
-    _outbox.toRoom(room, except, entityMessage(InternalMessageCodes::netEntityDestroy, destroyed.Serialize()),
+    outbox_.toRoom(room, except, entityMessage(InternalMessageCodes::netEntityDestroy, destroyed.Serialize()),
                    DeliveryMethod::ReliableOrdered, kRoomChannel);
 }
 
 void EntityRouter::sync(const ServerClient& sender) {
-    Room* room = _state.roomFor(sender, "resynchronisation");
+    Room* room = state_.roomFor(sender, "resynchronisation");
     if (!room) return;
     MessInstanceSync all;
     for (const auto& [netId, entity] : room->entities) all.NetEntities.push_back(entity);
-    _outbox.send(sender, InternalMessageCodes::instanceSync, 0, all.Serialize());
+    outbox_.send(sender, InternalMessageCodes::instanceSync, 0, all.Serialize());
 }
 
 void EntityRouter::relay(const ServerClient& sender, std::span<const std::uint8_t> message,
                          const engine::transport::IncomingMessage& arrived) {
-    Room* room = _state.roomFor(sender, "entity message");
+    Room* room = state_.roomFor(sender, "entity message");
     if (!room) return;
-    _outbox.toRoom(*room, sender.id, message, arrived.method, arrived.channel);
+    outbox_.toRoom(*room, sender.id, message, arrived.method, arrived.channel);
 }
 
 void EntityRouter::frame(const ServerClient& sender, const netclient::DataMessage& message,
                          const engine::transport::IncomingMessage& arrived) {
-    Room* room = _state.roomFor(sender, "transform frame");
+    Room* room = state_.roomFor(sender, "transform frame");
     if (!room) return;
     netclient::Bytes relayed{static_cast<std::uint8_t>(InternalMessageCodes::netEntityFrameTransform)};
     if (message.data) relayed.insert(relayed.end(), message.data->begin(), message.data->end());
-    _outbox.toRoom(*room, sender.id, relayed, arrived.method, arrived.channel);
+    outbox_.toRoom(*room, sender.id, relayed, arrived.method, arrived.channel);
 }
 
 }  // namespace roomserver

@@ -17,7 +17,7 @@ namespace roomserver {
 
 class EntityRouter {
 public:
-    EntityRouter(ServerState& state, Outbox& outbox) : _state(state), _outbox(outbox) {}
+    EntityRouter(ServerState& state, Outbox& outbox) : state_(state), outbox_(outbox) {}
 
     // 210: the entity gets the next net id and the sender as owner; every member hears of it, the sender included
     // (that is its answer).
@@ -43,8 +43,8 @@ private:
     // 212 to every member of the room but `except`.
     void announceDestroyed(const Room& room, std::int32_t except, std::int32_t netId);
 
-    ServerState& _state;
-    Outbox& _outbox;
+    ServerState& state_;
+    Outbox& outbox_;
 };
 
 }  // namespace roomserver

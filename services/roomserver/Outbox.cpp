@@ -14,23 +14,23 @@ void Outbox::send(const ServerClient& to, InternalMessageCodes code, std::uint8_
 void Outbox::sendMessage(const ServerClient& to, std::span<const std::uint8_t> message, DeliveryMethod method,
                          int channel) {
     if (channel == netclient::kEncryptedChannel) {
-        _peer.send(to.connection, to.cipher.encrypt(message), DeliveryMethod::ReliableOrdered, channel);
+        peer_.send(to.connection, to.cipher.encrypt(message), DeliveryMethod::ReliableOrdered, channel);
         return;
     }
-    _peer.send(to.connection, message, method, channel);
+    peer_.send(to.connection, message, method, channel);
 }
 
 void Outbox::toRoom(const Room& room, std::int32_t except, std::span<const std::uint8_t> message,
                     DeliveryMethod method, int channel) {
     for (std::int32_t member : room.members) {
         if (member == except) continue;
-        if (const auto client = _state.clients.find(member); client != _state.clients.end())
+        if (const auto client = state_.clients.find(member); client != state_.clients.end())
             sendMessage(client->second, message, method, channel);
     }
 }
 
 void Outbox::toEveryone(std::span<const std::uint8_t> message, DeliveryMethod method, int channel) {
-    for (const auto& [id, client] : _state.clients) sendMessage(client, message, method, channel);
+    for (const auto& [id, client] : state_.clients) sendMessage(client, message, method, channel);
 }
 
 }  // namespace roomserver

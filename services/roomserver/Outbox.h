@@ -21,7 +21,7 @@ inline constexpr int kChatChannel = 0;
 
 class Outbox {
 public:
-    Outbox(engine::transport::Peer& peer, ServerState& state) : _peer(peer), _state(state) {}
+    Outbox(engine::transport::Peer& peer, ServerState& state) : peer_(peer), state_(state) {}
 
     // Throws std::length_error for data the header cannot describe.
     void send(const ServerClient& to, InternalMessageCodes code, std::uint8_t externalCode, netclient::DataView data,
@@ -36,8 +36,8 @@ public:
     void toEveryone(std::span<const std::uint8_t> message, DeliveryMethod method, int channel);
 
 private:
-    engine::transport::Peer& _peer;
-    ServerState& _state;
+    engine::transport::Peer& peer_;
+    ServerState& state_;
 };
 
 }  // namespace roomserver

@@ -35,31 +35,31 @@ netclient::Bytes roomMessage(InternalMessageCodes code, const netclient::Bytes& 
 
 void RoomDirectory::list(const ServerClient& client) {
     MessInstancesList list;
-    for (const auto& [id, room] : _state.rooms) {
+    for (const auto& [id, room] : state_.rooms) {
         if (room.visible) list.Instances.push_back(room.info());
     }
-    _outbox.send(client, InternalMessageCodes::instanceList, 0, list.Serialize());
+    outbox_.send(client, InternalMessageCodes::instanceList, 0, list.Serialize());
 }
 
 void RoomDirectory::create(ServerClient& client, const MessInstanceCreate& request) {
     Room room;
-    room.id = ++_state.lastRoomId;
+    room.id = ++state_.lastRoomId;
     room.name = request.Name.value_or("Room " + std::to_string(room.id));
     room.maxClients = std::max(request.MaxClients, 0);
     room.type = request.Type;
     room.data = request.Data;
     room.password = request.Password.value_or("");
     room.visible = request.Visible;
-    room.frameRate = _frameRate;
+    room.frameRate = frameRate_;
     room.owner = client.id;
     leave(client);
-    Room& created = _state.rooms.emplace(room.id, std::move(room)).first->second;
+    Room& created = state_.rooms.emplace(room.id, std::move(room)).first->second;
     join(client, created, std::nullopt);
 }
 
 void RoomDirectory::enter(ServerClient& client, const MessInstanceEnter& request) {
-    const auto found = _state.rooms.find(request.Id);
-    if (found == _state.rooms.end()) return refuse(client, netclient::ErrorCodes::There_is_no_instance);
+    const auto found = state_.rooms.find(request.Id);
+    if (found == state_.rooms.end()) return refuse(client, netclient::ErrorCodes::There_is_no_instance);
     Room& room = found->second;
     if (client.room == room.id) return refuse(client, netclient::ErrorCodes::Client_is_already_in_the_instance);
     if (room.full()) return refuse(client, netclient::ErrorCodes::Instance_is_full);
@@ -70,38 +70,38 @@ void RoomDirectory::enter(ServerClient& client, const MessInstanceEnter& request
 }
 
 void RoomDirectory::sendClients(const ServerClient& client) {
-    const Room* room = _state.roomOf(client);
+    const Room* room = state_.roomOf(client);
     if (!room) return;
     MessClientBaseInfoList list;
     for (std::int32_t member : room->members) {
-        if (member != client.id) list.Clients.push_back(baseInfoOf(_state.clients.at(member)));
+        if (member != client.id) list.Clients.push_back(baseInfoOf(state_.clients.at(member)));
     }
-    _outbox.send(client, InternalMessageCodes::updateClientsInInctance, 0, list.Serialize());
+    outbox_.send(client, InternalMessageCodes::updateClientsInInctance, 0, list.Serialize());
 }
 
 void RoomDirectory::exit(ServerClient& client) {
-    if (!_state.roomOf(client)) return;
+    if (!state_.roomOf(client)) return;
     leave(client);
-    _outbox.send(client, InternalMessageCodes::OutInstance, 0, netclient::Bytes{});
+    outbox_.send(client, InternalMessageCodes::OutInstance, 0, netclient::Bytes{});
 }
 
 void RoomDirectory::leave(ServerClient& client) {
-    Room* room = _state.roomOf(client);
+    Room* room = state_.roomOf(client);
     client.room = 0;
     client.roomData.reset();
     if (!room) return;
     std::erase(room->members, client.id);
     if (room->members.empty()) {
-        _state.rooms.erase(room->id);
+        state_.rooms.erase(room->id);
         return;
     }
-    _entities.removeOwnedBy(*room, client.id);
-    _outbox.toRoom(*room, 0, roomMessage(InternalMessageCodes::OutgoingClient, baseInfoOf(client).Serialize()),
+    entities_.removeOwnedBy(*room, client.id);
+    outbox_.toRoom(*room, 0, roomMessage(InternalMessageCodes::OutgoingClient, baseInfoOf(client).Serialize()),
                    DeliveryMethod::ReliableOrdered, kRoomChannel);
     if (room->owner != client.id) return;
     // The longest-staying member takes the room over.
     room->owner = room->members.front();
-    _outbox.toRoom(*room, 0, roomMessage(InternalMessageCodes::instanceChangeOwner, ownerBytes(room->owner)),
+    outbox_.toRoom(*room, 0, roomMessage(InternalMessageCodes::instanceChangeOwner, ownerBytes(room->owner)),
                    DeliveryMethod::ReliableOrdered, kRoomChannel);
 }
 
@@ -109,13 +109,13 @@ void RoomDirectory::join(ServerClient& client, Room& room, const std::optional<n
     client.room = room.id;
     client.roomData = data;
     room.members.push_back(client.id);
-    _outbox.send(client, InternalMessageCodes::enterInInstance, 0, room.info().Serialize());
-    _outbox.toRoom(room, client.id, roomMessage(InternalMessageCodes::IncomingClient, baseInfoOf(client).Serialize()),
+    outbox_.send(client, InternalMessageCodes::enterInInstance, 0, room.info().Serialize());
+    outbox_.toRoom(room, client.id, roomMessage(InternalMessageCodes::IncomingClient, baseInfoOf(client).Serialize()),
                    DeliveryMethod::ReliableOrdered, kRoomChannel);
 }
 
 void RoomDirectory::refuse(const ServerClient& client, netclient::ErrorCodes reason) {
-    _outbox.send(client, InternalMessageCodes::error, static_cast<std::uint8_t>(reason), netclient::Bytes{});
+    outbox_.send(client, InternalMessageCodes::error, static_cast<std::uint8_t>(reason), netclient::Bytes{});
 }
 
 }  // namespace roomserver

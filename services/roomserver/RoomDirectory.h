@@ -16,7 +16,7 @@ namespace roomserver {
 class RoomDirectory {
 public:
     RoomDirectory(ServerState& state, Outbox& outbox, EntityRouter& entities, std::uint8_t frameRate)
-        : _state(state), _outbox(outbox), _entities(entities), _frameRate(frameRate) {}
+        : state_(state), outbox_(outbox), entities_(entities), frameRate_(frameRate) {}
 
     // 201: the visible rooms.
     void list(const ServerClient& client);
@@ -36,10 +36,10 @@ private:
     void join(ServerClient& client, Room& room, const std::optional<netclient::Bytes>& data);
     void refuse(const ServerClient& client, netclient::ErrorCodes reason);
 
-    ServerState& _state;
-    Outbox& _outbox;
-    EntityRouter& _entities;
-    std::uint8_t _frameRate;
+    ServerState& state_;
+    Outbox& outbox_;
+    EntityRouter& entities_;
+    std::uint8_t frameRate_;
 };
 
 }  // namespace roomserver

@@ -48,46 +48,46 @@ std::string claimedName(const std::optional<netclient::Bytes>& payload) {
 }  // namespace
 
 RoomServer::RoomServer(RoomServerConfig config)
-    : _config(std::move(config)), _peer(peerConfig(_config)), _outbox(_peer, _state),
-      _entities(_state, _outbox), _rooms(_state, _outbox, _entities, _config.frameRate), _chat(_state, _outbox),
-      _guard(_config.limits) {}
+    : config_(std::move(config)), peer_(peerConfig(config_)), outbox_(peer_, state_),
+      entities_(state_, outbox_), rooms_(state_, outbox_, entities_, config_.frameRate), chat_(state_, outbox_),
+      guard_(config_.limits) {}
 
 RoomServer::~RoomServer() { stop(); }
 
 bool RoomServer::start() {
-    if (_thread.joinable()) return true;
-    if (!_peer.start()) return false;
-    _stop = false;
-    _thread = std::thread(&RoomServer::serve, this);
+    if (thread_.joinable()) return true;
+    if (!peer_.start()) return false;
+    stop_ = false;
+    thread_ = std::thread(&RoomServer::serve, this);
     return true;
 }
 
 void RoomServer::stop() {
-    if (!_thread.joinable()) return;
-    _stop = true;
-    _thread.join();
-    _peer.shutdown("Server stopping");
-    _state = ServerState{};
-    _guard = ConnectionGuard(_config.limits);
+    if (!thread_.joinable()) return;
+    stop_ = true;
+    thread_.join();
+    peer_.shutdown("Server stopping");
+    state_ = ServerState{};
+    guard_ = ConnectionGuard(config_.limits);
 }
 
 void RoomServer::serve() {
-    while (!_stop) {
-        _peer.waitMessage(kWaitStep);
-        while (std::optional<transport::IncomingMessage> message = _peer.readMessage()) handle(*message);
+    while (!stop_) {
+        peer_.waitMessage(kWaitStep);
+        while (std::optional<transport::IncomingMessage> message = peer_.readMessage()) handle(*message);
         dropOverdue();
     }
 }
 
 void RoomServer::dropOverdue() {
     const auto now = std::chrono::steady_clock::now();
-    if (now < _nextSweep) return;
-    _nextSweep = now + kSweepInterval;
+    if (now < nextSweep_) return;
+    nextSweep_ = now + kSweepInterval;
     const auto received = [this](transport::ConnectionId connection) {
-        return _peer.statistics(connection).bytesReceived;
+        return peer_.statistics(connection).bytesReceived;
     };
-    for (const ConnectionGuard::Overdue& overdue : _guard.overdue(now, received))
-        _peer.disconnect(overdue.connection, overdue.reason);
+    for (const ConnectionGuard::Overdue& overdue : guard_.overdue(now, received))
+        peer_.disconnect(overdue.connection, overdue.reason);
 }
 
 void RoomServer::handle(const transport::IncomingMessage& message) {
@@ -99,7 +99,7 @@ void RoomServer::handle(const transport::IncomingMessage& message) {
                     dismiss(message.connection, message.reason);
                 return;
             case transport::MessageKind::Data:
-                if (ServerClient* client = _state.clientOn(message.connection)) dispatch(*client, message);
+                if (ServerClient* client = state_.clientOn(message.connection)) dispatch(*client, message);
                 return;
         }
     } catch (const std::exception& error) {
@@ -118,37 +118,37 @@ void RoomServer::admit(transport::ConnectionId connection, const netclient::Byte
     }
     std::string name = claimedName(request->payload);
     // A name is bound to one connection at a time, so nobody can speak as a player who is here.
-    if (!name.empty() && _state.nameConnected(name)) {
+    if (!name.empty() && state_.nameConnected(name)) {
         refuse(connection, kNameConnected, "Name already connected");
         return;
     }
-    const std::optional<std::uint32_t> address = _peer.remoteHost(connection);
-    if (!address || !_guard.admit(connection, *address, std::chrono::steady_clock::now())) {
+    const std::optional<std::uint32_t> address = peer_.remoteHost(connection);
+    if (!address || !guard_.admit(connection, *address, std::chrono::steady_clock::now())) {
         refuse(connection, kAddressFull, "Too many connections from this address");
         return;
     }
-    const std::int32_t id = ++_state.lastClientId;
+    const std::int32_t id = ++state_.lastClientId;
     if (name.empty()) name = "Player " + std::to_string(id);
-    const transport::XteaCipher cipher(netclient::cipherKeyText(id, _config.appIdentifier));
-    _state.clients.emplace(id, ServerClient{id, std::move(name), connection, cipher, 0, std::nullopt});
-    _state.clientByConnection[connection] = id;
-    _peer.approve(connection, netclient::ServerHail::Accept(id, std::nullopt));
-    engine::Log::info("roomserver: client " + std::to_string(id) + " (" + _state.clients.at(id).name + ") joined");
+    const transport::XteaCipher cipher(netclient::cipherKeyText(id, config_.appIdentifier));
+    state_.clients.emplace(id, ServerClient{id, std::move(name), connection, cipher, 0, std::nullopt});
+    state_.clientByConnection[connection] = id;
+    peer_.approve(connection, netclient::ServerHail::Accept(id, std::nullopt));
+    engine::Log::info("roomserver: client " + std::to_string(id) + " (" + state_.clients.at(id).name + ") joined");
 }
 
 void RoomServer::refuse(transport::ConnectionId connection, std::uint8_t code, const char* reason) {
-    _peer.approve(connection, netclient::ServerHail::Refuse(code, reason));
-    _peer.disconnect(connection, "Refused");
+    peer_.approve(connection, netclient::ServerHail::Refuse(code, reason));
+    peer_.disconnect(connection, "Refused");
 }
 
 void RoomServer::dismiss(transport::ConnectionId connection, const std::string& reason) {
-    _guard.forget(connection);
-    ServerClient* client = _state.clientOn(connection);
+    guard_.forget(connection);
+    ServerClient* client = state_.clientOn(connection);
     if (!client) return;
     engine::Log::info("roomserver: client " + std::to_string(client->id) + " (" + client->name + ") left: " + reason);
-    _rooms.leave(*client);
-    _state.clientByConnection.erase(connection);
-    _state.clients.erase(client->id);
+    rooms_.leave(*client);
+    state_.clientByConnection.erase(connection);
+    state_.clients.erase(client->id);
 }
 
 void RoomServer::dispatch(ServerClient& client, const transport::IncomingMessage& arrived) {
@@ -161,37 +161,37 @@ void RoomServer::dispatch(ServerClient& client, const transport::IncomingMessage
     }
     const netclient::DataMessage message = netclient::DataMessage::Parse(bytes);
     switch (static_cast<InternalMessageCodes>(message.internalCode)) {
-        case InternalMessageCodes::routeServer: _chat.userMessage(client, message); return;
-        case InternalMessageCodes::routeInstance: _chat.roomMessage(client, message, arrived); return;
-        case InternalMessageCodes::chat: _chat.chat(client, netclient::decodeData<MessChat>(message.data)); return;
+        case InternalMessageCodes::routeServer: chat_.userMessage(client, message); return;
+        case InternalMessageCodes::routeInstance: chat_.roomMessage(client, message, arrived); return;
+        case InternalMessageCodes::chat: chat_.chat(client, netclient::decodeData<MessChat>(message.data)); return;
         case InternalMessageCodes::ChatSystem:
-            _chat.chatSystem(client, netclient::decodeData<ChatMessage>(message.data));
+            chat_.chatSystem(client, netclient::decodeData<ChatMessage>(message.data));
             return;
-        case InternalMessageCodes::ClientConnectConfirm: _guard.confirm(client.connection); return;
-        case InternalMessageCodes::instanceList: _rooms.list(client); return;
+        case InternalMessageCodes::ClientConnectConfirm: guard_.confirm(client.connection); return;
+        case InternalMessageCodes::instanceList: rooms_.list(client); return;
         case InternalMessageCodes::instanceCreate:
-            _rooms.create(client, netclient::decodeData<MessInstanceCreate>(message.data));
+            rooms_.create(client, netclient::decodeData<MessInstanceCreate>(message.data));
             return;
         case InternalMessageCodes::enterInInstance:
-            _rooms.enter(client, netclient::decodeData<MessInstanceEnter>(message.data));
+            rooms_.enter(client, netclient::decodeData<MessInstanceEnter>(message.data));
             return;
         case InternalMessageCodes::ConfirmEnterInInstance:
-        case InternalMessageCodes::updateClientsInInctance: _rooms.sendClients(client); return;
-        case InternalMessageCodes::OutInstance: _rooms.exit(client); return;
-        case InternalMessageCodes::instanceSync: _entities.sync(client); return;
+        case InternalMessageCodes::updateClientsInInctance: rooms_.sendClients(client); return;
+        case InternalMessageCodes::OutInstance: rooms_.exit(client); return;
+        case InternalMessageCodes::instanceSync: entities_.sync(client); return;
         case InternalMessageCodes::netEntityInstantiate:
-            _entities.instantiate(client, netclient::decodeData<MessNetEntityInstantiate>(message.data));
+            entities_.instantiate(client, netclient::decodeData<MessNetEntityInstantiate>(message.data));
             return;
         case InternalMessageCodes::netEntityDestroy:
-            _entities.destroy(client, netclient::decodeData<MessNetEntityDestroy>(message.data));
+            entities_.destroy(client, netclient::decodeData<MessNetEntityDestroy>(message.data));
             return;
         case InternalMessageCodes::netEntityChangeOwner:
-            _entities.changeOwner(client, netclient::decodeData<MessNetEntityChangeOwner>(message.data));
+            entities_.changeOwner(client, netclient::decodeData<MessNetEntityChangeOwner>(message.data));
             return;
         case InternalMessageCodes::RouteNetEntity:
         case InternalMessageCodes::routeNetEntityAnim:
-        case InternalMessageCodes::netEntityOrvaneVars: _entities.relay(client, bytes, arrived); return;
-        case InternalMessageCodes::netEntityFrameTransform: _entities.frame(client, message, arrived); return;
+        case InternalMessageCodes::netEntityOrvaneVars: entities_.relay(client, bytes, arrived); return;
+        case InternalMessageCodes::netEntityFrameTransform: entities_.frame(client, message, arrived); return;
         default: return;
     }
 }

@@ -35,7 +35,7 @@ public:
     // server does not run.
     void stop();
     // The bound UDP port; 0 when the server does not run.
-    std::uint16_t port() const { return _peer.port(); }
+    std::uint16_t port() const { return peer_.port(); }
 
 private:
     void serve();
@@ -48,17 +48,17 @@ private:
     void dismiss(engine::transport::ConnectionId connection, const std::string& reason);
     void dispatch(ServerClient& client, const engine::transport::IncomingMessage& message);
 
-    RoomServerConfig _config;
-    engine::transport::Peer _peer;
-    ServerState _state;
-    Outbox _outbox;
-    EntityRouter _entities;
-    RoomDirectory _rooms;
-    ChatRelay _chat;
-    ConnectionGuard _guard;
-    std::chrono::steady_clock::time_point _nextSweep;
-    std::atomic<bool> _stop{false};
-    std::thread _thread;
+    RoomServerConfig config_;
+    engine::transport::Peer peer_;
+    ServerState state_;
+    Outbox outbox_;
+    EntityRouter entities_;
+    RoomDirectory rooms_;
+    ChatRelay chat_;
+    ConnectionGuard guard_;
+    std::chrono::steady_clock::time_point nextSweep_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
 };
 
 }  // namespace roomserver

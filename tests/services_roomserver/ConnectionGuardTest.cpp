@@ -28,11 +28,11 @@ protected:
 // not even the clock frames every peer of ours sends each second.
 class SilentClient {
 public:
-    SilentClient(std::uint16_t port, const Bytes& hail) : _host(enet_host_create(nullptr, 1, kChannels, 0, 0)) {
+    SilentClient(std::uint16_t port, const Bytes& hail) : host_(enet_host_create(nullptr, 1, kChannels, 0, 0)) {
         ENetAddress address{};
         enet_address_set_host(&address, "127.0.0.1");
         address.port = port;
-        _server = enet_host_connect(_host, &address, kChannels, 0);
+        server_ = enet_host_connect(host_, &address, kChannels, 0);
         awaitEvent(ENET_EVENT_TYPE_CONNECT);
         sendFrame(engine::transport::ControlFrame{engine::transport::ControlFrame::Kind::Hello, kApp, hail, 0}.encode(),
                   engine::transport::kControlChannel);
@@ -41,7 +41,7 @@ public:
                                                  Bytes{}),
                   engine::transport::protocolChannel(DeliveryMethod::ReliableOrdered, 20));
     }
-    ~SilentClient() { enet_host_destroy(_host); }
+    ~SilentClient() { enet_host_destroy(host_); }
 
     // The reason the server gave when it closed the connection; throws when it did not close it in time.
     std::string closedReason() {
@@ -49,7 +49,7 @@ public:
         const auto deadline = Clock::now() + kPatience;
         while (Clock::now() < deadline) {
             ENetEvent event;
-            if (enet_host_service(_host, &event, 10) <= 0) continue;
+            if (enet_host_service(host_, &event, 10) <= 0) continue;
             if (event.type == ENET_EVENT_TYPE_DISCONNECT) return reason;
             if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
             if (auto frame = engine::transport::ControlFrame::decode({event.packet->data, event.packet->dataLength});
@@ -67,19 +67,19 @@ private:
         const auto deadline = Clock::now() + kPatience;
         while (Clock::now() < deadline) {
             ENetEvent event;
-            if (enet_host_service(_host, &event, 10) <= 0) continue;
+            if (enet_host_service(host_, &event, 10) <= 0) continue;
             if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
             if (event.type == type) return;
         }
         throw std::runtime_error("the server did not answer");
     }
     void sendFrame(const Bytes& bytes, std::uint8_t channel) {
-        enet_peer_send(_server, channel, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-        enet_host_flush(_host);
+        enet_peer_send(server_, channel, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(host_);
     }
 
-    ENetHost* _host;
-    ENetPeer* _server = nullptr;
+    ENetHost* host_;
+    ENetPeer* server_ = nullptr;
 };
 
 TEST_F(Guarded, ASecondConnectionWithAConnectedNameIsRefusedUntilTheFirstLeaves) {

@@ -23,7 +23,7 @@ struct GameMessage {
 class Player {
 public:
     Player(std::uint16_t port, std::string app, std::int32_t playerId, std::string name, float lossPercent = 0)
-        : _playerId(playerId), _name(std::move(name)) {
+        : playerId_(playerId), name_(std::move(name)) {
         config.ServerIp = "127.0.0.1";
         config.ServerPort = port;
         config.AppName = std::move(app);
@@ -33,15 +33,15 @@ public:
 
     // Replaces the connection object by a new one, as a host does when its scene is built again.
     void open() {
-        _connection.reset();
-        _peer = nullptr;
-        _connection = std::make_unique<netclient::OrvaneConnection>(
+        connection_.reset();
+        peer_ = nullptr;
+        connection_ = std::make_unique<netclient::OrvaneConnection>(
             config, [this](const netclient::transport::PeerSettings& settings) {
                 auto peer = std::make_unique<netclient::enet::EnetClientPeer>(settings);
-                _peer = peer.get();
+                peer_ = peer.get();
                 return peer;
             });
-        netclient::OrvaneEvents& events = _connection->Events;
+        netclient::OrvaneEvents& events = connection_->Events;
         events.OnOrvaneConnect.Subscribe([this](const std::optional<netclient::Bytes>&) { ++connects; });
         events.OnOrvaneDisconnect.Subscribe([this] { ++disconnects; });
         events.OnOrvaneIncommingMessage.Subscribe([this](std::uint8_t code, const std::optional<netclient::Bytes>& data) {
@@ -51,20 +51,20 @@ public:
             rooms = list.value_or(std::vector<netclient::InstanceInfo>{});
             ++lists;
         });
-        _connection->Api.Chat.OnChatMessage.Subscribe(
+        connection_->Api.Chat.OnChatMessage.Subscribe(
             [this](const netclient::InternalMessages::ChatMessage& line) { lines.push_back(line); });
     }
 
-    netclient::OrvaneConnection& connection() { return *_connection; }
-    netclient::OrvaneApi& api() { return _connection->Api; }
-    netclient::enet::EnetClientPeer* peer() { return _peer; }
+    netclient::OrvaneConnection& connection() { return *connection_; }
+    netclient::OrvaneApi& api() { return connection_->Api; }
+    netclient::enet::EnetClientPeer* peer() { return peer_; }
 
     // Connects with the chat's hail (player id and name).
     void connect() {
         netclient::BitOrvane hail;
-        hail.WriteValue(_playerId);
-        hail.WriteValue(std::string_view(_name));
-        _connection->Connect(hail);
+        hail.WriteValue(playerId_);
+        hail.WriteValue(std::string_view(name_));
+        connection_->Connect(hail);
     }
     bool connectAndWait() {
         connect();
@@ -76,8 +76,8 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            if (_peer) _peer->WaitMessage(std::chrono::milliseconds(5));
-            _connection->EngineCalls.Tick(0.005f);
+            if (peer_) peer_->WaitMessage(std::chrono::milliseconds(5));
+            connection_->EngineCalls.Tick(0.005f);
         }
         return true;
     }
@@ -91,10 +91,10 @@ public:
     std::vector<netclient::InternalMessages::ChatMessage> lines;
 
 private:
-    std::int32_t _playerId;
-    std::string _name;
-    netclient::enet::EnetClientPeer* _peer = nullptr;
-    std::unique_ptr<netclient::OrvaneConnection> _connection;
+    std::int32_t playerId_;
+    std::string name_;
+    netclient::enet::EnetClientPeer* peer_ = nullptr;
+    std::unique_ptr<netclient::OrvaneConnection> connection_;
 };
 
 }  // namespace roomserver::testing

@@ -66,7 +66,7 @@ public:
         sendRaw(netclient::DataMessage::Encode(static_cast<std::uint8_t>(code), externalCode, data), method, channel);
     }
     void sendRaw(const Bytes& message, DeliveryMethod method = DeliveryMethod::ReliableOrdered, int channel = 20) {
-        if (_peer.send(_connection, message, method, channel) != engine::transport::SendResult::Queued)
+        if (peer_.send(connection_, message, method, channel) != engine::transport::SendResult::Queued)
             throw std::runtime_error("raw send refused");
     }
 
@@ -91,8 +91,8 @@ public:
         });
     }
 
-    engine::transport::ConnectionStatus status() const { return _peer.status(_connection); }
-    void disconnect(std::string_view reason) { _peer.disconnect(_connection, reason); }
+    engine::transport::ConnectionStatus status() const { return peer_.status(connection_); }
+    void disconnect(std::string_view reason) { peer_.disconnect(connection_, reason); }
 
 private:
     // The next queued message that satisfies wanted; earlier ones are dropped. Throws when none comes in time.
@@ -100,10 +100,10 @@ private:
     engine::transport::IncomingMessage await(Wanted wanted) {
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
         while (std::chrono::steady_clock::now() < deadline) {
-            while (auto message = _peer.readMessage()) {
+            while (auto message = peer_.readMessage()) {
                 if (wanted(*message)) return *message;
             }
-            _peer.waitMessage(std::chrono::milliseconds(20));
+            peer_.waitMessage(std::chrono::milliseconds(20));
         }
         throw std::runtime_error("no such message arrived in time");
     }
@@ -114,9 +114,9 @@ private:
         });
     }
 
-    RawClient(std::string app, std::uint16_t port, Bytes hail) : _peer(config(std::move(app))) {
-        if (!_peer.start()) throw std::runtime_error("raw client did not start");
-        _connection = _peer.connect("127.0.0.1", port, std::move(hail)).value();
+    RawClient(std::string app, std::uint16_t port, Bytes hail) : peer_(config(std::move(app))) {
+        if (!peer_.start()) throw std::runtime_error("raw client did not start");
+        connection_ = peer_.connect("127.0.0.1", port, std::move(hail)).value();
     }
 
     static engine::transport::PeerConfig config(std::string app) {
@@ -125,8 +125,8 @@ private:
         return config;
     }
 
-    engine::transport::Peer _peer;
-    engine::transport::ConnectionId _connection = 0;
+    engine::transport::Peer peer_;
+    engine::transport::ConnectionId connection_ = 0;
 };
 
 }  // namespace roomserver::testing

@@ -18,9 +18,9 @@ namespace roomserver::testing {
 class ServerFixture : public ::testing::Test {
 protected:
     explicit ServerFixture(RoomServerConfig config = {}) {
-        _listener = engine::Log::addListener([this](const engine::LogMessage& message) {
-            std::lock_guard lock(_logLock);
-            _log.push_back(message.text);
+        listener_ = engine::Log::addListener([this](const engine::LogMessage& message) {
+            std::lock_guard lock(logLock_);
+            log_.push_back(message.text);
         });
         config.appIdentifier = kApp;
         config.frameRate = 20;
@@ -29,7 +29,7 @@ protected:
     }
     ~ServerFixture() override {
         server.reset();
-        engine::Log::removeListener(_listener);
+        engine::Log::removeListener(listener_);
     }
 
     std::uint16_t port() const { return server->port(); }
@@ -42,8 +42,8 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
         while (std::chrono::steady_clock::now() < deadline) {
             {
-                std::lock_guard lock(_logLock);
-                for (const std::string& line : _log) {
+                std::lock_guard lock(logLock_);
+                for (const std::string& line : log_) {
                     if (line == text) return true;
                 }
             }
@@ -60,9 +60,9 @@ protected:
     std::unique_ptr<RoomServer> server;
 
 private:
-    int _listener = 0;
-    std::mutex _logLock;
-    std::vector<std::string> _log;
+    int listener_ = 0;
+    std::mutex logLock_;
+    std::vector<std::string> log_;
 };
 
 }  // namespace roomserver::testing
