@@ -16,11 +16,11 @@ struct NavigationBakeRequest {
 };
 
 struct CommandLine {
-    std::string dataDir;        // --data-dir DIR: where the preference store and saved files live
-    std::string contentDir;     // --content DIR: the resource root
-    std::optional<long> frames; // --frames N: run N frames, then quit
-    bool headless = false;      // --headless: no window, nothing drawn, no devices
-    std::string screenshot;     // --screenshot FILE: a PNG of frame N (with --frames N), then quit
+    std::string dataDir;         // --data-dir DIR: where the preference store and saved files live
+    std::string contentDir;      // --content DIR: the resource root
+    std::optional<long> frames;  // --frames N: run N frames, then quit
+    bool headless = false;       // --headless: no window, nothing drawn, no devices
+    std::string screenshot;      // --screenshot FILE: a PNG of frame N (with --frames N), then quit
     std::optional<NavigationBakeRequest> bakeNavigation;  // bake instead of running the game
     bool help = false;
 };

@@ -5,35 +5,35 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "app/CommandLine.h"
 #include "app/Desktop.h"
+#include "editor/EditorTypes.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/platform/GameAccount.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/resources/Resources.h"
-#include "editor/EditorTypes.h"
-#include "level/LevelTypes.h"
-#include "engine/anim/AnimTypes.h"
-#include "engine/audio/AudioTypes.h"
-#include "engine/input/InputTypes.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
-#include "engine/ui/UiTypes.h"
-#include "play/PlayTypes.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
+#include "engine/ui/UiTypes.h"
 #include "frontend/FrontendTypes.h"
 #include "frontend/backend/ErrorReport.h"
-#include "engine/platform/GameAccount.h"
+#include "level/LevelTypes.h"
 #include "navigation/scene/BakeNavigationCommand.h"
 #include "navigation/scene/NavigationTypes.h"
+#include "play/PlayTypes.h"
 
 namespace {
 

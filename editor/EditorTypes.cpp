@@ -10,7 +10,6 @@
 #include "editor/placement/PoleControllerBuild.h"
 #include "editor/placement/SecretPanelSettings.h"
 #include "editor/placement/TriggerScalePreview.h"
-
 #include "engine/resources/ComponentTypes.h"
 
 namespace editor {

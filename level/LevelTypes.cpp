@@ -1,5 +1,6 @@
 #include "level/LevelTypes.h"
 
+#include "engine/resources/ComponentTypes.h"
 #include "level/input/ToushPad.h"
 #include "level/joining/RemoveSektor.h"
 #include "level/language/LanguageControler.h"
@@ -10,8 +11,6 @@
 #include "level/props/PropShape.h"
 #include "level/signals/Output.h"
 #include "level/wires/CurveLineRenderer.h"
-
-#include "engine/resources/ComponentTypes.h"
 
 namespace level {
 

@@ -7,11 +7,11 @@
 //     void MapParse(benchmark::State& state) { bench::sideBySide(state, [&] { ours(); }, [&] { anchor(); }); }
 //     BENCHMARK(MapParse)->UseManualTime();
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <chrono>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace bench {
 

@@ -3,12 +3,12 @@
 // every box drawn on its own and once merged by the mesh combiner. Needs a display:
 //   scripts/with-virtual-display build/bench/engine_gl/engine_gl_bench
 
-#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
 
 #include <epoxy/gl.h>
 
-#include <memory>
-#include <string>
+#include <benchmark/benchmark.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -56,8 +56,8 @@ public:
         GameObject& level = h_.createObject("level");
         for (int i = 0; i < kBoxes; ++i) {
             GameObject& box = h_.createObject("box", &level.transform());
-            box.transform().setPosition({float(i % kRow) * 1.5f - 37.0f, float(i / kRow % 4) * 1.5f,
-                                         float(i / (kRow * 4)) * 1.5f + 5.0f});
+            box.transform().setPosition(
+                {float(i % kRow) * 1.5f - 37.0f, float(i / kRow % 4) * 1.5f, float(i / (kRow * 4)) * 1.5f + 5.0f});
             box.addComponent<MeshFilter>().setMesh(cube);
             box.addComponent<MeshRenderer>().setSharedMaterial(materials[i % 4]);
             render().markStatic(box);

@@ -2,14 +2,14 @@
 // and 100 bouncing boxes, once through our physics layer and once built through btDiscreteDynamicsWorld directly
 // (the anchor: same shapes, materials, world set-up and step). scripts/bench prints the ratios.
 
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -103,8 +103,10 @@ private:
 class BulletLevel {
 public:
     BulletLevel()
-        : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_),
-          tileShape_(btVector3(0.5f, 0.1f, 0.5f)), pillarShape_(btVector3(0.2f, 1.0f, 0.2f)),
+        : dispatcher_(&configuration_),
+          world_(&dispatcher_, &broadphase_, &solver_, &configuration_),
+          tileShape_(btVector3(0.5f, 0.1f, 0.5f)),
+          pillarShape_(btVector3(0.2f, 1.0f, 0.2f)),
           bodyShape_(btVector3(1, 1, 1) * (kBodySize / 2)) {
         world_.setForceUpdateAllAabbs(false);
         world_.setGravity(btVector3(0, kGravity, 0));

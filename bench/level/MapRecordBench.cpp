@@ -3,7 +3,24 @@
 // and twice that size. Aim: each under 20 ms; reading and decoding the record within 3x of a bare simdjson parse of
 // the same text, and all of it linear in the map's size.
 
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <simdjson.h>
+
+#include <benchmark/benchmark.h>
+
 #include "bench/common/SideBySide.h"
+#include "engine/core/Log.h"
+#include "engine/json/Record.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/Templates.h"
+#include "engine/testing/Harness.h"
 #include "level/map/FaceRecord.h"
 #include "level/map/MapBuildSave.h"
 #include "level/map/ObjectRecord.h"
@@ -13,29 +30,12 @@
 #include "level/props/PropsInfo.h"
 #include "tests/level/EditorContentTypes.h"
 
-#include "engine/core/Log.h"
-#include "engine/json/Record.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/prefs/Preferences.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/Templates.h"
-#include "engine/testing/Harness.h"
-
-#include <benchmark/benchmark.h>
-#include <simdjson.h>
-
-#include <cstdlib>
-#include <map>
-#include <memory>
-#include <string>
-#include <utility>
-
 namespace {
 
-using level::MapBuildSave;
-using level::ObjDataSave;
 using engine::GameObject;
 using engine::Vector3;
+using level::MapBuildSave;
+using level::ObjDataSave;
 
 // An editor scene with its saver, started on an empty map.
 struct EditorBench {
@@ -43,7 +43,8 @@ struct EditorBench {
         if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
         engine::Log::setEchoToStderr(false);
         leveltest::registerEditorContentTypes();
-        engine::prefs::Preferences::install(harness.runtime(), std::make_unique<engine::prefs::MemoryPreferenceStore>());
+        engine::prefs::Preferences::install(harness.runtime(),
+                                            std::make_unique<engine::prefs::MemoryPreferenceStore>());
         harness.runtime().scenes().registerScene("Building", [](engine::Scene&) { return true; });
         harness.runtime().scenes().loadScene("Building");
         saver = &harness.createObject("MapBuildSave").addComponent<MapBuildSave>();
@@ -76,11 +77,13 @@ constexpr int kObjects = 1000;
 void buildLargeMap(EditorBench& bench, int sectors = kSectors, int objects = kObjects) {
     for (int i = 0; i < sectors; ++i) {
         Vector3 centre(static_cast<float>(i % 20) * 4, 0, static_cast<float>(i / 20) * 4);
-        engine::resources::Templates::instantiate("_Sector", centre, engine::Quaternion::identity())->setName("_Sector");
+        engine::resources::Templates::instantiate("_Sector", centre, engine::Quaternion::identity())
+            ->setName("_Sector");
     }
     level::SaveDataLayer wired;
     std::vector<level::WireVertex> wire;
-    for (int v = 0; v < 8; ++v) wire.push_back({{0, 0, static_cast<float>(v) * 0.5f}, {0, v < 4 ? 1.0f : 0.0f, v < 4 ? 0.0f : 1.0f}});
+    for (int v = 0; v < 8; ++v)
+        wire.push_back({{0, 0, static_cast<float>(v) * 0.5f}, {0, v < 4 ? 1.0f : 0.0f, v < 4 ? 0.0f : 1.0f}});
     level::writeWire(wired, wire);
     wired.F_P = {"0", "0", "3.5"};
     for (int i = 0; i < objects; ++i) {

@@ -2,22 +2,21 @@
 // template with the walls between neighbours removed): the generator walks its four variants, then the longest
 // candidate path becomes the wire fed vertex by vertex to the shared builder and its mesh is read. Aim: under 2 ms.
 
-#include "editor/links/PunctirGeneration.h"
-#include "level/wires/CurveLineRenderer.h"
-#include "tests/level/EditorContentTypes.h"
+#include <cmath>
+#include <cstdlib>
+#include <vector>
 
+#include <benchmark/benchmark.h>
+
+#include "editor/links/PunctirGeneration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "engine/testing/Harness.h"
-
-#include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <cstdlib>
-#include <vector>
+#include "level/wires/CurveLineRenderer.h"
+#include "tests/level/EditorContentTypes.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 // The benchmarks' square grid maps with walls: 300 x 300 (90,000 nodes) unless a side is given.
 
-#include "navigation/map/OrvaneMap.h"
-
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "navigation/map/OrvaneMap.h"
 
 namespace navigation::bench {
 
@@ -25,8 +25,7 @@ inline std::uint32_t idOf(int x, int z, int side = kSide) { return static_cast<s
 
 // Every cell is a record (walls too, so ids stay dense); walls have no links and nothing links to them. Aborts
 // when the map does not start.
-inline std::unique_ptr<OrvaneMap> makeGridMap(std::optional<NavigationConfig> config = std::nullopt,
-                                              int side = kSide) {
+inline std::unique_ptr<OrvaneMap> makeGridMap(std::optional<NavigationConfig> config = std::nullopt, int side = kSide) {
     auto built = std::make_unique<OrvaneMap>();
     OrvaneMapLayer floor;
     floor.Id = 1;

@@ -1,15 +1,15 @@
 // Path search corner to corner across grid maps with walls of 10,000, 90,000 and 360,000 nodes (scripts/bench
 // compares the growth with n log n), and nearest-node queries on the 300 x 300 one.
 
-#include "bench/navigation/GridMap.h"
-#include "navigation/map/OrvaneMap.h"
-
-#include <benchmark/benchmark.h>
-
 #include <map>
 #include <memory>
 #include <random>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/navigation/GridMap.h"
+#include "navigation/map/OrvaneMap.h"
 
 namespace {
 

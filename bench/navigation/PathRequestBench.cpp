@@ -1,16 +1,16 @@
 // Throughput of path requests served by worker tasks on the 90,000-node grid, by worker count: a batch of requests
 // between random cells is queued and the map pumped until every answer is back.
 
-#include "bench/navigation/GridMap.h"
-#include "engine/platform/TaskRunner.h"
-#include "navigation/map/OrvaneMap.h"
-
-#include <benchmark/benchmark.h>
-
 #include <map>
 #include <memory>
 #include <random>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/navigation/GridMap.h"
+#include "engine/platform/TaskRunner.h"
+#include "navigation/map/OrvaneMap.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ void PathRequestsByWorkers(benchmark::State& state) {
     for (auto _ : state) {
         answered = 0;
         for (int i = 0; i < kBatch; ++i) {
-            if (!map.GetPath(ends[2 * i], ends[2 * i + 1], [&answered](const navigation::OrvanePath&) { ++answered; },
-                             &mask)) {
+            if (!map.GetPath(
+                    ends[2 * i], ends[2 * i + 1], [&answered](const navigation::OrvanePath&) { ++answered; }, &mask)) {
                 state.SkipWithError("request refused");
                 return;
             }

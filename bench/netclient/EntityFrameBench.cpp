@@ -2,15 +2,15 @@
 // encoding and send, and a receiver's frame decoding and taking of every record. One iteration is one network
 // frame, so the time per iteration is the CPU time per frame; the counters give the bytes on the wire.
 
-#include "netclient/connection/OrvaneConnection.h"
-#include "netclient/messaging/DataMessage.h"
-#include "netclient/testing/FakePeer.h"
-
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "netclient/connection/OrvaneConnection.h"
+#include "netclient/messaging/DataMessage.h"
+#include "netclient/testing/FakePeer.h"
 
 namespace {
 

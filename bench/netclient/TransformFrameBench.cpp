@@ -1,10 +1,10 @@
 // Encoding and decoding a transform frame of 250 entities: as the entities-frame contract and as a bit-packed
 // payload of positions and rotations.
 
+#include <benchmark/benchmark.h>
+
 #include "netclient/bits/BitOrvane.h"
 #include "netclient/messages/MessNetEntitiesFrame.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 

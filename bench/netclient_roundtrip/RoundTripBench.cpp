@@ -3,21 +3,22 @@
 // thread relaying a packet of the same size. Aim: the round trip within 1.3x of the anchor's, the lines a second at
 // least half of its (a time ratio of at most 2).
 
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include <enet/enet.h>
+
+#include <benchmark/benchmark.h>
+
 #include "bench/common/SideBySide.h"
 #include "engine/core/Log.h"
 #include "netclient/bits/BitOrvane.h"
 #include "netclient/connection/OrvaneConnection.h"
 #include "netclient/enet/EnetClientPeer.h"
 #include "services/roomserver/RoomServer.h"
-
-#include <benchmark/benchmark.h>
-#include <enet/enet.h>
-
-#include <chrono>
-#include <cstdint>
-#include <memory>
-#include <stdexcept>
-#include <vector>
 
 namespace {
 

@@ -2,27 +2,27 @@
 // gates and 250 sources with 1,000 links, from the content templates. Aim: the build under 100 ms, a frame
 // under 1 ms (headless).
 
-#include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "level/map/FaceRecord.h"
-#include "level/map/MapKeys.h"
-#include "level/map/ObjectRecord.h"
-#include "level/map/SectorRecord.h"
-#include "level/props/PropsInfo.h"
+#include <benchmark/benchmark.h>
+
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/MeshCombiner.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/Harness.h"
 #include "level/LevelTypes.h"
+#include "level/map/FaceRecord.h"
+#include "level/map/MapKeys.h"
+#include "level/map/ObjectRecord.h"
+#include "level/map/SectorRecord.h"
+#include "level/props/PropsInfo.h"
 #include "play/PlayTypes.h"
 #include "play/level/PlayMapBuild.h"
 #include "play/settings/Settings.h"
@@ -41,8 +41,8 @@ struct RoomFace {
     engine::Vector3 euler;
 };
 const RoomFace kRoomFaces[] = {
-    {"_floor1", {0, -2, 0}, {90, 0, 0}},    {"_wallBlack1", {0, 2, 0}, {270, 0, 0}},
-    {"_wallWhite", {0, 0, 2}, {0, 0, 0}},   {"_wallWhite", {2, 0, 0}, {0, 90, 0}},
+    {"_floor1", {0, -2, 0}, {90, 0, 0}},     {"_wallBlack1", {0, 2, 0}, {270, 0, 0}},
+    {"_wallWhite", {0, 0, 2}, {0, 0, 0}},    {"_wallWhite", {2, 0, 0}, {0, 90, 0}},
     {"_wallBlack", {0, 0, -2}, {0, 180, 0}}, {"_wallWhite", {-2, 0, 0}, {0, 270, 0}},
 };
 

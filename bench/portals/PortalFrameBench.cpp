@@ -1,14 +1,15 @@
 // Frame time of the lit portal room under Mesa's software renderer at 1280 x 720: the room with no portals against
 // the same room with the two portals open and linked on facing walls, the eye looking into one of them (each view
-// camera draws the room once more), also with the view textures at half size. The ratio of the two is what a player feels. Needs a display:
+// camera draws the room once more), also with the view textures at half size. The ratio of the two is what a player
+// feels. Needs a display:
 //   scripts/with-virtual-display build/bench/portals/portals_bench
-
-#include <benchmark/benchmark.h>
-
-#include <epoxy/gl.h>
 
 #include <memory>
 #include <stdexcept>
+
+#include <epoxy/gl.h>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/gl/GlRenderBackend.h"
 #include "engine/render/RenderSystem.h"

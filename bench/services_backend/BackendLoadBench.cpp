@@ -6,13 +6,6 @@
 // measures how many requests a second the server manages. Beside them, the same clients posting the same bodies
 // to a path the server refuses at once: the floor of the HTTP layer without the database.
 
-#include <httplib.h>
-#include <unistd.h>
-
-#include <benchmark/benchmark.h>
-
-#include "bench/Percentile.h"
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -25,6 +18,12 @@
 #include <utility>
 #include <vector>
 
+#include <httplib.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/Percentile.h"
 #include "engine/http/Form.h"
 #include "services/backend/Backend.h"
 #include "services/backend/BackendServer.h"
@@ -106,8 +105,10 @@ public:
         post("/DownloadListWorkshop", {{"LoadLimit", "0"}, {"LoadCount", "11"}, {"MapID", ""}});
         const Player& other = *everyone[static_cast<std::size_t>(number * 7 + index_) % everyone.size()];
         const auto version = other.published().first;
-        const std::string downloaded = post("/DownloadMap", {{"Year", version.first}, {"Month", version.second},
-                                                             {"PlayerID", other.id_}, {"SlotPack", "0"},
+        const std::string downloaded = post("/DownloadMap", {{"Year", version.first},
+                                                             {"Month", version.second},
+                                                             {"PlayerID", other.id_},
+                                                             {"SlotPack", "0"},
                                                              {"MapID", "1"}});
         // The other player may publish again meanwhile, so any of its maps will do.
         if (!baseline_ && !downloaded.starts_with("map " + std::to_string(other.index_) + " ")) ++lost;
@@ -117,8 +118,11 @@ public:
     // Whether this player's last publish downloads byte-identical.
     bool lastPublishKept() {
         const auto [version, map] = published();
-        return post("/DownloadMap", {{"Year", version.first}, {"Month", version.second}, {"PlayerID", id_},
-                                     {"SlotPack", "0"}, {"MapID", "1"}}) == map;
+        return post("/DownloadMap", {{"Year", version.first},
+                                     {"Month", version.second},
+                                     {"PlayerID", id_},
+                                     {"SlotPack", "0"},
+                                     {"MapID", "1"}}) == map;
     }
 
     std::vector<double> requestMs;
@@ -128,13 +132,21 @@ private:
     void publish(int round) {
         const std::string map = mapOf(mapSizeOf(index_), index_, round);
         const std::string version =
-            post("/UploadPackBD", {{"PlayerID", id_}, {"SlotPack", "0"}, {"PlayerName", "Bench"},
+            post("/UploadPackBD", {{"PlayerID", id_},
+                                   {"SlotPack", "0"},
+                                   {"PlayerName", "Bench"},
                                    {"NamePack", "Pack " + std::to_string(index_)},
                                    {"JSON", R"({"slotSave":[{"mapID":1,"mapName":"Bench"}]})"}});
         const std::pair<std::string, std::string> yearMonth{version.substr(0, version.find('|')),
                                                             version.substr(version.find('|') + 1)};
-        expect("/UploadMap", {{"PlayerID", id_}, {"Pack", "0"}, {"MapID", "1"}, {"SaveMap", map}, {"SaveDialog", "d"},
-                              {"Year", yearMonth.first}, {"Month", yearMonth.second}},
+        expect("/UploadMap",
+               {{"PlayerID", id_},
+                {"Pack", "0"},
+                {"MapID", "1"},
+                {"SaveMap", map},
+                {"SaveDialog", "d"},
+                {"Year", yearMonth.first},
+                {"Month", yearMonth.second}},
                "ok");
         post("/UploadEnd", {{"PlayerID", id_}, {"SlotPack", "0"}});
         std::lock_guard lock(publishedLock_);
@@ -150,8 +162,8 @@ private:
     }
     std::string post(const std::string& path, const Fields& fields) {
         const auto begun = Clock::now();
-        auto reply = client_.Post(baseline_ ? "/Baseline" + path : path, encoded(fields),
-                                  "application/x-www-form-urlencoded");
+        auto reply =
+            client_.Post(baseline_ ? "/Baseline" + path : path, encoded(fields), "application/x-www-form-urlencoded");
         requestMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
         if (!reply || reply->status != 200) {
             ++lost;

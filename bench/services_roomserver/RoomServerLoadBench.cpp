@@ -3,20 +3,6 @@
 // it, the same clients on a bare relay of the transport that sends every message it gets to every connection
 // as it is, with no decoding, no names and no rooms: the floor the transport and this machine allow.
 
-#include "engine/core/Log.h"
-#include "engine/transport/Peer.h"
-#include "netclient/bits/BitOrvane.h"
-#include "netclient/connection/ConnectHail.h"
-#include "netclient/messages/ChatMessage.h"
-#include "netclient/messages/DecodeError.h"
-#include "netclient/messaging/DataMessage.h"
-#include "netclient/messaging/InternalMessageCodes.h"
-#include "services/roomserver/RoomServer.h"
-
-#include <benchmark/benchmark.h>
-
-#include "bench/Percentile.h"
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -26,6 +12,19 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/Percentile.h"
+#include "engine/core/Log.h"
+#include "engine/transport/Peer.h"
+#include "netclient/bits/BitOrvane.h"
+#include "netclient/connection/ConnectHail.h"
+#include "netclient/messages/ChatMessage.h"
+#include "netclient/messages/DecodeError.h"
+#include "netclient/messaging/DataMessage.h"
+#include "netclient/messaging/InternalMessageCodes.h"
+#include "services/roomserver/RoomServer.h"
 
 namespace {
 
@@ -96,9 +95,8 @@ public:
             line.WriteValue(std::string_view(name()));
             const std::string text = name() + "#" + std::to_string(sent_.size());
             line.WriteValue(std::string_view(text));
-            const Bytes message =
-                netclient::DataMessage::Encode(static_cast<std::uint8_t>(InternalMessageCodes::routeServer), 1,
-                                               line.Data());
+            const Bytes message = netclient::DataMessage::Encode(
+                static_cast<std::uint8_t>(InternalMessageCodes::routeServer), 1, line.Data());
             peer_.send(connection_, message, transport::DeliveryMethod::ReliableOrdered, 0);
             sent_.push_back({now, now >= measureFrom});
             nextSend_ += std::chrono::seconds(1);
@@ -140,12 +138,13 @@ private:
 // The baseline server: approves everyone and sends each data message to every connection unchanged.
 class BareRelay {
 public:
-    BareRelay() : peer_([] {
-          transport::PeerConfig config = peerConfig();
-          config.acceptIncoming = true;
-          config.maxConnections = 512;
-          return config;
-      }()) {
+    BareRelay()
+        : peer_([] {
+              transport::PeerConfig config = peerConfig();
+              config.acceptIncoming = true;
+              config.maxConnections = 512;
+              return config;
+          }()) {
         if (!peer_.start()) throw std::runtime_error("relay did not start");
         thread_ = std::thread([this] { serve(); });
     }
@@ -217,8 +216,8 @@ void runChat(benchmark::State& state, std::uint16_t port) {
     state.counters["echo_p50_ms"] = bench::percentile(echoes, 0.5);
     state.counters["echo_p99_ms"] = bench::percentile(echoes, 0.99);
     state.counters["lines_not_echoed"] = static_cast<double>(sent - echoes.size());
-    state.counters["deliveries_per_s"] = static_cast<double>(received) /
-                                         std::chrono::duration<double>(kWarmUp + kMeasured + kGrace).count();
+    state.counters["deliveries_per_s"] =
+        static_cast<double>(received) / std::chrono::duration<double>(kWarmUp + kMeasured + kGrace).count();
 }
 
 void RoomServerChat(benchmark::State& state) {

@@ -1,8 +1,6 @@
 #include "editor/body/FirstPersonControllerBuild.h"
 
-#include "level/input/HeldButton.h"
-#include "level/options/OptionKeys.h"
-#include "level/settings/SettingsEvents.h"
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -12,8 +10,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/prefs/Preferences.h"
-
-#include <limits>
+#include "level/input/HeldButton.h"
+#include "level/options/OptionKeys.h"
+#include "level/settings/SettingsEvents.h"
 
 namespace editor {
 
@@ -42,8 +41,8 @@ void FirstPersonControllerBuild::update() {
     const float dt = engine::Time::deltaTime();
     const engine::Vector2 look = ToushPad ? ToushPad->InputTouch : engine::Vector2();
     m_desiredYaw += dt * look.x * CameraSensitivity * 15.0f;
-    m_desiredPitch = engine::math::clamp(m_desiredPitch + dt * look.y * CameraSensitivity * -15.0f,
-                                         lookAngleMinMax.x, lookAngleMinMax.y);
+    m_desiredPitch = engine::math::clamp(m_desiredPitch + dt * look.y * CameraSensitivity * -15.0f, lookAngleMinMax.x,
+                                         lookAngleMinMax.y);
 
     const float k = engine::math::clamp01(dt * 20.0f);
     m_yaw += (m_desiredYaw - m_yaw) * k;

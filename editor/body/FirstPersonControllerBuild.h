@@ -5,8 +5,6 @@
 // gravity: with no fly button held the body hovers. The placement tool casts its rays from this camera, and the link
 // editor moves the body through `_this`.
 
-#include "level/input/ToushPad.h"
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -17,6 +15,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/PointerTrigger.h"
+#include "level/input/ToushPad.h"
 
 namespace editor {
 
@@ -31,16 +30,16 @@ public:
     static engine::Ref<FirstPersonControllerBuild> _this;
 
     engine::Vector2 lookAngleMinMax{-90.0f, 90.0f};  // pitch limits, degrees
-    float CameraSensitivity = 0.5f;                   // replaced by "MouseSens" whenever the sensitivity is edited
-    engine::Ref<engine::Transform> CameraTarget;      // child that carries the camera and takes the pitch
+    float CameraSensitivity = 0.5f;                  // replaced by "MouseSens" whenever the sensitivity is edited
+    engine::Ref<engine::Transform> CameraTarget;     // child that carries the camera and takes the pitch
     engine::Vector3 m_MoveDir;  // x, z: horizontal velocity of the last step; y: vertical speed of the next step
     engine::Ref<engine::OnScreenJoystick> joystick;
     engine::Ref<level::ToushPad> ToushPad;
     float m_WalkSpeed = 5.0f;  // units per second whenever there is movement input
     engine::Vector2 m_Input;   // this step's movement input (x sideways, y forward), at most 1 long
     engine::Ref<engine::CharacterController> m_CharacterController;
-    bool verx = false;  // flying up
-    bool niz = false;   // flying down
+    bool verx = false;                 // flying up
+    bool niz = false;                  // flying down
     bool sensor_end_djoistik = false;  // true: keyboard axes and keys drive the body; false: joystick and buttons
     float m_yaw = 0.0f;
     float m_pitch = 0.0f;

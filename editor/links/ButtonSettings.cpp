@@ -1,14 +1,14 @@
 #include "editor/links/ButtonSettings.h"
 
+#include <cmath>
+#include <map>
+#include <string_view>
+
 #include "editor/body/FirstPersonControllerBuild.h"
 #include "editor/links/RoutePreview.h"
 #include "editor/links/TimeOutStep.h"
 #include "editor/links/WaypointNormal.h"
 #include "editor/placement/Building.h"
-#include "level/map/MapBuildSave.h"
-#include "level/props/PropsID.h"
-#include "level/wires/WireBuilder.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
@@ -16,10 +16,9 @@
 #include "engine/render/Material.h"
 #include "engine/resources/ObjectCloner.h"
 #include "engine/text/NumberText.h"
-
-#include <cmath>
-#include <map>
-#include <string_view>
+#include "level/map/MapBuildSave.h"
+#include "level/props/PropsID.h"
+#include "level/wires/WireBuilder.h"
 
 namespace editor {
 
@@ -148,7 +147,8 @@ void ButtonSettings::Button_generation_slot() {
     for (std::size_t i = 0; i < source->A.B.size(); ++i) {
         const std::int32_t id = source->A.B[i].ID;
         if (!level::editorLinkTarget(id)) continue;
-        engine::GameObject* made = engine::resources::ObjectCloner::clone(templateRow->gameObject(), ButtonContener.get());
+        engine::GameObject* made =
+            engine::resources::ObjectCloner::clone(templateRow->gameObject(), ButtonContener.get());
         if (!made) continue;
         made->setActive(true);
         made->setName(engine::text::intText(static_cast<std::int32_t>(i)));
@@ -323,8 +323,7 @@ void ButtonSettings::commitLink(engine::RaycastHit& hit) {
             link.F_N = marker.eulerAngles();
         }
         if (!allSavePoints.empty() && !builtWire_.empty()) level::writeWire(link, builtWire_);
-        if (engine::MeshRenderer* markerPart = source->spawnObjEndPoint.get())
-            resetMarker(*markerPart);
+        if (engine::MeshRenderer* markerPart = source->spawnObjEndPoint.get()) resetMarker(*markerPart);
     }
     source->A.B.push_back(link);
     source->GenerationPynktir(link);
@@ -498,8 +497,7 @@ void ButtonSettings::lrCompilation(const std::vector<RoutePoint>& route) {
     level::WireBuilder* builder = sharedBuilder();
     builtWire_.clear();
     if (route.empty()) {
-        if (markerPart)
-            resetMarker(*markerPart);
+        if (markerPart) resetMarker(*markerPart);
         if (builder) builder->ClearVertices();
         return;
     }

@@ -4,13 +4,15 @@
 // wire path generator, the player confirms waypoints by aiming, and a confirm on a target commits the link with
 // every value of its links record.
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "editor/links/PunctirGeneration.h"
 #include "editor/links/RoutePoint.h"
 #include "editor/links/slot.h"
 #include "editor/placement/MaterialRecord.h"
 #include "editor/placement/SettingsPanel.h"
-#include "level/mechanisms/ObjDataSave.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -21,10 +23,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCodecs.h"
-
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "level/mechanisms/ObjDataSave.h"
 
 namespace editor {
 
@@ -67,8 +66,7 @@ public:
     engine::Ref<engine::Transform> EditorBody;
 
     ENGINE_REFLECT(ButtonSettings, TimerViev, UIOptionByttons, UIAddMexanizm, UIRemovePoint, ButtonBeskoneshnost,
-                   ButtonsTimer, ButtonViev, ButtonContener, PunctirGeneration, SelectionSheider, layerMask,
-                   EditorBody)
+                   ButtonsTimer, ButtonViev, ButtonContener, PunctirGeneration, SelectionSheider, layerMask, EditorBody)
 
     bool opensHandle(std::string_view handleName) const override;
     void openFor(level::ObjDataSave& target) override;

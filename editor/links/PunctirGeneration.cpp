@@ -1,11 +1,11 @@
 #include "editor/links/PunctirGeneration.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/text/NumberText.h"
-
-#include <algorithm>
-#include <string>
 
 namespace editor {
 
@@ -21,7 +21,7 @@ bool wholeText(float coordinate) {
     const std::string text = engine::text::floatText(coordinate);
     const std::size_t digits = text.front() == '-' ? 1 : 0;
     return text.size() > digits && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digits), text.end(),
-                                                [](char c) { return c >= '0' && c <= '9'; });
+                                               [](char c) { return c >= '0' && c <= '9'; });
 }
 
 float firstNonZeroAxis(engine::Vector3 up, engine::Vector3 point, bool& found) {

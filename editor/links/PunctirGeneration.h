@@ -3,6 +3,9 @@
 // round inside and outside edges, in four walking planes (the variants, each spanned by its frame's up and forward
 // directions). The link editor snaps the wire being routed to the nearest point of these candidate paths.
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -10,17 +13,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Reflect.h"
 
-#include <cstdint>
-#include <vector>
-
 namespace editor {
 
 class PunctirGeneration : public engine::Behaviour {
 public:
     // One walk variant.
     struct list_level {
-        float min_dist = 0.0f;          // distance of the point nearest to the aimed point (the link editor's)
-        std::int32_t min_dist_id = 0;   // index of that point
+        float min_dist = 0.0f;               // distance of the point nearest to the aimed point (the link editor's)
+        std::int32_t min_dist_id = 0;        // index of that point
         std::vector<engine::Vector3> masiv;  // the path in walking order
         std::vector<bool> masivBool;         // true for a point inside a turn, never the end of a wire
         engine::Ref<engine::Transform> _Transform;  // the walking plane: its up U and forward F

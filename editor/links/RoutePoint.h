@@ -1,9 +1,9 @@
 #pragma once
 // One point of a wire's route: a world position and the surface normal stored with it.
 
-#include "engine/math/Vector3.h"
-
 #include <vector>
+
+#include "engine/math/Vector3.h"
 
 namespace editor {
 

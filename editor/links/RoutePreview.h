@@ -2,11 +2,11 @@
 // The route shown while a wire is being aimed: the working stretch snaps to the candidate path point nearest the
 // aimed grid point, keeping only the corners of the path up to it; and the wire vertices a route becomes.
 
-#include "editor/links/PunctirGeneration.h"
-#include "editor/links/RoutePoint.h"
-
 #include <functional>
 #include <vector>
+
+#include "editor/links/PunctirGeneration.h"
+#include "editor/links/RoutePoint.h"
 
 namespace editor {
 

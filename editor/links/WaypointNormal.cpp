@@ -20,10 +20,10 @@ constexpr engine::Vector3 kRight{1, 0, 0};
 constexpr engine::Vector3 kLeft{-1, 0, 0};
 
 constexpr PoseNormal kPoses[] = {
-    {{270, 0, 0}, kUp},     {{0, 270, 270}, kUp},   {{90, 180, 0}, kUp},   {{0, 90, 90}, kUp},
-    {{0, 90, 270}, kUp},    {{90, 0, 0}, kDown},    {{270, 180, 0}, kDown}, {{0, 270, 90}, kDown},
-    {{0, 0, 0}, kForward},  {{0, 0, 180}, kForward}, {{0, 180, 0}, kBack},  {{0, 180, 180}, kBack},
-    {{0, 90, 180}, kRight}, {{270, 90, 0}, kRight}, {{90, 270, 0}, kRight}, {{0, 270, 180}, kLeft},
+    {{270, 0, 0}, kUp},     {{0, 270, 270}, kUp},    {{90, 180, 0}, kUp},    {{0, 90, 90}, kUp},
+    {{0, 90, 270}, kUp},    {{90, 0, 0}, kDown},     {{270, 180, 0}, kDown}, {{0, 270, 90}, kDown},
+    {{0, 0, 0}, kForward},  {{0, 0, 180}, kForward}, {{0, 180, 0}, kBack},   {{0, 180, 180}, kBack},
+    {{0, 90, 180}, kRight}, {{270, 90, 0}, kRight},  {{90, 270, 0}, kRight}, {{0, 270, 180}, kLeft},
     {{270, 270, 0}, kLeft}, {{90, 90, 0}, kLeft},
 };
 

@@ -2,10 +2,10 @@
 // The surface normal a route takes on after a waypoint, from the turn of the surface there combined with the turn
 // of the source's wire part. Only the quarter-turn poses the editor places faces and sources in are known.
 
+#include <optional>
+
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-
-#include <optional>
 
 namespace editor {
 

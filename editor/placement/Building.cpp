@@ -1,13 +1,12 @@
 #include "editor/placement/Building.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "editor/placement/EditorLayers.h"
 #include "editor/placement/GridSnap.h"
 #include "editor/placement/SettingsPanel.h"
-#include "level/map/MapBuildSave.h"
-#include "level/mechanisms/ObjDataSave.h"
-#include "level/mechanisms/TriggerScale.h"
-#include "level/props/PropsInfo.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -16,10 +15,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Templates.h"
-
-#include <algorithm>
-#include <array>
-#include <string_view>
+#include "level/map/MapBuildSave.h"
+#include "level/mechanisms/ObjDataSave.h"
+#include "level/mechanisms/TriggerScale.h"
+#include "level/props/PropsInfo.h"
 
 namespace editor {
 
@@ -100,12 +99,12 @@ void Building::fixedUpdate() {
 void Building::hoverSettingsHandle() {
     engine::RaycastHit handle;
     const engine::Ray ray = centreRay();
-    const bool aimed = cam && engine::Physics::raycast(ray.origin, ray.direction, handle, kHandleReach,
-                                                       static_cast<std::uint32_t>(MehanizmViev),
-                                                       engine::TriggerHits::Include);
+    const bool aimed =
+        cam && engine::Physics::raycast(ray.origin, ray.direction, handle, kHandleReach,
+                                        static_cast<std::uint32_t>(MehanizmViev), engine::TriggerHits::Include);
     if (aimed && !setings) {
-        engine::ParticleSystem* particles = handle.collider ? handle.collider->getComponent<engine::ParticleSystem>()
-                                                            : nullptr;
+        engine::ParticleSystem* particles =
+            handle.collider ? handle.collider->getComponent<engine::ParticleSystem>() : nullptr;
         setings = particles;
         if (particles) {
             particles->setStartColor(kHandleAimedColour);
@@ -191,8 +190,8 @@ void Building::poseOnSurface(BuildingPreview& ghost) {
     }
     pos_position = snap(pos_position);
     // The face's own roll gives way to the tool's.
-    frame.setPositionAndRotation(pos_position, engine::Quaternion::euler(wholeDegrees({pos_rotation.x, pos_rotation.y,
-                                                                                       roll})));
+    frame.setPositionAndRotation(pos_position,
+                                 engine::Quaternion::euler(wholeDegrees({pos_rotation.x, pos_rotation.y, roll})));
 }
 
 // ---- choosing and turning ----
@@ -306,7 +305,10 @@ void Building::LaunchProjectile() {
     if (level::MapBuildSave* save = saver()) save->EventSinx();
 }
 
-void Building::pruneLinksAfter(float delay) { invoke("LaunchProjectile", [this] { LaunchProjectile(); }, delay); }
+void Building::pruneLinksAfter(float delay) {
+    invoke(
+        "LaunchProjectile", [this] { LaunchProjectile(); }, delay);
+}
 
 void Building::bild() {
     BuildingPreview* ghost = target.get();
@@ -324,8 +326,8 @@ bool Building::placeTrigger(BuildingPreview& ghost) {
         return static_cast<bool>(TriggerScale);
     }
     const engine::Transform& pose = ghost.transform();
-    engine::GameObject* made = create(std::string(kTemplateFolder) + "Trigger", "Trigger", pose.position(),
-                                      pose.rotation(), nullptr);
+    engine::GameObject* made =
+        create(std::string(kTemplateFolder) + "Trigger", "Trigger", pose.position(), pose.rotation(), nullptr);
     engine::Transform* end = TriggerScale->endPoint.get();
     TriggerScale.reset();
     if (!made) return true;
@@ -384,8 +386,10 @@ engine::GameObject* Building::placeFree(const level::PropsID& prop) {
 void Building::ExitStart(engine::Ref<engine::GameObject>& slot) {
     engine::GameObject* old = slot.get();
     if (!old) return;
-    if (isStartOrExitObject(old->name())) engine::destroy(old);
-    else if (isStartOrExitFace(old->name())) ZamenaWall(*old);
+    if (isStartOrExitObject(old->name()))
+        engine::destroy(old);
+    else if (isStartOrExitFace(old->name()))
+        ZamenaWall(*old);
 }
 
 void Building::ZamenaWall(engine::GameObject& face) {
@@ -398,8 +402,8 @@ engine::GameObject* Building::wallGen(engine::GameObject& face, const level::Pro
 
 engine::GameObject* Building::replaceFace(engine::GameObject& face, const level::PropsID& prop, Pose pose) {
     const BuildingPreview* ghost = target.get();
-    const bool ghostPose = pose == Pose::GhostWhenTurning && ghost && PropsID && PropsID->rotation &&
-                           PropsID->Name != "start trigger";
+    const bool ghostPose =
+        pose == Pose::GhostWhenTurning && ghost && PropsID && PropsID->rotation && PropsID->Name != "start trigger";
     const engine::Transform& at = ghostPose ? ghost->transform() : face.transform();
     // The old face leaves the world first, so that the new one pairs with its neighbours rather than with it.
     face.setActive(false);

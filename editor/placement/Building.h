@@ -6,12 +6,14 @@
 // settings button opens the panel of the mechanism whose settings handle is aimed at. The saver finds everything
 // the tool builds by tag and name; the tool writes no record.
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "editor/placement/BuildingPreview.h"
 #include "editor/placement/MaterialRecord.h"
 #include "editor/placement/TriggerScalePreview.h"
-#include "level/props/PropPicker.h"
-#include "level/props/PropsID.h"
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -22,11 +24,8 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
+#include "level/props/PropPicker.h"
+#include "level/props/PropsID.h"
 
 namespace level {
 class MapBuildSave;
@@ -98,9 +97,9 @@ public:
     engine::Ref<engine::GameObject> destroi;
     engine::Ref<engine::GameObject> destroiZamena;
 
-    ENGINE_REFLECT(Building, flyBuildingDistance, RotationRighet, RotationLeft, build_button, SetingsButton,
-                   Components, UIDefolt, UIBuild, UISettings, FlyBuildDeaktiv, UIFlyBuildAktiv, UIRotUP, UIRotDown,
-                   UIRotFORWARD, UIRotBACK, Selection_sheider, layerDelet)
+    ENGINE_REFLECT(Building, flyBuildingDistance, RotationRighet, RotationLeft, build_button, SetingsButton, Components,
+                   UIDefolt, UIBuild, UISettings, FlyBuildDeaktiv, UIFlyBuildAktiv, UIRotUP, UIRotDown, UIRotFORWARD,
+                   UIRotBACK, Selection_sheider, layerDelet)
 
     void awake() override;
     void start() override;

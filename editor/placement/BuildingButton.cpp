@@ -1,18 +1,16 @@
 #include "editor/placement/BuildingButton.h"
 
-#include "editor/links/ButtonSettings.h"
-#include "editor/links/slot.h"
-
-#include "editor/placement/Building.h"
-#include "editor/placement/SecretPanelSettings.h"
-#include "level/map/MapBuildSave.h"
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-
 #include <functional>
 #include <map>
 #include <string_view>
+
+#include "editor/links/ButtonSettings.h"
+#include "editor/links/slot.h"
+#include "editor/placement/Building.h"
+#include "editor/placement/SecretPanelSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "level/map/MapBuildSave.h"
 
 namespace editor {
 
@@ -48,8 +46,8 @@ constexpr std::string_view kChooseProp = "GetPreview";
 }  // namespace
 
 void BuildingButton::awake() {
-    if (!operation.empty() && operation != kFlipSegment && operation != kChooseProp && !operations().contains(operation) &&
-        !ButtonSettings::hasOperation(operation))
+    if (!operation.empty() && operation != kFlipSegment && operation != kChooseProp &&
+        !operations().contains(operation) && !ButtonSettings::hasOperation(operation))
         engine::Log::error("The button \"" + gameObject().name() + "\" names no editor operation \"" + operation +
                            "\"");
     engine::Button* button = getComponent<engine::Button>();

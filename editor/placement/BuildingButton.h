@@ -3,9 +3,13 @@
 // palette entry: a click runs `operation` on the tool that started last ("bild", "DestroyPreview", "DeletOFF",
 // ...), "Aktiv" flips segment `id` of the segment panel on the tool's object, and "GetPreview" chooses the prop
 // named `prop`; the link panel's operations ("_ADDMechanism", "_AddTimerTime" with its step as `prop`, ...) run on
-// the link panel of the tool's object; an empty operation runs nothing. Before the operation a click shows the objects of `show` and hides
-// those of `hide`, the panel switches the scene wires to the button. An operation the tool does not have is logged
-// when the button wakes.
+// the link panel of the tool's object; an empty operation runs nothing. Before the operation a click shows the objects
+// of `show` and hides those of `hide`, the panel switches the scene wires to the button. An operation the tool does not
+// have is logged when the button wakes.
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -13,10 +17,6 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Button.h"
-
-#include <cstdint>
-#include <string>
-#include <vector>
 
 namespace editor {
 

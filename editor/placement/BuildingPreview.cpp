@@ -1,9 +1,9 @@
 #include "editor/placement/BuildingPreview.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-
-#include <algorithm>
 
 namespace editor {
 
@@ -30,9 +30,8 @@ std::vector<engine::GameObject*> BuildingPreview::blockers() const {
         const engine::Vector3 offset = box.transform_trigger;
         const engine::Vector3 centre =
             frame.position() + frame.right() * offset.x + frame.up() * offset.y + frame.forward() * offset.z;
-        for (engine::Collider* collider : engine::Physics::overlapBox(centre, box.scale_trigger / 2.0f,
-                                                                      frame.rotation(),
-                                                                      static_cast<std::uint32_t>(layerMask))) {
+        for (engine::Collider* collider : engine::Physics::overlapBox(
+                 centre, box.scale_trigger / 2.0f, frame.rotation(), static_cast<std::uint32_t>(layerMask))) {
             engine::GameObject* object = &collider->gameObject();
             if (std::find(found.begin(), found.end(), object) == found.end()) found.push_back(object);
         }

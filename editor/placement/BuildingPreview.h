@@ -3,20 +3,19 @@
 // recolours them while they block it, and tints itself free or blocked. A ghost parked at the origin (nothing
 // aimed at, or a face the prop may not take) is never placeable.
 
-#include "editor/placement/MaterialRecord.h"
+#include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "editor/placement/MaterialRecord.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Vector3.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "engine/reflect/Reflect.h"
-
-#include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace editor {
 

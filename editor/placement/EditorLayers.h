@@ -7,9 +7,9 @@ namespace editor {
 
 struct EditorLayers {
     static constexpr int kDefault = 0;
-    static constexpr int kSectorChild = 8;        // "SectorChild": the faces of sectors
-    static constexpr int kMechanismSetting = 9;   // "Mechanism Setting": settings handles of placed mechanisms
-    static constexpr int kMeh = 10;               // "meh"
+    static constexpr int kSectorChild = 8;       // "SectorChild": the faces of sectors
+    static constexpr int kMechanismSetting = 9;  // "Mechanism Setting": settings handles of placed mechanisms
+    static constexpr int kMeh = 10;              // "meh"
 
     static constexpr std::uint32_t mask(int layer) { return 1u << layer; }
 

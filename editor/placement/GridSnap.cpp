@@ -13,8 +13,6 @@ engine::Vector3 wholeDegrees(engine::Vector3 euler) {
     return {whole(euler.x), whole(euler.y), whole(euler.z)};
 }
 
-int faceAngle(const engine::Transform& face) {
-    return engine::math::roundToInt(face.eulerAngles().x) % 360;
-}
+int faceAngle(const engine::Transform& face) { return engine::math::roundToInt(face.eulerAngles().x) % 360; }
 
 }  // namespace editor

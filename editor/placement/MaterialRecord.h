@@ -2,14 +2,14 @@
 // Renderers recoloured by a highlight, each with the materials it had before, so that the highlight can be undone.
 // The placement tool's delete highlight and the ghost's blocker tint both keep their renderers this way.
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-
-#include <functional>
-#include <memory>
-#include <vector>
 
 namespace editor {
 

@@ -1,7 +1,6 @@
 #include "editor/placement/PoleControllerBuild.h"
 
 #include "editor/placement/EditorLayers.h"
-
 #include "engine/physics/Physics.h"
 
 namespace editor {

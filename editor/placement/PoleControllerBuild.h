@@ -3,8 +3,9 @@
 // sector face behind it. On the ghost the first overlap box is stretched over the whole field every frame, so
 // the field's length must be free; on the placed object the box collider is fitted once.
 
-#include "editor/placement/BuildingPreview.h"
+#include <optional>
 
+#include "editor/placement/BuildingPreview.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -12,8 +13,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/LineRenderer.h"
-
-#include <optional>
 
 namespace editor {
 

@@ -2,17 +2,16 @@
 // The segment panel of a flip-panel wall: one image per segment, white for a raised segment and black for a
 // lowered one; pressing an image flips that segment.
 
-#include "editor/placement/SettingsPanel.h"
+#include <cstdint>
+#include <vector>
 
+#include "editor/placement/SettingsPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/TextureRef.h"
 #include "engine/ui/UiCodecs.h"
-
-#include <cstdint>
-#include <vector>
 
 namespace editor {
 

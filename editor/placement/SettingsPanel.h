@@ -2,9 +2,9 @@
 // A settings panel of placed mechanisms, living on the placement tool's object. The tool's settings button opens
 // the panel that takes the aimed handle's name, so panels can be added without the tool knowing them.
 
-#include "engine/core/Behaviour.h"
-
 #include <string_view>
+
+#include "engine/core/Behaviour.h"
 
 namespace level {
 class ObjDataSave;

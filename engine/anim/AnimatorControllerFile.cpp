@@ -33,8 +33,9 @@ Result<AnimatorControllerParameter> readParameter(const Json& entry, const std::
     if (name == entry.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
         return Failure::failure(place + ".name: expected a text");
     auto typeText = entry.find("type");
-    std::optional<Type> type =
-        typeText != entry.end() && typeText->is_string() ? typeNamed(typeText->get_ref<const std::string&>()) : std::nullopt;
+    std::optional<Type> type = typeText != entry.end() && typeText->is_string()
+                                   ? typeNamed(typeText->get_ref<const std::string&>())
+                                   : std::nullopt;
     if (!type) return Failure::failure(place + ".type: expected \"float\", \"int\", \"bool\" or \"trigger\"");
     AnimatorControllerParameter parameter{name->get<std::string>(), *type, 0.0f, 0, false};
     if (auto value = entry.find("default"); value != entry.end()) {

@@ -30,12 +30,14 @@ Tween tweenMaterialColor(Component& owner, std::shared_ptr<Material> material, s
 
 Tween tweenAlpha(CanvasGroup& group, float to, float duration) {
     CanvasGroup* g = &group;
-    return systemOf(group).to<float>(g, [g] { return g->alpha(); }, [g](float a) { g->setAlpha(a); }, to, duration);
+    return systemOf(group).to<float>(
+        g, [g] { return g->alpha(); }, [g](float a) { g->setAlpha(a); }, to, duration);
 }
 
 Tween tweenColor(Graphic& graphic, Color to, float duration) {
     Graphic* g = &graphic;
-    return systemOf(graphic).to<Color>(g, [g] { return g->color; }, [g](Color c) { g->color = c; }, to, duration);
+    return systemOf(graphic).to<Color>(
+        g, [g] { return g->color; }, [g](Color c) { g->color = c; }, to, duration);
 }
 
 }  // namespace engine

@@ -42,7 +42,7 @@ struct Interpolation<Quaternion> {
 
 template <class T>
 concept Tweenable = requires(T a, float t) {
-    { Interpolation<T>::blend(a, a, t) };
+    {Interpolation<T>::blend(a, a, t)};
 };
 
 }  // namespace engine

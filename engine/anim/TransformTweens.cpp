@@ -34,8 +34,7 @@ Tween tweenLocalRotation(Transform& transform, Quaternion to, float duration) {
 Tween tweenLocalEulerAngles(Transform& transform, Vector3 toDegrees, float duration) {
     Transform* t = &transform;
     return systemOf(transform).add<Vector3, EulerBlend>(
-        t, [t] { return t->localEulerAngles(); }, [t](Vector3 v) { t->setLocalEulerAngles(v); }, toDegrees,
-        duration);
+        t, [t] { return t->localEulerAngles(); }, [t](Vector3 v) { t->setLocalEulerAngles(v); }, toDegrees, duration);
 }
 
 Tween tweenLocalScale(Transform& transform, Vector3 to, float duration) {

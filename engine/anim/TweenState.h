@@ -32,9 +32,9 @@ public:
     Object* target() const { return target_.get(); }
 
 protected:
-    virtual void begin() = 0;                 // reads the start value
-    virtual void apply(float progress) = 0;   // sets the value at eased progress, 0 the start, 1 the end
-    virtual void finish() = 0;                // sets exactly the end value
+    virtual void begin() = 0;                // reads the start value
+    virtual void apply(float progress) = 0;  // sets the value at eased progress, 0 the start, 1 the end
+    virtual void finish() = 0;               // sets exactly the end value
 
 private:
     bool targetLost() const { return hasTarget_ && !target_; }

@@ -58,8 +58,7 @@ Result<> readExposed(const Json& exposed, AudioMixer& mixer) {
 Result<> read(const Json& document, AudioMixer& mixer) {
     if (!document.is_object()) return Result<>::failure("expected an object");
     for (auto it = document.begin(); it != document.end(); ++it)
-        if (it.key() != "groups" && it.key() != "exposed")
-            return Result<>::failure("unknown key \"" + it.key() + "\"");
+        if (it.key() != "groups" && it.key() != "exposed") return Result<>::failure("unknown key \"" + it.key() + "\"");
     if (auto groups = document.find("groups"); groups != document.end())
         if (auto status = readGroups(*groups, mixer); !status) return status;
     if (auto exposed = document.find("exposed"); exposed != document.end())

@@ -12,8 +12,8 @@ class RecordingAudioBackend : public AudioBackend {
 public:
     struct Voice {
         VoiceId id = 0;
-        AudioVoice voice;   // as last updated
-        double time = 0;    // seconds into the clip
+        AudioVoice voice;  // as last updated
+        double time = 0;   // seconds into the clip
         bool paused = false;
         bool active = true;
     };

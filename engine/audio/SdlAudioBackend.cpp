@@ -1,9 +1,9 @@
 #include "engine/audio/SdlAudioBackend.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cstring>
+
+#include <SDL2/SDL.h>
 
 namespace engine {
 

@@ -17,9 +17,7 @@ constexpr std::uint8_t kSubFormatTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00,
 
 using Bytes = std::span<const std::uint8_t>;
 
-std::uint16_t readU16(Bytes b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
+std::uint16_t readU16(Bytes b, std::size_t at) { return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8)); }
 
 std::uint32_t readU32(Bytes b, std::size_t at) {
     return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
@@ -72,8 +70,7 @@ Result<> readFormat(Bytes body, Format& format) {
                                  std::to_string(format.bitsPerSample) + " bits");
     if (format.byteRate != format.sampleRate * static_cast<std::uint32_t>(format.blockAlign))
         return Result<>::failure("byte rate " + std::to_string(format.byteRate) + " does not match the sample rate");
-    if (format.sampleRate > static_cast<std::uint32_t>(INT32_MAX))
-        return Result<>::failure("sample rate out of range");
+    if (format.sampleRate > static_cast<std::uint32_t>(INT32_MAX)) return Result<>::failure("sample rate out of range");
     return Result<>::success();
 }
 
@@ -144,8 +141,8 @@ Decoded WavDecoder::decode(std::span<const std::uint8_t> bytes, std::string clip
     samples.reserve(dataBody->size() / step);
     for (std::size_t offset = 0; offset < dataBody->size(); offset += step)
         samples.push_back(sampleAt(*dataBody, offset, format));
-    auto clip = std::make_shared<AudioClip>(std::move(clipName), format.channels,
-                                            static_cast<int>(format.sampleRate), std::move(samples));
+    auto clip = std::make_shared<AudioClip>(std::move(clipName), format.channels, static_cast<int>(format.sampleRate),
+                                            std::move(samples));
     return Decoded::success(std::move(clip));
 }
 

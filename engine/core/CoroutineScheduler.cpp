@@ -171,4 +171,3 @@ void CoroutineScheduler::collectFinished() {
 }
 
 }  // namespace engine
-

@@ -13,11 +13,11 @@ public:
     virtual ~FrameSystem() = default;
     virtual int order() const { return 0; }
 
-    virtual void frameStart(Runtime&) {}     // input is read here
-    virtual void fixedStep(Runtime&) {}      // after the behaviours' fixedUpdate of each fixed step
-    virtual void afterUpdate(Runtime&) {}    // after sequences and invocations: tweens, completions
-    virtual void render(Runtime&) {}         // after lateUpdate
-    virtual void frameEnd(Runtime&) {}       // after destruction and any scene switch
+    virtual void frameStart(Runtime&) {}   // input is read here
+    virtual void fixedStep(Runtime&) {}    // after the behaviours' fixedUpdate of each fixed step
+    virtual void afterUpdate(Runtime&) {}  // after sequences and invocations: tweens, completions
+    virtual void render(Runtime&) {}       // after lateUpdate
+    virtual void frameEnd(Runtime&) {}     // after destruction and any scene switch
     virtual void applicationPause(Runtime&, bool /*paused*/) {}
     virtual void applicationQuit(Runtime&) {}
     // A scene is about to lose all its objects.

@@ -64,25 +64,31 @@ GameObject* Scene::find(std::string_view nameOrPath) const {
         return nullptr;
     }
     GameObject* found = nullptr;
-    visit([&](GameObject& o) {
-        if (!found && o.name() == nameOrPath) found = &o;
-    }, false);
+    visit(
+        [&](GameObject& o) {
+            if (!found && o.name() == nameOrPath) found = &o;
+        },
+        false);
     return found;
 }
 
 GameObject* Scene::findWithTag(std::string_view tag) const {
     GameObject* found = nullptr;
-    visit([&](GameObject& o) {
-        if (!found && o.compareTag(tag)) found = &o;
-    }, false);
+    visit(
+        [&](GameObject& o) {
+            if (!found && o.compareTag(tag)) found = &o;
+        },
+        false);
     return found;
 }
 
 std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    visit([&](GameObject& o) {
-        if (o.compareTag(tag)) out.push_back(&o);
-    }, false);
+    visit(
+        [&](GameObject& o) {
+            if (o.compareTag(tag)) out.push_back(&o);
+        },
+        false);
     return out;
 }
 

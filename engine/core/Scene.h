@@ -77,18 +77,22 @@ private:
 template <class T>
 T* Scene::findObjectOfType(bool includeInactive) const {
     T* found = nullptr;
-    visit([&](GameObject& o) {
-        if (!found) found = o.getComponent<T>();
-    }, includeInactive);
+    visit(
+        [&](GameObject& o) {
+            if (!found) found = o.getComponent<T>();
+        },
+        includeInactive);
     return found;
 }
 
 template <class T>
 std::vector<T*> Scene::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    visit([&](GameObject& o) {
-        for (T* c : o.getComponents<T>()) out.push_back(c);
-    }, includeInactive);
+    visit(
+        [&](GameObject& o) {
+            for (T* c : o.getComponents<T>()) out.push_back(c);
+        },
+        includeInactive);
     return out;
 }
 

@@ -12,15 +12,11 @@ float safeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
 
 }  // namespace
 
-Vector3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
-}
+Vector3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
 
 void Transform::setPosition(Vector3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 
-Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::setRotation(Quaternion q) {
     setLocalRotation(parent_ ? Quaternion::inverse(parent_->rotation()) * q : q);
@@ -118,9 +114,7 @@ void Transform::detach() {
     std::erase(list, this);
 }
 
-std::vector<Transform*>& Transform::siblings() {
-    return parent_ ? parent_->children_ : gameObject().scene().roots_;
-}
+std::vector<Transform*>& Transform::siblings() { return parent_ ? parent_->children_ : gameObject().scene().roots_; }
 
 Transform& Transform::root() {
     Transform* t = this;

@@ -1,6 +1,7 @@
 #include "engine/gl/CameraPass.h"
 
 #include <algorithm>
+
 #include <epoxy/gl.h>
 
 #include "engine/core/GameObject.h"
@@ -142,7 +143,11 @@ void CameraPass::collect(const std::vector<const Renderer*>& visible, std::vecto
     auto add = [&](const GlMeshBuffer* mesh, const Matrix4x4& model, const Material* material, Vector3 middle) {
         if (!mesh) return;
         SurfaceStyle style = SurfaceStyle::of(material);
-        Item item{mesh, model, material, style, material ? material->renderQueue() : Material::kGeometryQueue,
+        Item item{mesh,
+                  model,
+                  material,
+                  style,
+                  material ? material->renderQueue() : Material::kGeometryQueue,
                   (middle - eye_).magnitude()};
         (style.transparent ? transparent : opaque).push_back(item);
     };

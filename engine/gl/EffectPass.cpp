@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include <epoxy/gl.h>
 
 #include "engine/gl/DrawResources.h"

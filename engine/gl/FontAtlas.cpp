@@ -1,9 +1,9 @@
 #include "engine/gl/FontAtlas.h"
 
-#include <stb_truetype.h>
-
 #include <fstream>
 #include <iterator>
+
+#include <stb_truetype.h>
 
 namespace engine::gl {
 
@@ -15,16 +15,16 @@ struct Range {
 };
 
 constexpr Range kRanges[] = {
-    {0x20, 95},    // Basic Latin
-    {0xA0, 224},   // Latin-1 and Latin Extended-A
-    {0x400, 256},  // Cyrillic
-    {0x2010, 24},  // dashes, quotation marks, ellipsis
-    {0x2030, 11},  // per mille, guillemets
-    {0x20AC, 1},   // euro sign
-    {0x2116, 1},   // numero sign
-    {0x2190, 4},   // arrows
-    {0x2500, 160}, // box drawing and block elements
-    {0x25A0, 48},  // geometric shapes
+    {0x20, 95},     // Basic Latin
+    {0xA0, 224},    // Latin-1 and Latin Extended-A
+    {0x400, 256},   // Cyrillic
+    {0x2010, 24},   // dashes, quotation marks, ellipsis
+    {0x2030, 11},   // per mille, guillemets
+    {0x20AC, 1},    // euro sign
+    {0x2116, 1},    // numero sign
+    {0x2190, 4},    // arrows
+    {0x2500, 160},  // box drawing and block elements
+    {0x25A0, 48},   // geometric shapes
 };
 
 constexpr const char* kFaceFiles[4] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
@@ -72,17 +72,22 @@ Result<std::unique_ptr<FontAtlas>> FontAtlas::load(const std::string& directory)
             pack.chardata_for_range = chars[r].data();
             ranges.push_back(pack);
         }
-        packed = stbtt_PackFontRanges(&packer, data.data(), 0, ranges.data(), static_cast<int>(ranges.size())) &&
-                 packed;
+        packed =
+            stbtt_PackFontRanges(&packer, data.data(), 0, ranges.data(), static_cast<int>(ranges.size())) && packed;
         for (std::size_t r = 0; r < std::size(kRanges); ++r)
             for (int i = 0; i < kRanges[r].count; ++i) {
                 char32_t codePoint = kRanges[r].first + static_cast<char32_t>(i);
                 if (stbtt_FindGlyphIndex(&info, static_cast<int>(codePoint)) == 0) continue;
                 const stbtt_packedchar& c = chars[r][static_cast<std::size_t>(i)];
-                atlas->faces_[static_cast<std::size_t>(face)][codePoint] =
-                    Glyph{c.xadvance, c.xoff, -c.yoff2, c.xoff2, -c.yoff,
-                          c.x0 / static_cast<float>(kWidth), c.y0 / static_cast<float>(kHeight),
-                          c.x1 / static_cast<float>(kWidth), c.y1 / static_cast<float>(kHeight)};
+                atlas->faces_[static_cast<std::size_t>(face)][codePoint] = Glyph{c.xadvance,
+                                                                                 c.xoff,
+                                                                                 -c.yoff2,
+                                                                                 c.xoff2,
+                                                                                 -c.yoff,
+                                                                                 c.x0 / static_cast<float>(kWidth),
+                                                                                 c.y0 / static_cast<float>(kHeight),
+                                                                                 c.x1 / static_cast<float>(kWidth),
+                                                                                 c.y1 / static_cast<float>(kHeight)};
             }
     }
     stbtt_PackEnd(&packer);

@@ -49,10 +49,9 @@ void GlMeshBuffer::upload(const Mesh& mesh) {
     const std::vector<int>& triangles = mesh.triangles();
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(int)), triangles.data(),
                  GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(int)),
-                 triangles.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     indexCount_ = static_cast<GLsizei>(triangles.size());
     hasNormals_ = !normals.empty();

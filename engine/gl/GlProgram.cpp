@@ -79,9 +79,7 @@ void GlProgram::set(std::string_view name, float value) { glUniform1f(location(n
 
 void GlProgram::set(std::string_view name, Vector2 value) { glUniform2f(location(name), value.x, value.y); }
 
-void GlProgram::set(std::string_view name, Vector3 value) {
-    glUniform3f(location(name), value.x, value.y, value.z);
-}
+void GlProgram::set(std::string_view name, Vector3 value) { glUniform3f(location(name), value.x, value.y, value.z); }
 
 void GlProgram::set(std::string_view name, Vector4 value) {
     glUniform4f(location(name), value.x, value.y, value.z, value.w);

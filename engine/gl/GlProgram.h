@@ -1,12 +1,12 @@
 #pragma once
 // A linked GLSL program with its uniform locations looked up once by name.
 
-#include <epoxy/gl.h>
-
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include <epoxy/gl.h>
 
 #include "engine/core/Result.h"
 #include "engine/math/Color.h"

@@ -149,8 +149,7 @@ void GlRenderBackend::drawCamera(const Camera& camera, const RenderWorld& world,
         effectPass_->copy(*result, out, area);
 }
 
-void GlRenderBackend::blit(const RenderTexture& source, RenderTexture* destination, const Material* material,
-                           int) {
+void GlRenderBackend::blit(const RenderTexture& source, RenderTexture* destination, const Material* material, int) {
     if (!source.isCreated()) return;
     GlRenderTarget& from = cache_->target(source);
     GlRenderTarget& to = destination ? cache_->target(*destination) : *screen_;

@@ -47,8 +47,7 @@ public:
     void setResolution(int width, int height, bool fullScreen) override;
     void drawCamera(const Camera& camera, const RenderWorld& world, RenderTexture* target) override;
     void blit(const RenderTexture& source, RenderTexture* destination, const Material* material, int pass) override;
-    bool readPixels(const RenderTexture& source, int x, int y, int width, int height,
-                    std::vector<Color>& out) override;
+    bool readPixels(const RenderTexture& source, int x, int y, int width, int height, std::vector<Color>& out) override;
     void combineMeshes(const Transform& root, const std::vector<MeshRenderer*>& renderers) override;
     void present() override;
 
@@ -81,7 +80,7 @@ private:
     int width_;
     int height_;
     bool fullScreen_ = false;
-    long frame_ = -1;             // the frame whose upkeep was done
+    long frame_ = -1;           // the frame whose upkeep was done
     bool screenDrawn_ = false;  // a camera or blit drew onto the screen since the last present
 };
 

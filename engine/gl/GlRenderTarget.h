@@ -3,10 +3,10 @@
 // Render textures, the screen and the effects' intermediate pictures are all of this kind. New targets hold
 // transparent black.
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <vector>
+
+#include <epoxy/gl.h>
 
 #include "engine/math/Color.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // Vertices rebuilt every frame (ribbons, billboards, debug shapes), streamed to one growing buffer.
 
-#include <epoxy/gl.h>
-
 #include <vector>
+
+#include <epoxy/gl.h>
 
 #include "engine/gl/ColoredVertex.h"
 

@@ -19,8 +19,8 @@ void LightList::add(const Light& light) {
     const Transform& at = light.transform();
     Vector3 forward = at.forward();
     float kind = light.type() == LightType::Directional ? kDirectional
-                 : light.type() == LightType::Spot     ? kSpot
-                                                       : kPoint;
+                 : light.type() == LightType::Spot      ? kSpot
+                                                        : kPoint;
     Vector3 where = kind == kDirectional ? forward : at.position();
     positions_.emplace_back(where.x, where.y, where.z, kind);
     Color c = light.color() * light.intensity();

@@ -1,9 +1,9 @@
 #include "engine/gl/NamedTextures.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
 #include <vector>
+
+#include <stb_image.h>
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
@@ -17,10 +17,10 @@ const NamedTextures::Picture* NamedTextures::find(const std::string& name) {
     auto file = resources::Resources::find(name, ".png");
     auto bytes = file ? resources::Resources::readFile(*file) : std::nullopt;
     int width = 0, height = 0, channels = 0;
-    unsigned char* pixels =
-        bytes ? stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes->data()),
-                                      static_cast<int>(bytes->size()), &width, &height, &channels, 4)
-              : nullptr;
+    unsigned char* pixels = bytes
+                                ? stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes->data()),
+                                                        static_cast<int>(bytes->size()), &width, &height, &channels, 4)
+                                : nullptr;
     if (!pixels) {
         Log::warning("Interface picture '" + name + "' not found: no readable " + name + ".png");
         return nullptr;

@@ -1,6 +1,7 @@
 #include "engine/gl/Screenshot.h"
 
 #include <algorithm>
+
 #include <stb_image_write.h>
 
 namespace engine::gl {

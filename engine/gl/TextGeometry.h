@@ -17,8 +17,8 @@ class TextGeometry {
 public:
     // Appends the quads of layout (made from runs at scale pixels per canvas unit), each run's colour
     // times tint.
-    static void append(const TextLayout& layout, const std::vector<TextRun>& runs, float scale,
-                       const FontAtlas& atlas, Color tint, std::vector<ColoredVertex>& out);
+    static void append(const TextLayout& layout, const std::vector<TextRun>& runs, float scale, const FontAtlas& atlas,
+                       Color tint, std::vector<ColoredVertex>& out);
     // A bar of solid coverage over rect (underlines, the caret).
     static void bar(Rect rect, const FontAtlas& atlas, Color color, std::vector<ColoredVertex>& out);
 };

@@ -30,8 +30,8 @@ Vector2 edgeAt(Vector2 centre, float angle, Rect rect) {
 void fan(Vector2 centre, float from, float sweep, Rect rect, Rect uv, Color color, std::vector<ColoredVertex>& out) {
     if (sweep == 0.0f) return;
     std::vector<float> steps{0.0f, std::fabs(sweep)};
-    const Vector2 corners[4] = {{rect.xMin(), rect.yMin()}, {rect.xMax(), rect.yMin()},
-                                {rect.xMax(), rect.yMax()}, {rect.xMin(), rect.yMax()}};
+    const Vector2 corners[4] = {
+        {rect.xMin(), rect.yMin()}, {rect.xMax(), rect.yMin()}, {rect.xMax(), rect.yMax()}, {rect.xMin(), rect.yMax()}};
     for (Vector2 corner : corners) {
         if (corner.x == centre.x && corner.y == centre.y) continue;
         float angle = std::atan2(corner.y - centre.y, corner.x - centre.x);
@@ -92,17 +92,21 @@ void UiGeometry::filled(Image::FillMethod method, int origin, bool clockwise, fl
         return;
     }
     case Image::FillMethod::Radial90: {
-        const Vector2 corners[4] = {{rect.xMin(), rect.yMin()}, {rect.xMin(), rect.yMax()},
-                                    {rect.xMax(), rect.yMax()}, {rect.xMax(), rect.yMin()}};
+        const Vector2 corners[4] = {{rect.xMin(), rect.yMin()},
+                                    {rect.xMin(), rect.yMax()},
+                                    {rect.xMax(), rect.yMax()},
+                                    {rect.xMax(), rect.yMin()}};
         const float low[4] = {0.0f, -pi / 2, pi, pi / 2};
         float span = pi / 2 * amount;
-        fan(corners[origin], clockwise ? low[origin] + pi / 2 : low[origin], clockwise ? -span : span, rect, uv,
-            color, out);
+        fan(corners[origin], clockwise ? low[origin] + pi / 2 : low[origin], clockwise ? -span : span, rect, uv, color,
+            out);
         return;
     }
     case Image::FillMethod::Radial180: {
-        const Vector2 middles[4] = {{rect.center().x, rect.yMin()}, {rect.xMin(), rect.center().y},
-                                    {rect.center().x, rect.yMax()}, {rect.xMax(), rect.center().y}};
+        const Vector2 middles[4] = {{rect.center().x, rect.yMin()},
+                                    {rect.xMin(), rect.center().y},
+                                    {rect.center().x, rect.yMax()},
+                                    {rect.xMax(), rect.center().y}};
         const float low[4] = {0.0f, -pi / 2, pi, pi / 2};
         float span = pi * amount;
         fan(middles[origin], clockwise ? low[origin] + pi : low[origin], clockwise ? -span : span, rect, uv, color,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include <epoxy/gl.h>
 
 #include "engine/core/GameObject.h"
@@ -154,14 +155,14 @@ void UiPass::flush(unsigned int texture, bool coverage) {
 
 void UiPass::drawImage(const Image& image, Color color) {
     Rect rect = image.screenRect();
-    Picture picture = image.sprite.empty() ? Picture{resources_.whiteTexture(), 0.0f, 0.0f}
-                                           : pictureOf(image.sprite.texture);
+    Picture picture =
+        image.sprite.empty() ? Picture{resources_.whiteTexture(), 0.0f, 0.0f} : pictureOf(image.sprite.texture);
     Rect uv = spriteUv(image.sprite, picture.width, picture.height);
     if (image.preserveAspect && uv.height > 0.0f && picture.height > 0.0f)
         rect = UiGeometry::fitAspect(rect, (uv.width * picture.width) / (uv.height * picture.height));
     if (image.type == Image::Type::Filled)
-        UiGeometry::filled(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount(), rect, uv,
-                           color, vertices_);
+        UiGeometry::filled(image.fillMethod, image.fillOrigin, image.fillClockwise, image.fillAmount(), rect, uv, color,
+                           vertices_);
     else
         UiGeometry::quad(rect, uv, color, vertices_);
     flush(picture.texture, false);

@@ -1,10 +1,10 @@
 #include "engine/http/CurlWorker.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <array>
 #include <string_view>
+
+#include <curl/curl.h>
 
 namespace engine::http {
 namespace {
@@ -18,15 +18,12 @@ void initialiseCurlOnce() {
 
 RequestResult classify(CURLcode code, long status) {
     switch (code) {
-        case CURLE_OK:
-            return status >= 400 ? RequestResult::ProtocolError : RequestResult::Success;
-        case CURLE_BAD_CONTENT_ENCODING:
-        case CURLE_WRITE_ERROR:
-        case CURLE_OUT_OF_MEMORY:
-        case CURLE_FILESIZE_EXCEEDED:
-            return RequestResult::DataProcessingError;
-        default:
-            return RequestResult::ConnectionError;
+    case CURLE_OK: return status >= 400 ? RequestResult::ProtocolError : RequestResult::Success;
+    case CURLE_BAD_CONTENT_ENCODING:
+    case CURLE_WRITE_ERROR:
+    case CURLE_OUT_OF_MEMORY:
+    case CURLE_FILESIZE_EXCEEDED: return RequestResult::DataProcessingError;
+    default: return RequestResult::ConnectionError;
     }
 }
 

@@ -35,7 +35,7 @@ private:
     void abort(std::uint64_t id);
     void collectFinished();
 
-    void* multi_ = nullptr;  // CURLM*
+    void* multi_ = nullptr;                             // CURLM*
     std::vector<std::unique_ptr<Transfer>> transfers_;  // worker thread only
 
     std::mutex mutex_;

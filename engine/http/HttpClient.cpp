@@ -11,7 +11,9 @@ HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() = default;
 
-Request HttpClient::post(std::string url, const Form& form) { return send(Method::Post, std::move(url), form.encoded()); }
+Request HttpClient::post(std::string url, const Form& form) {
+    return send(Method::Post, std::move(url), form.encoded());
+}
 
 Request HttpClient::get(std::string url) { return send(Method::Get, std::move(url), {}); }
 

@@ -19,9 +19,9 @@ struct AxisBinding {
     MouseAxis mouseAxis = MouseAxis::None;
     float sensitivity = 3.0f;
     float gravity = 3.0f;
-    bool snap = true;          // reversing direction starts from 0
-    float deadZone = 0.19f;    // gamepad values below it read 0
-    float mouseScale = 0.1f;   // axis units per pixel (or wheel notch)
+    bool snap = true;         // reversing direction starts from 0
+    float deadZone = 0.19f;   // gamepad values below it read 0
+    float mouseScale = 0.1f;  // axis units per pixel (or wheel notch)
 };
 
 }  // namespace engine

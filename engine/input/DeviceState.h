@@ -30,9 +30,9 @@ struct DeviceState {
     std::set<std::string, std::less<>> pressed;
     std::set<std::string, std::less<>> released;
     Vector2 mousePosition;
-    Vector2 mouseDelta;   // summed since the last frame
-    Vector2 scrollDelta;  // wheel notches since the last frame, +Y away from the user
-    std::vector<Contact> touches;  // in the order they went down
+    Vector2 mouseDelta;             // summed since the last frame
+    Vector2 scrollDelta;            // wheel notches since the last frame, +Y away from the user
+    std::vector<Contact> touches;   // in the order they went down
     std::vector<Gamepad> gamepads;  // by slot
     std::string typedText;          // UTF-8 typed since the last frame
 };

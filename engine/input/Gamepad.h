@@ -12,8 +12,20 @@
 namespace engine {
 
 enum class GamepadButton {
-    South, East, West, North, LeftShoulder, RightShoulder, Start, Select, LeftStick, RightStick,
-    DpadUp, DpadDown, DpadLeft, DpadRight,
+    South,
+    East,
+    West,
+    North,
+    LeftShoulder,
+    RightShoulder,
+    Start,
+    Select,
+    LeftStick,
+    RightStick,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
 };
 inline constexpr std::size_t kGamepadButtonCount = 14;
 
@@ -26,7 +38,7 @@ std::optional<GamepadButton> gamepadButtonFromControl(std::string_view control);
 struct Gamepad {
     std::string name;
     bool connected = false;
-    Vector2 leftStick;   // each axis in [-1, 1], +Y up
+    Vector2 leftStick;  // each axis in [-1, 1], +Y up
     Vector2 rightStick;
     float leftTrigger = 0.0f;  // [0, 1]
     float rightTrigger = 0.0f;

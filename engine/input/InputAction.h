@@ -53,7 +53,10 @@ public:
     // Called by the input system each frame with its frame number.
     void update(const InputSystem& input, long frame);
     // Called by an input system that goes away first.
-    void detach() { system_ = nullptr; phase_ = Phase::Disabled; }
+    void detach() {
+        system_ = nullptr;
+        phase_ = Phase::Disabled;
+    }
 
 private:
     struct Binding {

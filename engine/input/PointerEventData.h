@@ -15,10 +15,10 @@ struct PointerEventData {
     Vector2 position;   // screen pixels, origin bottom left
     Vector2 delta;      // since the previous event of this pointer
     Vector2 pressPosition;
-    Vector2 scrollDelta;            // wheel notches, for scroll events
-    Ref<GameObject> pointerEnter;   // the object under the pointer
-    Ref<GameObject> pointerPress;   // the object that took the press
-    Ref<GameObject> pointerDrag;    // the object that takes the drag
+    Vector2 scrollDelta;           // wheel notches, for scroll events
+    Ref<GameObject> pointerEnter;  // the object under the pointer
+    Ref<GameObject> pointerPress;  // the object that took the press
+    Ref<GameObject> pointerDrag;   // the object that takes the drag
     bool pressed = false;
     bool dragging = false;
     bool eligibleForClick = false;

@@ -1,10 +1,10 @@
 #include "engine/input/SdlInput.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cctype>
 #include <optional>
+
+#include <SDL2/SDL.h>
 
 #include "engine/input/InputSystem.h"
 

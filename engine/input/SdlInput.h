@@ -50,7 +50,7 @@ private:
     Vector2 screen_{1, 1};
     bool locked_ = false;
     std::map<std::int32_t, std::pair<_SDL_GameController*, int>> controllers_;  // by instance id: pad, slot
-    std::map<std::int64_t, int> fingers_;                                      // SDL finger id to finger id
+    std::map<std::int64_t, int> fingers_;                                       // SDL finger id to finger id
 };
 
 }  // namespace engine

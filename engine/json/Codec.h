@@ -6,14 +6,10 @@
 // nlohmann::json or ordered_json, or a DomValue of the fast record reader; codecs look members up through
 // findMember so that both serve.
 
-#include "engine/json/JsonWriter.h"
-#include "engine/json/ReadContext.h"
-#include "engine/reflect/Reflect.h"
-
 #include <array>
 #include <cmath>
-#include <cstddef>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -21,6 +17,10 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "engine/json/JsonWriter.h"
+#include "engine/json/ReadContext.h"
+#include "engine/reflect/Reflect.h"
 
 namespace engine::json {
 
@@ -60,8 +60,7 @@ struct Codec<bool> {
 };
 
 template <class T>
-    requires std::integral<T> && (!std::same_as<T, bool>)
-struct Codec<T> {
+requires std::integral<T> &&(!std::same_as<T, bool>)struct Codec<T> {
     static void write(JsonWriter& writer, T value) {
         if constexpr (std::is_signed_v<T>)
             writer.integer(value);

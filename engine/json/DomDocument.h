@@ -2,13 +2,13 @@
 // A whole document parsed by simdjson, for the fast record reader. Parsing reuses one parser per thread, so a
 // large map costs no allocation once one was read; a document read while another is open gets a parser of its own.
 
-#include "engine/json/DomValue.h"
-
-#include <simdjson.h>
-
 #include <memory>
 #include <optional>
 #include <string_view>
+
+#include <simdjson.h>
+
+#include "engine/json/DomValue.h"
 
 namespace engine::json {
 

@@ -2,8 +2,6 @@
 // One value of a document parsed by simdjson, seen through the same calls the codecs make on a parsed
 // nlohmann::json (is_string, get, a member by key, iteration), so every Codec reads either without a copy of the tree.
 
-#include <simdjson.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include <simdjson.h>
 
 namespace engine::json {
 

@@ -8,12 +8,12 @@
 //             {{"Directional", LightType::Directional}, {"Point", LightType::Point}, {"Spot", LightType::Spot}}};
 //     };
 
-#include "engine/json/Codec.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "engine/json/Codec.h"
 
 namespace engine::json {
 
@@ -21,7 +21,7 @@ template <class T>
 struct EnumNames;
 
 template <class T>
-    requires std::is_enum_v<T> && requires { EnumNames<T>::list; }
+requires std::is_enum_v<T> && requires { EnumNames<T>::list; }
 struct Codec<T> {
     // A value without a name is written as its number, which reads back as an error rather than another value.
     static void write(JsonWriter& writer, T value) {

@@ -5,14 +5,6 @@
 //     const auto& fields = FieldTable<Component>::of<Door>();
 //     Result<> set = fields.set(component, "Speed", value);
 
-#include "engine/core/Result.h"
-#include "engine/json/Codec.h"
-#include "engine/json/EnumCodec.h"
-#include "engine/json/MathCodec.h"
-#include "engine/reflect/Reflect.h"
-
-#include <nlohmann/json.hpp>
-
 #include <concepts>
 #include <exception>
 #include <functional>
@@ -21,6 +13,14 @@
 #include <type_traits>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Result.h"
+#include "engine/json/Codec.h"
+#include "engine/json/EnumCodec.h"
+#include "engine/json/MathCodec.h"
+#include "engine/reflect/Reflect.h"
+
 namespace engine::json {
 
 template <class Base>
@@ -28,8 +28,8 @@ class FieldTable {
 public:
     // The table of T, built once.
     template <reflect::Reflected T>
-        requires std::derived_from<T, Base> && (std::same_as<T, Base> || std::is_polymorphic_v<Base>)
-    static const FieldTable& of() {
+    requires std::derived_from<T, Base> &&
+        (std::same_as<T, Base> || std::is_polymorphic_v<Base>)static const FieldTable& of() {
         static const FieldTable table = build<T>();
         return table;
     }

@@ -1,10 +1,10 @@
 #include "engine/json/JsonWriter.h"
 
-#include "engine/text/NumberText.h"
-#include "engine/text/Utf8.h"
-
 #include <cmath>
 #include <limits>
+
+#include "engine/text/NumberText.h"
+#include "engine/text/Utf8.h"
 
 namespace engine::json {
 

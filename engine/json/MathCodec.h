@@ -3,6 +3,11 @@
 // {"r":..,"g":..,"b":..,"a":..}, {"x":..,"y":..,"width":..,"height":..}), the form stored records and templates
 // use. Read over the current value like a record: an absent component keeps its value.
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
 #include "engine/json/Codec.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -10,11 +15,6 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
-
-#include <array>
-#include <cstddef>
-#include <string_view>
-#include <utility>
 
 namespace engine::json {
 
@@ -59,7 +59,7 @@ struct FloatComponents<Rect> {
 };
 
 template <class T>
-    requires requires { FloatComponents<T>::list; }
+requires requires { FloatComponents<T>::list; }
 struct Codec<T> {
     static void write(JsonWriter& writer, const T& value) {
         writer.beginObject();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/Result.h"
-
-#include <nlohmann/json.hpp>
-
 #include <exception>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Result.h"
 
 namespace engine::json {
 

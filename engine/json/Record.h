@@ -2,16 +2,16 @@
 // Records of public fields as compact JSON: keys in declaration order, no blanks. Reading never throws and never
 // leaves a record half-assigned.
 
+#include <exception>
+#include <string>
+#include <string_view>
+
 #include "engine/core/Result.h"
 #include "engine/json/Codec.h"
 #include "engine/json/DomDocument.h"
 #include "engine/json/MathCodec.h"
 #include "engine/json/Parse.h"
 #include "engine/reflect/Reflect.h"
-
-#include <exception>
-#include <string>
-#include <string_view>
 
 namespace engine::json {
 

@@ -4,8 +4,7 @@
 
 namespace engine {
 
-bool Bounds::intersectRay(const Ray& ray, float& distance) const
-{
+bool Bounds::intersectRay(const Ray& ray, float& distance) const {
     // Slab test: the ray is inside the box between the largest entry and the smallest exit over the axes.
     Vector3 lo = min();
     Vector3 hi = max();

@@ -21,29 +21,26 @@ struct Bounds {
 
     // Grows the box just enough to hold point (or other).
     constexpr void encapsulate(Vector3 point) { setMinMax(Vector3::min(min(), point), Vector3::max(max(), point)); }
-    constexpr void encapsulate(const Bounds& other)
-    {
+    constexpr void encapsulate(const Bounds& other) {
         setMinMax(Vector3::min(min(), other.min()), Vector3::max(max(), other.max()));
     }
     // Grows the size by amount on every axis (the extents by half of it).
     constexpr void expand(float amount) { extents += Vector3(amount, amount, amount) * 0.5f; }
     constexpr void expand(Vector3 amount) { extents += amount * 0.5f; }
 
-    constexpr bool contains(Vector3 point) const
-    {
+    constexpr bool contains(Vector3 point) const {
         Vector3 lo = min();
         Vector3 hi = max();
         return point.x >= lo.x && point.x <= hi.x && point.y >= lo.y && point.y <= hi.y && point.z >= lo.z &&
                point.z <= hi.z;
     }
-    constexpr bool intersects(const Bounds& other) const
-    {
+    constexpr bool intersects(const Bounds& other) const {
         Vector3 lo = min();
         Vector3 hi = max();
         Vector3 otherLo = other.min();
         Vector3 otherHi = other.max();
-        return lo.x <= otherHi.x && hi.x >= otherLo.x && lo.y <= otherHi.y && hi.y >= otherLo.y &&
-               lo.z <= otherHi.z && hi.z >= otherLo.z;
+        return lo.x <= otherHi.x && hi.x >= otherLo.x && lo.y <= otherHi.y && hi.y >= otherLo.y && lo.z <= otherHi.z &&
+               hi.z >= otherLo.z;
     }
     // The point of the box nearest to point (point itself when inside).
     constexpr Vector3 closestPoint(Vector3 point) const { return Vector3::max(min(), Vector3::min(max(), point)); }

@@ -5,8 +5,7 @@
 
 namespace engine {
 
-void Color::rgbToHsv(Color color, float& hue, float& saturation, float& value)
-{
+void Color::rgbToHsv(Color color, float& hue, float& saturation, float& value) {
     float maxChannel = std::max({color.r, color.g, color.b});
     float minChannel = std::min({color.r, color.g, color.b});
     float chroma = maxChannel - minChannel;
@@ -29,8 +28,7 @@ void Color::rgbToHsv(Color color, float& hue, float& saturation, float& value)
     if (hue < 0.0f) hue += 1.0f;
 }
 
-Color Color::hsvToRgb(float hue, float saturation, float value)
-{
+Color Color::hsvToRgb(float hue, float saturation, float value) {
     float sixths = (hue - std::floor(hue)) * 6.0f;
     // A hue just below a whole number can round up to 6 sixths, which is red again; NaN reads as red too.
     if (!(sixths < 6.0f)) sixths = 0.0f;

@@ -30,8 +30,7 @@ struct Color {
     constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
 
     // Channel-wise a + (b - a) * t, alpha included; lerp limits t to [0, 1].
-    static constexpr Color lerpUnclamped(Color from, Color to, float t)
-    {
+    static constexpr Color lerpUnclamped(Color from, Color to, float t) {
         return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
                 from.a + (to.a - from.a) * t};
     }

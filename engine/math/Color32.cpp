@@ -4,8 +4,7 @@ namespace engine {
 
 namespace {
 
-std::uint8_t toByte(float channel)
-{
+std::uint8_t toByte(float channel) {
     return static_cast<std::uint8_t>(math::roundToInt(math::clamp01(channel) * 255.0f));
 }
 

@@ -10,8 +10,7 @@ namespace engine::math {
 namespace {
 
 // Casting a double outside the int range is undefined, so saturate instead.
-int saturatingToInt(double value)
-{
+int saturatingToInt(double value) {
     if (std::isnan(value)) return 0;
     if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
     if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
@@ -20,8 +19,7 @@ int saturatingToInt(double value)
 
 }  // namespace
 
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed)
-{
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     // The spring's exponential decay approximated by a rational polynomial (Game Programming Gems 4, 1.10).
     smoothTime = std::max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
@@ -42,14 +40,12 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
     return result;
 }
 
-bool approximately(float a, float b)
-{
+bool approximately(float a, float b) {
     float scale = std::max(std::fabs(a), std::fabs(b));
     return std::fabs(b - a) <= std::max(1e-6f * scale, 8.0f * std::numeric_limits<float>::min());
 }
 
-double roundHalfToEven(double value)
-{
+double roundHalfToEven(double value) {
     double below = std::floor(value);
     double fraction = value - below;
     double rounded = below;
@@ -65,8 +61,7 @@ int floorToInt(float value) { return saturatingToInt(std::floor(static_cast<doub
 
 int ceilToInt(float value) { return saturatingToInt(std::ceil(static_cast<double>(value))); }
 
-int nextPowerOfTwo(int value)
-{
+int nextPowerOfTwo(int value) {
     if (value <= 1) return 1;
     if (value > (1 << 30)) return 0;
     unsigned int power = 1;
@@ -74,8 +69,7 @@ int nextPowerOfTwo(int value)
     return static_cast<int>(power);
 }
 
-bool isFinite(const Vector3& value)
-{
+bool isFinite(const Vector3& value) {
     return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
 }
 

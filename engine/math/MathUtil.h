@@ -23,15 +23,13 @@ inline constexpr float kEpsilon = 1e-5f;
 inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 // value limited to [min, max]; min when the range is empty.
-constexpr float clamp(float value, float min, float max)
-{
+constexpr float clamp(float value, float min, float max) {
     if (value < min) return min;
     if (value > max) return max;
     return value;
 }
 
-constexpr int clamp(int value, int min, int max)
-{
+constexpr int clamp(int value, int min, int max) {
     if (value < min) return min;
     if (value > max) return max;
     return value;
@@ -46,8 +44,7 @@ constexpr float lerpUnclamped(float a, float b, float t) { return a + (b - a) * 
 constexpr float lerp(float a, float b, float t) { return lerpUnclamped(a, b, clamp01(t)); }
 
 // Where value lies between a and b, limited to [0, 1]; 0 when a equals b.
-constexpr float inverseLerp(float a, float b, float value)
-{
+constexpr float inverseLerp(float a, float b, float value) {
     if (a == b) return 0.0f;
     return clamp01((value - a) / (b - a));
 }
@@ -56,37 +53,30 @@ constexpr float inverseLerp(float a, float b, float value)
 constexpr float sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
 
 // current moved towards target by at most maxDelta, never past it; a negative maxDelta moves away.
-constexpr float moveTowards(float current, float target, float maxDelta)
-{
+constexpr float moveTowards(float current, float target, float maxDelta) {
     float diff = target - current;
     if ((diff < 0.0f ? -diff : diff) <= maxDelta) return target;
     return current + sign(diff) * maxDelta;
 }
 
 // t wrapped into [0, length): repeat(7, 5) is 2, repeat(-1, 5) is 4.
-inline float repeat(float t, float length)
-{
-    return clamp(t - std::floor(t / length) * length, 0.0f, length);
-}
+inline float repeat(float t, float length) { return clamp(t - std::floor(t / length) * length, 0.0f, length); }
 
 // t bounced back and forth between 0 and length.
-inline float pingPong(float t, float length)
-{
+inline float pingPong(float t, float length) {
     float wrapped = repeat(t, length * 2.0f);
     return length - std::fabs(wrapped - length);
 }
 
 // Shortest signed difference target - current in degrees, in (-180, 180].
-inline float deltaAngle(float current, float target)
-{
+inline float deltaAngle(float current, float target) {
     float delta = repeat(target - current, 360.0f);
     if (delta > 180.0f) delta -= 360.0f;
     return delta;
 }
 
 // moveTowards for angles in degrees, taking the short way round; the result may lie outside [0, 360).
-inline float moveTowardsAngle(float current, float target, float maxDelta)
-{
+inline float moveTowardsAngle(float current, float target, float maxDelta) {
     float delta = deltaAngle(current, target);
     if (-maxDelta < delta && delta < maxDelta) return target;
     return moveTowards(current, current + delta, maxDelta);
@@ -96,8 +86,7 @@ inline float moveTowardsAngle(float current, float target, float maxDelta)
 inline float lerpAngle(float a, float b, float t) { return a + deltaAngle(a, b) * clamp01(t); }
 
 // Hermite ease between from and to; t limited to [0, 1].
-constexpr float smoothStep(float from, float to, float t)
-{
+constexpr float smoothStep(float from, float to, float t) {
     t = clamp01(t);
     t = -2.0f * t * t * t + 3.0f * t * t;
     return to * t + from * (1.0f - t);

@@ -7,8 +7,7 @@ namespace engine {
 
 namespace {
 
-void checkIndex(int index)
-{
+void checkIndex(int index) {
     if (index < 0 || index > 3) throw std::out_of_range("Matrix4x4 row or column out of range");
 }
 
@@ -18,8 +17,7 @@ struct Cofactors {
     double determinant;
 };
 
-Cofactors cofactors(const float* f)
-{
+Cofactors cofactors(const float* f) {
     double a[16];
     for (int i = 0; i < 16; ++i) a[i] = f[i];
     Cofactors r{};
@@ -54,16 +52,15 @@ Cofactors cofactors(const float* f)
              a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
     inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
               a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
-    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
-              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] + a[8] * a[1] * a[6] -
+              a[8] * a[2] * a[5];
     r.determinant = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
     return r;
 }
 
 }  // namespace
 
-Matrix4x4 Matrix4x4::trs(Vector3 position, Quaternion rotation, Vector3 scale)
-{
+Matrix4x4 Matrix4x4::trs(Vector3 position, Quaternion rotation, Vector3 scale) {
     Matrix4x4 result = rotate(rotation);
     for (int row = 0; row < 3; ++row) {
         result(row, 0) *= scale.x;
@@ -74,15 +71,13 @@ Matrix4x4 Matrix4x4::trs(Vector3 position, Quaternion rotation, Vector3 scale)
     return result;
 }
 
-Matrix4x4 Matrix4x4::translate(Vector3 offset)
-{
+Matrix4x4 Matrix4x4::translate(Vector3 offset) {
     Matrix4x4 result;
     result.setColumn(3, Vector4(offset, 1.0f));
     return result;
 }
 
-Matrix4x4 Matrix4x4::rotate(Quaternion q)
-{
+Matrix4x4 Matrix4x4::rotate(Quaternion q) {
     float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
     float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
     float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
@@ -99,8 +94,7 @@ Matrix4x4 Matrix4x4::rotate(Quaternion q)
     return r;
 }
 
-Matrix4x4 Matrix4x4::scale(Vector3 factors)
-{
+Matrix4x4 Matrix4x4::scale(Vector3 factors) {
     Matrix4x4 r;
     r(0, 0) = factors.x;
     r(1, 1) = factors.y;
@@ -108,8 +102,7 @@ Matrix4x4 Matrix4x4::scale(Vector3 factors)
     return r;
 }
 
-Matrix4x4 Matrix4x4::perspective(float fovDegrees, float aspect, float nearPlane, float farPlane)
-{
+Matrix4x4 Matrix4x4::perspective(float fovDegrees, float aspect, float nearPlane, float farPlane) {
     float focal = static_cast<float>(1.0 / std::tan(static_cast<double>(fovDegrees) * math::kDeg2Rad * 0.5));
     float depth = farPlane - nearPlane;
     Matrix4x4 r = zero();
@@ -121,8 +114,7 @@ Matrix4x4 Matrix4x4::perspective(float fovDegrees, float aspect, float nearPlane
     return r;
 }
 
-Matrix4x4 Matrix4x4::ortho(float left, float right, float bottom, float top, float nearPlane, float farPlane)
-{
+Matrix4x4 Matrix4x4::ortho(float left, float right, float bottom, float top, float nearPlane, float farPlane) {
     Matrix4x4 r;
     r(0, 0) = 2.0f / (right - left);
     r(1, 1) = 2.0f / (top - bottom);
@@ -133,37 +125,31 @@ Matrix4x4 Matrix4x4::ortho(float left, float right, float bottom, float top, flo
     return r;
 }
 
-Matrix4x4 Matrix4x4::lookAt(Vector3 from, Vector3 to, Vector3 up)
-{
+Matrix4x4 Matrix4x4::lookAt(Vector3 from, Vector3 to, Vector3 up) {
     return trs(from, Quaternion::lookRotation(to - from, up), Vector3::one());
 }
 
-Vector4 Matrix4x4::getColumn(int index) const
-{
+Vector4 Matrix4x4::getColumn(int index) const {
     checkIndex(index);
     return {m[index * 4], m[index * 4 + 1], m[index * 4 + 2], m[index * 4 + 3]};
 }
 
-Vector4 Matrix4x4::getRow(int index) const
-{
+Vector4 Matrix4x4::getRow(int index) const {
     checkIndex(index);
     return {m[index], m[index + 4], m[index + 8], m[index + 12]};
 }
 
-void Matrix4x4::setColumn(int index, Vector4 column)
-{
+void Matrix4x4::setColumn(int index, Vector4 column) {
     checkIndex(index);
     for (int row = 0; row < 4; ++row) m[index * 4 + row] = column[row];
 }
 
-void Matrix4x4::setRow(int index, Vector4 row)
-{
+void Matrix4x4::setRow(int index, Vector4 row) {
     checkIndex(index);
     for (int col = 0; col < 4; ++col) m[col * 4 + index] = row[col];
 }
 
-Matrix4x4 Matrix4x4::inverse() const
-{
+Matrix4x4 Matrix4x4::inverse() const {
     Cofactors c = cofactors(m);
     if (c.determinant == 0.0 || !std::isfinite(c.determinant)) return zero();
     Matrix4x4 result;
@@ -171,8 +157,7 @@ Matrix4x4 Matrix4x4::inverse() const
     return result;
 }
 
-Matrix4x4 Matrix4x4::transpose() const
-{
+Matrix4x4 Matrix4x4::transpose() const {
     Matrix4x4 result;
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) result(row, col) = (*this)(col, row);
@@ -182,8 +167,7 @@ Matrix4x4 Matrix4x4::transpose() const
 
 float Matrix4x4::determinant() const { return static_cast<float>(cofactors(m).determinant); }
 
-Vector3 Matrix4x4::multiplyPoint(Vector3 p) const
-{
+Vector3 Matrix4x4::multiplyPoint(Vector3 p) const {
     const Matrix4x4& a = *this;
     Vector3 result = multiplyPoint3x4(p);
     float w = a(3, 0) * p.x + a(3, 1) * p.y + a(3, 2) * p.z + a(3, 3);
@@ -191,24 +175,20 @@ Vector3 Matrix4x4::multiplyPoint(Vector3 p) const
     return result / w;
 }
 
-Vector3 Matrix4x4::multiplyPoint3x4(Vector3 p) const
-{
+Vector3 Matrix4x4::multiplyPoint3x4(Vector3 p) const {
     const Matrix4x4& a = *this;
     return {a(0, 0) * p.x + a(0, 1) * p.y + a(0, 2) * p.z + a(0, 3),
             a(1, 0) * p.x + a(1, 1) * p.y + a(1, 2) * p.z + a(1, 3),
             a(2, 0) * p.x + a(2, 1) * p.y + a(2, 2) * p.z + a(2, 3)};
 }
 
-Vector3 Matrix4x4::multiplyVector(Vector3 d) const
-{
+Vector3 Matrix4x4::multiplyVector(Vector3 d) const {
     const Matrix4x4& a = *this;
-    return {a(0, 0) * d.x + a(0, 1) * d.y + a(0, 2) * d.z,
-            a(1, 0) * d.x + a(1, 1) * d.y + a(1, 2) * d.z,
+    return {a(0, 0) * d.x + a(0, 1) * d.y + a(0, 2) * d.z, a(1, 0) * d.x + a(1, 1) * d.y + a(1, 2) * d.z,
             a(2, 0) * d.x + a(2, 1) * d.y + a(2, 2) * d.z};
 }
 
-Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b)
-{
+Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     Matrix4x4 result = Matrix4x4::zero();
     for (int col = 0; col < 4; ++col) {
         for (int row = 0; row < 4; ++row) {
@@ -220,8 +200,7 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b)
     return result;
 }
 
-Vector4 operator*(const Matrix4x4& a, Vector4 v)
-{
+Vector4 operator*(const Matrix4x4& a, Vector4 v) {
     Vector4 result;
     for (int row = 0; row < 4; ++row) {
         result[row] = a(row, 0) * v.x + a(row, 1) * v.y + a(row, 2) * v.z + a(row, 3) * v.w;

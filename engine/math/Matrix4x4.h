@@ -16,8 +16,7 @@ struct Matrix4x4 {
     constexpr Matrix4x4() = default;
 
     static constexpr Matrix4x4 identity() { return {}; }
-    static constexpr Matrix4x4 zero()
-    {
+    static constexpr Matrix4x4 zero() {
         Matrix4x4 result;
         for (float& value : result.m) value = 0.0f;
         return result;

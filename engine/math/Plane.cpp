@@ -4,8 +4,7 @@
 
 namespace engine {
 
-bool Plane::raycast(const Ray& ray, float& enter) const
-{
+bool Plane::raycast(const Ray& ray, float& enter) const {
     float along = Vector3::dot(ray.direction, normal);
     float toPlane = -getDistanceToPoint(ray.origin);
     if (std::fabs(along) < 1e-6f) {

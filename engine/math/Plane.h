@@ -26,8 +26,7 @@ struct Plane {
     constexpr bool getSide(Vector3 point) const { return getDistanceToPoint(point) > 0.0f; }
     constexpr Vector3 closestPointOnPlane(Vector3 point) const { return point - normal * getDistanceToPoint(point); }
     // The same plane facing the other way.
-    constexpr Plane flipped() const
-    {
+    constexpr Plane flipped() const {
         Plane result;
         result.normal = -normal;
         result.distance = -distance;

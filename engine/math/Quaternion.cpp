@@ -18,40 +18,33 @@ struct DQuat {
 
 DQuat toDouble(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
 
-Quaternion toFloat(DQuat q)
-{
+Quaternion toFloat(DQuat q) {
     return {static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z), static_cast<float>(q.w)};
 }
 
-DQuat multiply(DQuat a, DQuat b)
-{
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-            a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
-            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+DQuat multiply(DQuat a, DQuat b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
 double length(DQuat q) { return std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w); }
 
 // q scaled to length 1 and rounded; the identity for a zero q.
-Quaternion toUnitFloat(DQuat q)
-{
+Quaternion toUnitFloat(DQuat q) {
     double n = length(q);
     if (n == 0.0) return Quaternion::identity();
     return toFloat({q.x / n, q.y / n, q.z / n, q.w / n});
 }
 
 // Turn about a unit axis by radians.
-DQuat axisTurn(double ax, double ay, double az, double radians)
-{
+DQuat axisTurn(double ax, double ay, double az, double radians) {
     double s = std::sin(radians * 0.5);
     return {ax * s, ay * s, az * s, std::cos(radians * 0.5)};
 }
 
 // An angle in radians as degrees wrapped into [0, 360); anything within 1e-4 degrees of a full turn reads 0
 // so that -0.00001 is not 360.
-float wrappedDegrees(double radians)
-{
+float wrappedDegrees(double radians) {
     double wrapped = std::fmod(radians * math::kRad2DegDouble, 360.0);
     if (wrapped < 0.0) wrapped += 360.0;
     if (wrapped > 360.0 - 1e-4) wrapped = 0.0;
@@ -60,8 +53,7 @@ float wrappedDegrees(double radians)
 
 // The quaternion of a rotation matrix given by its rows (Shepperd's method: divide by the largest of the
 // four candidates so that no branch loses precision). Returned with w >= 0.
-Quaternion fromRotationRows(const double m[3][3])
-{
+Quaternion fromRotationRows(const double m[3][3]) {
     double trace = m[0][0] + m[1][1] + m[2][2];
     DQuat q{};
     if (trace > 0.0) {
@@ -85,16 +77,14 @@ Quaternion fromRotationRows(const double m[3][3])
 
 Quaternion Quaternion::euler(Vector3 degrees) { return euler(degrees.x, degrees.y, degrees.z); }
 
-Quaternion Quaternion::euler(float xDegrees, float yDegrees, float zDegrees)
-{
+Quaternion Quaternion::euler(float xDegrees, float yDegrees, float zDegrees) {
     DQuat qx = axisTurn(1.0, 0.0, 0.0, xDegrees * math::kDeg2RadDouble);
     DQuat qy = axisTurn(0.0, 1.0, 0.0, yDegrees * math::kDeg2RadDouble);
     DQuat qz = axisTurn(0.0, 0.0, 1.0, zDegrees * math::kDeg2RadDouble);
     return toFloat(multiply(multiply(qy, qx), qz));
 }
 
-Vector3 Quaternion::eulerAngles() const
-{
+Vector3 Quaternion::eulerAngles() const {
     DQuat q = toDouble(*this);
     double n = length(q);
     if (n == 0.0) return Vector3::zero();
@@ -124,8 +114,7 @@ Vector3 Quaternion::eulerAngles() const
     return {wrappedDegrees(ex), wrappedDegrees(ey), wrappedDegrees(ez)};
 }
 
-Quaternion Quaternion::angleAxis(float degrees, Vector3 axis)
-{
+Quaternion Quaternion::angleAxis(float degrees, Vector3 axis) {
     double ax = axis.x;
     double ay = axis.y;
     double az = axis.z;
@@ -134,8 +123,7 @@ Quaternion Quaternion::angleAxis(float degrees, Vector3 axis)
     return toFloat(axisTurn(ax / n, ay / n, az / n, degrees * math::kDeg2RadDouble));
 }
 
-void Quaternion::toAngleAxis(float& degrees, Vector3& axis) const
-{
+void Quaternion::toAngleAxis(float& degrees, Vector3& axis) const {
     double sinHalf = std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y + static_cast<double>(z) * z);
     if (sinHalf < 1e-12) {
         degrees = w < 0.0f ? 360.0f : 0.0f;
@@ -146,8 +134,7 @@ void Quaternion::toAngleAxis(float& degrees, Vector3& axis) const
     axis = {static_cast<float>(x / sinHalf), static_cast<float>(y / sinHalf), static_cast<float>(z / sinHalf)};
 }
 
-Quaternion Quaternion::lookRotation(Vector3 forward, Vector3 up)
-{
+Quaternion Quaternion::lookRotation(Vector3 forward, Vector3 up) {
     Vector3 f = forward.normalized();
     if (f == Vector3::zero()) return identity();
     Vector3 r = Vector3::cross(up.normalized(), f);
@@ -159,8 +146,7 @@ Quaternion Quaternion::lookRotation(Vector3 forward, Vector3 up)
     return fromRotationRows(rows);
 }
 
-Quaternion Quaternion::fromToRotation(Vector3 from, Vector3 to)
-{
+Quaternion Quaternion::fromToRotation(Vector3 from, Vector3 to) {
     double fromLength = from.magnitude();
     double toLength = to.magnitude();
     if (fromLength == 0.0 || toLength == 0.0) return identity();
@@ -179,15 +165,13 @@ Quaternion Quaternion::fromToRotation(Vector3 from, Vector3 to)
     return toFloat(axisTurn(cx / sinAngle, cy / sinAngle, cz / sinAngle, std::atan2(sinAngle, cosAngle)));
 }
 
-Quaternion Quaternion::normalize(Quaternion q)
-{
+Quaternion Quaternion::normalize(Quaternion q) {
     DQuat d = toDouble(q);
     if (length(d) < math::kEpsilon) return identity();
     return toUnitFloat(d);
 }
 
-float Quaternion::angle(Quaternion a, Quaternion b)
-{
+float Quaternion::angle(Quaternion a, Quaternion b) {
     DQuat r = multiply(toDouble(inverse(a)), toDouble(b));
     double sinHalf = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
     return static_cast<float>(2.0 * std::atan2(sinHalf, std::fabs(r.w)) * math::kRad2DegDouble);
@@ -195,8 +179,7 @@ float Quaternion::angle(Quaternion a, Quaternion b)
 
 Quaternion Quaternion::slerp(Quaternion a, Quaternion b, float t) { return slerpUnclamped(a, b, math::clamp01(t)); }
 
-Quaternion Quaternion::slerpUnclamped(Quaternion a, Quaternion b, float t)
-{
+Quaternion Quaternion::slerpUnclamped(Quaternion a, Quaternion b, float t) {
     DQuat p = toDouble(a);
     DQuat q = toDouble(b);
     double cosAngle = p.x * q.x + p.y * q.y + p.z * q.z + p.w * q.w;
@@ -217,8 +200,7 @@ Quaternion Quaternion::slerpUnclamped(Quaternion a, Quaternion b, float t)
     return toUnitFloat(r);
 }
 
-Quaternion Quaternion::lerp(Quaternion a, Quaternion b, float t)
-{
+Quaternion Quaternion::lerp(Quaternion a, Quaternion b, float t) {
     double s = math::clamp01(t);
     DQuat p = toDouble(a);
     DQuat q = toDouble(b);
@@ -227,15 +209,13 @@ Quaternion Quaternion::lerp(Quaternion a, Quaternion b, float t)
     return toUnitFloat(r);
 }
 
-Quaternion Quaternion::rotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta)
-{
+Quaternion Quaternion::rotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) {
     float degrees = angle(from, to);
     if (degrees == 0.0f) return to;
     return slerpUnclamped(from, to, std::min(1.0f, maxDegreesDelta / degrees));
 }
 
-bool Quaternion::approximately(Quaternion a, Quaternion b, float tolerance)
-{
+bool Quaternion::approximately(Quaternion a, Quaternion b, float tolerance) {
     auto within = [&](float sign) {
         return std::fabs(a.x - sign * b.x) <= tolerance && std::fabs(a.y - sign * b.y) <= tolerance &&
                std::fabs(a.z - sign * b.z) <= tolerance && std::fabs(a.w - sign * b.w) <= tolerance;

@@ -65,17 +65,13 @@ struct Quaternion {
 };
 
 // Hamilton product: the rotation b followed by a.
-constexpr Quaternion operator*(Quaternion a, Quaternion b)
-{
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-            a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
-            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+constexpr Quaternion operator*(Quaternion a, Quaternion b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
 }
 
 // v rotated by the unit quaternion q.
-constexpr Vector3 operator*(Quaternion q, Vector3 v)
-{
+constexpr Vector3 operator*(Quaternion q, Vector3 v) {
     Vector3 axis{q.x, q.y, q.z};
     Vector3 t = Vector3::cross(axis, v) * 2.0f;
     return v + t * q.w + Vector3::cross(axis, t);

@@ -14,8 +14,7 @@ struct Rect {
     constexpr Rect() = default;
     constexpr Rect(float xValue, float yValue, float widthValue, float heightValue)
         : x(xValue), y(yValue), width(widthValue), height(heightValue) {}
-    static constexpr Rect minMaxRect(float xMin, float yMin, float xMax, float yMax)
-    {
+    static constexpr Rect minMaxRect(float xMin, float yMin, float xMax, float yMax) {
         return {xMin, yMin, xMax - xMin, yMax - yMin};
     }
 
@@ -29,13 +28,11 @@ struct Rect {
 
     // True for points inside, the lower edges included and the upper ones not, so tiled rects never both
     // claim a point. A rect of negative size contains nothing.
-    constexpr bool contains(Vector2 point) const
-    {
+    constexpr bool contains(Vector2 point) const {
         return point.x >= xMin() && point.x < xMax() && point.y >= yMin() && point.y < yMax();
     }
     // True when the two rects share an area; touching edges do not count.
-    constexpr bool overlaps(const Rect& other) const
-    {
+    constexpr bool overlaps(const Rect& other) const {
         return other.xMax() > xMin() && other.xMin() < xMax() && other.yMax() > yMin() && other.yMin() < yMax();
     }
 

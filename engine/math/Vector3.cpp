@@ -5,8 +5,7 @@ namespace engine {
 namespace {
 
 // Angle in radians between two vectors of any length, accurate near 0 and 180 degrees where acos is not.
-double radiansBetween(Vector3 a, Vector3 b)
-{
+double radiansBetween(Vector3 a, Vector3 b) {
     double cx = static_cast<double>(a.y) * b.z - static_cast<double>(a.z) * b.y;
     double cy = static_cast<double>(a.z) * b.x - static_cast<double>(a.x) * b.z;
     double cz = static_cast<double>(a.x) * b.y - static_cast<double>(a.y) * b.x;
@@ -22,8 +21,7 @@ Vector3 Vector3::lerp(Vector3 a, Vector3 b, float t) { return lerpUnclamped(a, b
 
 Vector3 Vector3::lerpUnclamped(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
 
-Vector3 Vector3::moveTowards(Vector3 current, Vector3 target, float maxDistanceDelta)
-{
+Vector3 Vector3::moveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
     Vector3 toTarget = target - current;
     float sqrDistance = toTarget.sqrMagnitude();
     if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta)) {
@@ -32,18 +30,15 @@ Vector3 Vector3::moveTowards(Vector3 current, Vector3 target, float maxDistanceD
     return current + toTarget / std::sqrt(sqrDistance) * maxDistanceDelta;
 }
 
-float Vector3::angle(Vector3 from, Vector3 to)
-{
+float Vector3::angle(Vector3 from, Vector3 to) {
     return static_cast<float>(radiansBetween(from, to) * math::kRad2DegDouble);
 }
 
-float Vector3::signedAngle(Vector3 from, Vector3 to, Vector3 axis)
-{
+float Vector3::signedAngle(Vector3 from, Vector3 to, Vector3 axis) {
     return angle(from, to) * math::sign(dot(axis, cross(from, to)));
 }
 
-Vector3 Vector3::project(Vector3 v, Vector3 onNormal)
-{
+Vector3 Vector3::project(Vector3 v, Vector3 onNormal) {
     float sqrLength = onNormal.sqrMagnitude();
     if (sqrLength < math::kEpsilon * math::kEpsilon) return zero();
     return onNormal * (dot(v, onNormal) / sqrLength);
@@ -51,19 +46,16 @@ Vector3 Vector3::project(Vector3 v, Vector3 onNormal)
 
 Vector3 Vector3::projectOnPlane(Vector3 v, Vector3 planeNormal) { return v - project(v, planeNormal); }
 
-Vector3 Vector3::reflect(Vector3 direction, Vector3 inNormal)
-{
+Vector3 Vector3::reflect(Vector3 direction, Vector3 inNormal) {
     return direction - inNormal * (2.0f * dot(inNormal, direction));
 }
 
-Vector3 Vector3::clampMagnitude(Vector3 v, float maxLength)
-{
+Vector3 Vector3::clampMagnitude(Vector3 v, float maxLength) {
     if (v.sqrMagnitude() <= maxLength * maxLength) return v;
     return v.normalized() * maxLength;
 }
 
-Vector3 Vector3::perpendicular(Vector3 v)
-{
+Vector3 Vector3::perpendicular(Vector3 v) {
     Vector3 unit = v.normalized();
     Vector3 candidate = cross(unit, right());
     if (candidate.sqrMagnitude() < 1e-6f) candidate = cross(unit, forward());
@@ -72,8 +64,7 @@ Vector3 Vector3::perpendicular(Vector3 v)
 
 Vector3 Vector3::slerp(Vector3 a, Vector3 b, float t) { return slerpUnclamped(a, b, math::clamp01(t)); }
 
-Vector3 Vector3::slerpUnclamped(Vector3 a, Vector3 b, float t)
-{
+Vector3 Vector3::slerpUnclamped(Vector3 a, Vector3 b, float t) {
     float lengthA = a.magnitude();
     float lengthB = b.magnitude();
     if (lengthA < math::kEpsilon || lengthB < math::kEpsilon) return lerpUnclamped(a, b, t);
@@ -93,8 +84,7 @@ Vector3 Vector3::slerpUnclamped(Vector3 a, Vector3 b, float t)
     return direction * math::lerpUnclamped(lengthA, lengthB, t);
 }
 
-Vector3 Vector3::rotateTowards(Vector3 current, Vector3 target, float maxDegreesDelta, float maxMagnitudeDelta)
-{
+Vector3 Vector3::rotateTowards(Vector3 current, Vector3 target, float maxDegreesDelta, float maxMagnitudeDelta) {
     float lengthCurrent = current.magnitude();
     float lengthTarget = target.magnitude();
     if (lengthCurrent < math::kEpsilon || lengthTarget < math::kEpsilon) {

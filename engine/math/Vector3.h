@@ -28,8 +28,7 @@ struct Vector3 {
     static constexpr Vector3 back() { return {0.0f, 0.0f, -1.0f}; }
 
     // Component by index 0..2; throws std::out_of_range for any other index.
-    constexpr float& operator[](int index)
-    {
+    constexpr float& operator[](int index) {
         switch (index) {
         case 0: return x;
         case 1: return y;
@@ -44,25 +43,21 @@ struct Vector3 {
     constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
     // This direction at length 1; the zero vector when shorter than kEpsilon.
-    Vector3 normalized() const
-    {
+    Vector3 normalized() const {
         float length = magnitude();
         if (length < math::kEpsilon) return zero();
         return {x / length, y / length, z / length};
     }
 
     static constexpr float dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-    static constexpr Vector3 cross(Vector3 a, Vector3 b)
-    {
+    static constexpr Vector3 cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     static constexpr Vector3 scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    static constexpr Vector3 min(Vector3 a, Vector3 b)
-    {
+    static constexpr Vector3 min(Vector3 a, Vector3 b) {
         return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
     }
-    static constexpr Vector3 max(Vector3 a, Vector3 b)
-    {
+    static constexpr Vector3 max(Vector3 a, Vector3 b) {
         return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
     }
     static float distance(Vector3 a, Vector3 b);
@@ -97,10 +92,30 @@ struct Vector3 {
     static Vector3 rotateTowards(Vector3 current, Vector3 target, float maxDegreesDelta, float maxMagnitudeDelta);
 
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
-    constexpr Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    constexpr Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    constexpr Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    constexpr Vector3& operator+=(Vector3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    constexpr Vector3& operator-=(Vector3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    constexpr Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    constexpr Vector3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
     // Exact comparison of every component.
     constexpr bool operator==(const Vector3&) const = default;
 };

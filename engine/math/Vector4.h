@@ -26,8 +26,7 @@ struct Vector4 {
     static constexpr Vector4 one() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
 
     // Component by index 0..3; throws std::out_of_range for any other index.
-    constexpr float& operator[](int index)
-    {
+    constexpr float& operator[](int index) {
         switch (index) {
         case 0: return x;
         case 1: return y;
@@ -44,8 +43,7 @@ struct Vector4 {
     constexpr float sqrMagnitude() const { return x * x + y * y + z * z + w * w; }
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
     // This direction at length 1; the zero vector when shorter than kEpsilon.
-    Vector4 normalized() const
-    {
+    Vector4 normalized() const {
         float length = magnitude();
         if (length < math::kEpsilon) return zero();
         return {x / length, y / length, z / length, w / length};
@@ -53,30 +51,50 @@ struct Vector4 {
 
     static constexpr float dot(Vector4 a, Vector4 b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     static constexpr Vector4 scale(Vector4 a, Vector4 b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
-    static constexpr Vector4 min(Vector4 a, Vector4 b)
-    {
+    static constexpr Vector4 min(Vector4 a, Vector4 b) {
         return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z, a.w < b.w ? a.w : b.w};
     }
-    static constexpr Vector4 max(Vector4 a, Vector4 b)
-    {
+    static constexpr Vector4 max(Vector4 a, Vector4 b) {
         return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z, a.w > b.w ? a.w : b.w};
     }
-    static float distance(Vector4 a, Vector4 b)
-    {
+    static float distance(Vector4 a, Vector4 b) {
         return Vector4(a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w).magnitude();
     }
     // a + (b - a) * t, t limited to [0, 1] (lerp) or not (lerpUnclamped).
-    static constexpr Vector4 lerpUnclamped(Vector4 a, Vector4 b, float t)
-    {
+    static constexpr Vector4 lerpUnclamped(Vector4 a, Vector4 b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
     }
     static constexpr Vector4 lerp(Vector4 a, Vector4 b, float t) { return lerpUnclamped(a, b, math::clamp01(t)); }
 
     constexpr Vector4 operator-() const { return {-x, -y, -z, -w}; }
-    constexpr Vector4& operator+=(Vector4 o) { x += o.x; y += o.y; z += o.z; w += o.w; return *this; }
-    constexpr Vector4& operator-=(Vector4 o) { x -= o.x; y -= o.y; z -= o.z; w -= o.w; return *this; }
-    constexpr Vector4& operator*=(float s) { x *= s; y *= s; z *= s; w *= s; return *this; }
-    constexpr Vector4& operator/=(float s) { x /= s; y /= s; z /= s; w /= s; return *this; }
+    constexpr Vector4& operator+=(Vector4 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        w += o.w;
+        return *this;
+    }
+    constexpr Vector4& operator-=(Vector4 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        w -= o.w;
+        return *this;
+    }
+    constexpr Vector4& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        w *= s;
+        return *this;
+    }
+    constexpr Vector4& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        w /= s;
+        return *this;
+    }
     // Exact comparison of every component.
     constexpr bool operator==(const Vector4&) const = default;
 };

@@ -38,8 +38,8 @@ CollisionFlags CharacterController::move(Vector3 motion) {
     physics::internal::CapsuleMover mover(*physics, *this, physics::internal::scaledCapsule(radius_, height_, 1, scale),
                                           skinWidth_);
     float walkableCos = std::cos(slopeLimit_ * math::kDeg2Rad);
-    auto result = mover.stepMove(start, rotation, motion, Vector3::up(), isGrounded() ? stepOffset_ : 0.0f,
-                                 walkableCos, false, [](const physics::internal::CapsuleMover::Hit&) {});
+    auto result = mover.stepMove(start, rotation, motion, Vector3::up(), isGrounded() ? stepOffset_ : 0.0f, walkableCos,
+                                 false, [](const physics::internal::CapsuleMover::Hit&) {});
     t.setPosition(result.center - offset);
 
     flags_ = CollisionFlags::None;

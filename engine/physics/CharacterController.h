@@ -37,9 +37,8 @@ public:
     float skinWidth() const { return skinWidth_; }
     void setSkinWidth(float width);
 
-    ENGINE_REFLECT_DERIVED(CharacterController, Collider, (center, setCenter), (radius, setRadius),
-                           (height, setHeight), (slopeLimit, setSlopeLimit), (stepOffset, setStepOffset),
-                           (skinWidth, setSkinWidth))
+    ENGINE_REFLECT_DERIVED(CharacterController, Collider, (center, setCenter), (radius, setRadius), (height, setHeight),
+                           (slopeLimit, setSlopeLimit), (stepOffset, setStepOffset), (skinWidth, setSkinWidth))
 
     // Moves by `motion` (world units) with collide-and-slide and returns where it touched. A controller
     // outside a world (disabled, inactive) does not move and returns None.

@@ -104,8 +104,8 @@ void CharacterMotor::simulate(float deltaTime) {
                        [receiver](Collider& collider) { return receiver->IsColliderValidForCollisions(collider); });
     auto report = [&](const CapsuleMover::Hit& hit, Vector3 up) {
         StabilityReport stability{Vector3::dot(hit.normal, up) >= walkableCos};
-        receiver->OnHitStabilityReport(*hit.collider, hit.normal, hit.point, center - rotation * localCenter,
-                                       rotation, stability);
+        receiver->OnHitStabilityReport(*hit.collider, hit.normal, hit.point, center - rotation * localCenter, rotation,
+                                       stability);
         return stability;
     };
 
@@ -152,7 +152,8 @@ void CharacterMotor::simulate(float deltaTime) {
     };
     Vector3 start = center;
     if (stable_) {
-        center = mover.stepMove(center, rotation, velocity * deltaTime, up, maxStepHeight_, walkableCos, true, onHit).center;
+        center =
+            mover.stepMove(center, rotation, velocity * deltaTime, up, maxStepHeight_, walkableCos, true, onHit).center;
     } else {
         center = mover.slide(center, rotation, velocity * deltaTime, [&](const CapsuleMover::Hit& hit) {
             onHit(hit);

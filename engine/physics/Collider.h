@@ -75,7 +75,7 @@ private:
 
     bool trigger_ = false;
     std::shared_ptr<PhysicsMaterial> material_;
-    PhysicsWorld* world_ = nullptr;                // the world it is registered in
+    PhysicsWorld* world_ = nullptr;  // the world it is registered in
     physics::internal::ColliderProxy* proxy_ = nullptr;
     physics::internal::ContactTracker* contacts_ = nullptr;  // set once it first joined a world
 };

@@ -61,8 +61,9 @@ bool Physics::raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
 
 std::vector<RaycastHit> Physics::raycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                             std::uint32_t layerMask, TriggerHits triggers) {
-    return gather<RaycastHit>(
-        [&](PhysicsWorld& world) { return world.raycastAllSynced(origin, direction, maxDistance, layerMask, triggers); });
+    return gather<RaycastHit>([&](PhysicsWorld& world) {
+        return world.raycastAllSynced(origin, direction, maxDistance, layerMask, triggers);
+    });
 }
 
 bool Physics::sphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,

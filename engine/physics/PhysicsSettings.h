@@ -26,9 +26,7 @@ public:
     PhysicsSettings();
 
     // The bit of a layer in a mask; 0 for a layer outside 0..31 (such an object is in no mask).
-    static constexpr std::uint32_t layerBit(int layer) {
-        return layer >= 0 && layer < kLayerCount ? 1u << layer : 0u;
-    }
+    static constexpr std::uint32_t layerBit(int layer) { return layer >= 0 && layer < kLayerCount ? 1u << layer : 0u; }
 
     // "" for an unnamed layer or one outside 0..31.
     const std::string& layerName(int layer) const;

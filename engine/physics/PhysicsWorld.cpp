@@ -19,11 +19,11 @@ namespace engine {
 using physics::internal::BodyProxy;
 using physics::internal::ColliderProxy;
 using physics::internal::ContactRecord;
+using physics::internal::forEachShape;
+using physics::internal::fromBt;
 using physics::internal::Motion;
 using physics::internal::Pose;
 using physics::internal::ShapeHit;
-using physics::internal::forEachShape;
-using physics::internal::fromBt;
 using physics::internal::toBt;
 
 namespace {
@@ -245,7 +245,8 @@ void PhysicsWorld::attach(ColliderProxy& proxy) {
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, proxy.shape.get());
     proxy.object = std::make_unique<btRigidBody>(info);
     int flags = proxy.object->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT;
-    flags |= proxy.motion == Motion::Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
+    flags |=
+        proxy.motion == Motion::Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
     flags |= proxy.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     proxy.object->setCollisionFlags(flags);
     if (proxy.motion == Motion::Kinematic) proxy.object->setActivationState(DISABLE_DEACTIVATION);
@@ -600,8 +601,8 @@ void PhysicsWorld::collectContacts(std::vector<ContactRecord>& contacts) {
             ContactRecord& record = contacts.back();
             if (record.pointCount == Collision::kMaxContacts) continue;
             Vector3 normal = fromBt(point.m_normalWorldOnB);
-            record.points[static_cast<std::size_t>(record.pointCount++)] = {
-                fromBt(point.getPositionWorldOnB()), swapped ? -normal : normal, distance};
+            record.points[static_cast<std::size_t>(record.pointCount++)] = {fromBt(point.getPositionWorldOnB()),
+                                                                            swapped ? -normal : normal, distance};
         }
     }
 }
@@ -678,17 +679,17 @@ std::vector<RaycastHit> PhysicsWorld::raycastAllSynced(Vector3 origin, Vector3 d
     if (!prepareRay(direction, maxDistance)) return hits;
     auto accept = [&](const ColliderProxy& proxy) { return queryAccepts(proxy, layerMask, triggers); };
     physics::internal::rayQuery(*bullet_, origin, direction, maxDistance, accept,
-                       [&](ColliderProxy& proxy, const ShapeHit& hit) {
-                           hits.push_back(toRaycastHit({&proxy, hit}));
-                       });
+                                [&](ColliderProxy& proxy, const ShapeHit& hit) {
+                                    hits.push_back(toRaycastHit({&proxy, hit}));
+                                });
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         return byInstanceId(a.collider.get(), b.collider.get());
     });
     return hits;
 }
 
-bool PhysicsWorld::sphereCastSynced(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
-                                    float maxDistance, std::uint32_t layerMask, TriggerHits triggers) {
+bool PhysicsWorld::sphereCastSynced(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                                    std::uint32_t layerMask, TriggerHits triggers) {
     if (!(radius > 0.0f) || !prepareRay(direction, maxDistance)) return false;
     btSphereShape sphere(radius);
     physics::internal::QueryHit found;

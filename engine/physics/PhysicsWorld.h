@@ -125,8 +125,8 @@ private:
                                                TriggerHits triggers);
     std::vector<Collider*> overlapBoxSynced(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                             std::uint32_t layerMask, TriggerHits triggers);
-    std::vector<Collider*> overlapping(const btCollisionShape& shape, const btTransform& pose,
-                                       std::uint32_t layerMask, TriggerHits triggers);
+    std::vector<Collider*> overlapping(const btCollisionShape& shape, const btTransform& pose, std::uint32_t layerMask,
+                                       TriggerHits triggers);
 
     // syncTransforms in two halves: the scene's changes into the world, and the broadphase boxes of the bodies the
     // last step moved.

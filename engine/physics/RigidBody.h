@@ -108,7 +108,7 @@ private:
     bool useGravity_ = true;
     bool kinematic_ = false;
     Freeze constraints_ = Freeze::None;
-    Vector3 velocity_;         // while not simulated
+    Vector3 velocity_;  // while not simulated
     Vector3 angularVelocity_;
     std::optional<Vector3> centerOfMass_;
     std::optional<Vector3> targetPosition_;

@@ -3,9 +3,6 @@
 // started. A runner of no threads runs each task inside start, on the calling thread, which makes code built on
 // tasks deterministic under test. A task that throws ends as faulted; the thread goes on with the next task.
 
-#include "engine/platform/ConcurrentQueue.h"
-#include "engine/platform/TaskHandle.h"
-
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -13,6 +10,9 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "engine/platform/ConcurrentQueue.h"
+#include "engine/platform/TaskHandle.h"
 
 namespace engine {
 

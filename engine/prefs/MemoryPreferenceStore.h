@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/prefs/PreferenceStore.h"
-
 #include <map>
 #include <variant>
+
+#include "engine/prefs/PreferenceStore.h"
 
 namespace engine::prefs {
 

@@ -1,12 +1,12 @@
 #include "engine/prefs/SqlitePreferenceStore.h"
 
-#include "engine/core/Log.h"
-
-#include <sqlite3.h>
-
 #include <cmath>
 #include <limits>
 #include <utility>
+
+#include <sqlite3.h>
+
+#include "engine/core/Log.h"
 
 namespace engine::prefs {
 namespace {
@@ -34,8 +34,9 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const std::fi
     // NORMAL synchronisation: in WAL mode a commit is safe from a crash or kill of the process without an fsync
     // per frame.
     bool ready = store->execute("PRAGMA journal_mode=WAL") && store->execute("PRAGMA synchronous=NORMAL") &&
-                 store->execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
-                                "kind INTEGER NOT NULL, value)") &&
+                 store->execute(
+                     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
+                     "kind INTEGER NOT NULL, value)") &&
                  store->prepare() && store->load();
     if (!ready) {
         Log::error("Preference store " + file + " is not usable");
@@ -107,8 +108,7 @@ bool SqlitePreferenceStore::load() {
         case kString:
             if (valueType == SQLITE_BLOB || valueType == SQLITE_TEXT) values_.put(key, text(2));
             break;
-        default:
-            break;  // a row of no kind we write is left alone
+        default: break;  // a row of no kind we write is left alone
         }
     }
     if (step != SQLITE_DONE) {

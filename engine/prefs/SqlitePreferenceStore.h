@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/prefs/MemoryPreferenceStore.h"
-
 #include <filesystem>
 #include <memory>
 #include <set>
+
+#include "engine/prefs/MemoryPreferenceStore.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

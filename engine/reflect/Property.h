@@ -13,8 +13,7 @@ template <class Owner, class Getter, class Setter>
 struct Property {
     using OwnerType = Owner;
     using ValueType = std::remove_cvref_t<decltype((std::declval<const Owner&>().*std::declval<Getter>())())>;
-    static_assert(std::is_void_v<decltype((std::declval<Owner&>().*std::declval<Setter>())(
-                      std::declval<ValueType>()))>,
+    static_assert(std::is_void_v<decltype((std::declval<Owner&>().*std::declval<Setter>())(std::declval<ValueType>()))>,
                   "a property's setter takes the getter's value and returns nothing");
 
     std::string_view name;

@@ -19,20 +19,23 @@
 // JSON records, template and scene values all read entries through it, so a type registers once. Up to 64 entries
 // of its own.
 
-#include "engine/reflect/Field.h"
-#include "engine/reflect/Property.h"
-
 #include <array>
 #include <cstddef>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 
+#include "engine/reflect/Field.h"
+#include "engine/reflect/Property.h"
+
 namespace engine::reflect {
 
 // A type with its own registration; a derived type does not count through its base's.
 template <class T>
-concept Reflected = requires { typename T::ReflectedType; } && std::is_same_v<typename T::ReflectedType, T>;
+concept Reflected = requires {
+    typename T::ReflectedType;
+}
+&&std::is_same_v<typename T::ReflectedType, T>;
 
 // Calls `visit` with each entry of T (a Field or a Property) in declaration order.
 template <Reflected T, class Visitor>
@@ -43,8 +46,9 @@ constexpr void forEachField(Visitor&& visit) {
 // The keys of T's entries in declaration order.
 template <Reflected T>
 constexpr auto fieldNames() {
-    return std::apply([](const auto&... fields) { return std::array<std::string_view, sizeof...(fields)>{fields.name...}; },
-                      T::reflectedFields());
+    return std::apply(
+        [](const auto&... fields) { return std::array<std::string_view, sizeof...(fields)>{fields.name...}; },
+        T::reflectedFields());
 }
 
 template <Reflected T>
@@ -54,16 +58,16 @@ constexpr std::size_t fieldCount() {
 
 }  // namespace engine::reflect
 
-#define ENGINE_REFLECT(Type, ...)                                                                  \
-    using ReflectedType = Type;                                                                    \
-    static constexpr auto reflectedFields() {                                                      \
+#define ENGINE_REFLECT(Type, ...)                                                                 \
+    using ReflectedType = Type;                                                                   \
+    static constexpr auto reflectedFields() {                                                     \
         return std::make_tuple(ENGINE_REFLECT_FOR_EACH(ENGINE_REFLECT_ENTRY, Type, __VA_ARGS__)); \
     }
 
-#define ENGINE_REFLECT_DERIVED(Type, Base, ...)                                                             \
-    using ReflectedType = Type;                                                                             \
-    static constexpr auto reflectedFields() {                                                               \
-        return std::tuple_cat(Base::reflectedFields(),                                                      \
+#define ENGINE_REFLECT_DERIVED(Type, Base, ...)                                                                   \
+    using ReflectedType = Type;                                                                                   \
+    static constexpr auto reflectedFields() {                                                                     \
+        return std::tuple_cat(Base::reflectedFields(),                                                            \
                               std::make_tuple(ENGINE_REFLECT_FOR_EACH(ENGINE_REFLECT_ENTRY, Type, __VA_ARGS__))); \
     }
 
@@ -92,7 +96,10 @@ constexpr std::size_t fieldCount() {
     macro(type, first) __VA_OPT__(, ENGINE_REFLECT_FOR_EACH_AGAIN ENGINE_REFLECT_PARENS(macro, type, __VA_ARGS__))
 #define ENGINE_REFLECT_FOR_EACH_AGAIN() ENGINE_REFLECT_FOR_EACH_STEP
 #define ENGINE_REFLECT_PARENS ()
-#define ENGINE_REFLECT_EXPAND(...) ENGINE_REFLECT_EXPAND16(ENGINE_REFLECT_EXPAND16(ENGINE_REFLECT_EXPAND16(ENGINE_REFLECT_EXPAND16(__VA_ARGS__))))
-#define ENGINE_REFLECT_EXPAND16(...) ENGINE_REFLECT_EXPAND4(ENGINE_REFLECT_EXPAND4(ENGINE_REFLECT_EXPAND4(ENGINE_REFLECT_EXPAND4(__VA_ARGS__))))
-#define ENGINE_REFLECT_EXPAND4(...) ENGINE_REFLECT_EXPAND1(ENGINE_REFLECT_EXPAND1(ENGINE_REFLECT_EXPAND1(ENGINE_REFLECT_EXPAND1(__VA_ARGS__))))
+#define ENGINE_REFLECT_EXPAND(...) \
+    ENGINE_REFLECT_EXPAND16(ENGINE_REFLECT_EXPAND16(ENGINE_REFLECT_EXPAND16(ENGINE_REFLECT_EXPAND16(__VA_ARGS__))))
+#define ENGINE_REFLECT_EXPAND16(...) \
+    ENGINE_REFLECT_EXPAND4(ENGINE_REFLECT_EXPAND4(ENGINE_REFLECT_EXPAND4(ENGINE_REFLECT_EXPAND4(__VA_ARGS__))))
+#define ENGINE_REFLECT_EXPAND4(...) \
+    ENGINE_REFLECT_EXPAND1(ENGINE_REFLECT_EXPAND1(ENGINE_REFLECT_EXPAND1(ENGINE_REFLECT_EXPAND1(__VA_ARGS__))))
 #define ENGINE_REFLECT_EXPAND1(...) __VA_ARGS__

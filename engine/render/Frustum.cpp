@@ -19,8 +19,8 @@ Plane planeFrom(Vector4 a) {
 Frustum Frustum::fromMatrix(const Matrix4x4& m) {
     // A clip-space point is inside when -w <= x, y, z <= w; each inequality is one plane in world space.
     Vector4 x = m.getRow(0), y = m.getRow(1), z = m.getRow(2), w = m.getRow(3);
-    return Frustum{{planeFrom(w + x), planeFrom(w - x), planeFrom(w + y), planeFrom(w - y), planeFrom(w + z),
-                    planeFrom(w - z)}};
+    return Frustum{
+        {planeFrom(w + x), planeFrom(w - x), planeFrom(w + y), planeFrom(w - y), planeFrom(w + z), planeFrom(w - z)}};
 }
 
 bool Frustum::intersects(const Bounds& bounds) const {

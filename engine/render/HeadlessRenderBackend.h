@@ -32,7 +32,7 @@ public:
     };
     struct Blit {
         std::uint64_t sourceId;
-        std::uint64_t destinationId;  // 0 for the screen
+        std::uint64_t destinationId;       // 0 for the screen
         std::optional<Material> material;  // a copy as it was at the blit
         int pass;
     };
@@ -52,8 +52,7 @@ public:
     void setResolution(int width, int height, bool fullScreen) override;
     void drawCamera(const Camera& camera, const RenderWorld& world, RenderTexture* target) override;
     void blit(const RenderTexture& source, RenderTexture* destination, const Material* material, int pass) override;
-    bool readPixels(const RenderTexture& source, int x, int y, int width, int height,
-                    std::vector<Color>& out) override;
+    bool readPixels(const RenderTexture& source, int x, int y, int width, int height, std::vector<Color>& out) override;
     void combineMeshes(const Transform& root, const std::vector<MeshRenderer*>& renderers) override;
     void present() override { ++presents_; }
 

@@ -12,8 +12,8 @@ void LineRenderer::setPositionCount(int count) { positions_.resize(static_cast<s
 
 bool LineRenderer::checkIndex(int index) const {
     if (index >= 0 && index < positionCount()) return true;
-    Log::error("LineRenderer: point " + std::to_string(index) + " is outside the " +
-               std::to_string(positionCount()) + " points");
+    Log::error("LineRenderer: point " + std::to_string(index) + " is outside the " + std::to_string(positionCount()) +
+               " points");
     return false;
 }
 

@@ -1,10 +1,10 @@
 #include "engine/render/PngDecoder.h"
 
-#include <stb_image.h>
-
 #include <climits>
 #include <cstdint>
 #include <vector>
+
+#include <stb_image.h>
 
 namespace engine {
 

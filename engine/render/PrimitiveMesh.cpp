@@ -66,8 +66,7 @@ struct Builder {
                 Vector3 normal{std::cos(ring.latitude) * std::sin(around), std::sin(ring.latitude),
                                std::cos(ring.latitude) * std::cos(around)};
                 Vector3 position = normal * kRadius + Vector3(0, ring.lift, 0);
-                add(position, normal,
-                    {static_cast<float>(s) / kSegments, (position.y - bottom) / (top - bottom)});
+                add(position, normal, {static_cast<float>(s) / kSegments, (position.y - bottom) / (top - bottom)});
             }
         }
         int stride = kSegments + 1;

@@ -30,8 +30,7 @@ public:
     virtual void drawCamera(const Camera& camera, const RenderWorld& world, RenderTexture* target) = 0;
     // Copies source into destination (the screen when null) through pass of material, or straight when
     // material is null. A destination is created before the call.
-    virtual void blit(const RenderTexture& source, RenderTexture* destination, const Material* material,
-                      int pass) = 0;
+    virtual void blit(const RenderTexture& source, RenderTexture* destination, const Material* material, int pass) = 0;
     // The width x height block at (x, y) of source, row by row from the bottom-left, into out (the block
     // lies inside the texture). Returns false when source holds no pixels.
     virtual bool readPixels(const RenderTexture& source, int x, int y, int width, int height,

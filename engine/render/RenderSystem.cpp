@@ -45,8 +45,8 @@ std::vector<Camera*> RenderSystem::camerasInRenderOrder() const {
 }
 
 RenderWorld RenderSystem::world(Runtime& runtime) const {
-    return RenderWorld(renderers_, lights_, particleSystems_, debugShapes_,
-                       RenderSettings::of(runtime.activeScene()), globalTextures_);
+    return RenderWorld(renderers_, lights_, particleSystems_, debugShapes_, RenderSettings::of(runtime.activeScene()),
+                       globalTextures_);
 }
 
 void RenderSystem::render(Runtime&) {

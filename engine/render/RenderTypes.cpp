@@ -72,9 +72,8 @@ void registerRenderTypes() {
     Assets::setLoader<Material>(MaterialFile::load);
     Assets::setLoader<Texture2D>(loadTexture);
     // Fields and materials that take any texture share the 2-D texture of the same name.
-    Assets::setLoader<Texture>([](std::string_view name) -> std::shared_ptr<Texture> {
-        return Assets::load<Texture2D>(name);
-    });
+    Assets::setLoader<Texture>(
+        [](std::string_view name) -> std::shared_ptr<Texture> { return Assets::load<Texture2D>(name); });
 }
 
 }  // namespace engine

@@ -24,9 +24,8 @@ public:
     using GlobalTextures = std::map<std::string, std::shared_ptr<Texture>, std::less<>>;
 
     RenderWorld(const std::vector<Renderer*>& renderers, const std::vector<Light*>& lights,
-                const std::vector<ParticleSystem*>& particleSystems,
-                const std::vector<DebugDraw::Shape>& debugShapes, const RenderSettings& settings,
-                const GlobalTextures& globalTextures)
+                const std::vector<ParticleSystem*>& particleSystems, const std::vector<DebugDraw::Shape>& debugShapes,
+                const RenderSettings& settings, const GlobalTextures& globalTextures)
         : renderers_(renderers),
           lights_(lights),
           particleSystems_(particleSystems),

@@ -11,9 +11,7 @@ void Renderer::setSharedMaterials(std::vector<std::shared_ptr<Material>> materia
     ownCopy_.assign(materials_.size(), false);
 }
 
-std::shared_ptr<Material> Renderer::sharedMaterial() const {
-    return materials_.empty() ? nullptr : materials_.front();
-}
+std::shared_ptr<Material> Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front(); }
 
 void Renderer::setSharedMaterial(std::shared_ptr<Material> material) {
     if (materials_.empty()) {

@@ -26,15 +26,13 @@ Texture2D::Texture2D(int width, int height, TextureFormat format)
 
 int Texture2D::wrapIndex(int index, int size) const {
     switch (wrapMode()) {
-    case TextureWrapMode::Clamp:
-        return std::clamp(index, 0, size - 1);
+    case TextureWrapMode::Clamp: return std::clamp(index, 0, size - 1);
     case TextureWrapMode::Mirror: {
         int period = 2 * size;
         int folded = ((index % period) + period) % period;
         return folded < size ? folded : period - 1 - folded;
     }
-    case TextureWrapMode::Repeat:
-        break;
+    case TextureWrapMode::Repeat: break;
     }
     return ((index % size) + size) % size;
 }
@@ -69,8 +67,7 @@ bool Texture2D::setPixels(const std::vector<Color>& colors) {
     return true;
 }
 
-bool Texture2D::readPixels(const RenderTexture& source, int x, int y, int width, int height, int destX,
-                           int destY) {
+bool Texture2D::readPixels(const RenderTexture& source, int x, int y, int width, int height, int destX, int destY) {
     if (!blockInside(x, y, width, height, source.width(), source.height()) ||
         !blockInside(destX, destY, width, height, width_, height_)) {
         Log::error("readPixels: the block does not fit the source or this texture");

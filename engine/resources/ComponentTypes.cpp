@@ -27,8 +27,8 @@ bool ComponentTypes::add(ComponentType type) {
     if (named != byName().end() && typed != byType().end() && typed->second == &named->second) return true;
     if (named != byName().end() || typed != byType().end()) {
         Log::error("Component type '" + type.name + "' was not registered: " +
-                   (named != byName().end() ? "another type has that name" : "the type has another name (" +
-                                                                                  typed->second->name + ")"));
+                   (named != byName().end() ? "another type has that name"
+                                            : "the type has another name (" + typed->second->name + ")"));
         return false;
     }
     std::string name = type.name;

@@ -27,9 +27,8 @@ public:
     // Registers T under `name`. Registering the same type under the same name again changes nothing; a name or a type
     // already registered otherwise is refused with an error (returns false).
     template <class T>
-        requires std::derived_from<T, Component> && reflect::Reflected<T> && std::default_initializable<T> &&
-                 (!std::same_as<T, Transform>)
-    static bool add(std::string name);
+    requires std::derived_from<T, Component> && reflect::Reflected<T> && std::default_initializable<T> &&
+        (!std::same_as<T, Transform>)static bool add(std::string name);
 
     // nullptr when no type has that name.
     static const ComponentType* find(std::string_view name);
@@ -41,9 +40,8 @@ private:
 };
 
 template <class T>
-    requires std::derived_from<T, Component> && reflect::Reflected<T> && std::default_initializable<T> &&
-             (!std::same_as<T, Transform>)
-bool ComponentTypes::add(std::string name) {
+requires std::derived_from<T, Component> && reflect::Reflected<T> && std::default_initializable<T> &&
+    (!std::same_as<T, Transform>)bool ComponentTypes::add(std::string name) {
     return add(ComponentType{
         std::move(name),
         std::type_index(typeid(T)),

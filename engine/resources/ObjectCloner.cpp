@@ -1,11 +1,11 @@
 #include "engine/resources/ObjectCloner.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <cxxabi.h>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

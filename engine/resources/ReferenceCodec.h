@@ -15,7 +15,7 @@
 namespace engine::json {
 
 template <class T>
-    requires std::is_base_of_v<Object, T>
+requires std::is_base_of_v<Object, T>
 struct Codec<Ref<T>> {
     template <class Json>
     static bool read(const Json& json, Ref<T>& value, ReadContext& context) {

@@ -61,9 +61,11 @@ Result<> readTransform(const Json& object, TemplateObject& out) {
 Result<> readComponent(const Json& entry, TemplateComponent& out) {
     if (!entry.is_object()) return Result<>::failure("expected an object");
     std::string typeName;
-    Result<> keys = inTurn([&] { return onlyKnownKeys(entry, {"type", "enabled", "fields"}); },
-                           [&] { return readKey(entry, "type", typeName); },
-                           [&] { return readKey(entry, "enabled", out.enabled); });
+    Result<> keys = inTurn(
+        [&] {
+            return onlyKnownKeys(entry, {"type", "enabled", "fields"});
+        },
+        [&] { return readKey(entry, "type", typeName); }, [&] { return readKey(entry, "enabled", out.enabled); });
     if (!keys) return keys;
     if (typeName.empty()) return Result<>::failure("type: missing");
     out.type = ComponentTypes::find(typeName);
@@ -93,11 +95,12 @@ Result<> readObject(const Json& object, const std::string& label, const std::str
     if (object.find("name") == object.end()) return Result<>::failure(label + ": name: missing");
     std::string path = parentPath.empty() ? out.name : parentPath + "/" + out.name;
     std::string place = "object '" + path + "'";
-    Result<> fields =
-        inTurn([&] { return onlyKnownKeys(object, {"name", "tag", "layer", "active", "transform", "components",
-                                                   "children"}); },
-               [&] { return readKey(object, "tag", out.tag); }, [&] { return readKey(object, "layer", out.layer); },
-               [&] { return readKey(object, "active", out.active); }, [&] { return readTransform(object, out); });
+    Result<> fields = inTurn(
+        [&] {
+            return onlyKnownKeys(object, {"name", "tag", "layer", "active", "transform", "components", "children"});
+        },
+        [&] { return readKey(object, "tag", out.tag); }, [&] { return readKey(object, "layer", out.layer); },
+        [&] { return readKey(object, "active", out.active); }, [&] { return readTransform(object, out); });
     if (!fields) return within(place + ": ", std::move(fields));
     if (out.layer < 0 || out.layer >= kLayerCount)
         return Result<>::failure(place + ": layer: expected 0 to " + std::to_string(kLayerCount - 1));

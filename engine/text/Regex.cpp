@@ -28,8 +28,7 @@ std::string Regex::replaceAll(std::string_view text, std::string_view replacemen
         PCRE2_SIZE length = out.size();
         int result = pcre2_substitute(
             code_.get(), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0,
-            PCRE2_NO_UTF_CHECK | PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_LITERAL |
-                PCRE2_SUBSTITUTE_OVERFLOW_LENGTH,
+            PCRE2_NO_UTF_CHECK | PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_LITERAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH,
             match.get(), nullptr, reinterpret_cast<PCRE2_SPTR>(replacement.data()), replacement.size(),
             reinterpret_cast<PCRE2_UCHAR*>(out.data()), &length);
         if (result >= 0) {

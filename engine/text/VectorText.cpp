@@ -1,9 +1,9 @@
 #include "engine/text/VectorText.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/text/NumberText.h"
-
-#include <optional>
 
 namespace engine::text {
 namespace {

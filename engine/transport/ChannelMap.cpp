@@ -16,11 +16,11 @@ constexpr std::uint8_t kFirstReliableOrdered = kFirstReliableSequenced + kSequen
 std::uint8_t protocolChannel(DeliveryMethod method, int channel) {
     const auto offset = static_cast<std::uint8_t>(channel);
     switch (method) {
-        case DeliveryMethod::Unreliable: return kUnreliable;
-        case DeliveryMethod::ReliableUnordered: return kReliableUnordered;
-        case DeliveryMethod::UnreliableSequenced: return kFirstUnreliableSequenced + offset;
-        case DeliveryMethod::ReliableSequenced: return kFirstReliableSequenced + offset;
-        case DeliveryMethod::ReliableOrdered: return kFirstReliableOrdered + offset;
+    case DeliveryMethod::Unreliable: return kUnreliable;
+    case DeliveryMethod::ReliableUnordered: return kReliableUnordered;
+    case DeliveryMethod::UnreliableSequenced: return kFirstUnreliableSequenced + offset;
+    case DeliveryMethod::ReliableSequenced: return kFirstReliableSequenced + offset;
+    case DeliveryMethod::ReliableOrdered: return kFirstReliableOrdered + offset;
     }
     return kUnreliable;
 }
@@ -39,11 +39,11 @@ std::optional<ChannelRoute> routeOf(std::uint8_t channel) {
 
 std::uint32_t packetFlags(DeliveryMethod method) {
     switch (method) {
-        case DeliveryMethod::Unreliable: return ENET_PACKET_FLAG_UNSEQUENCED;
-        case DeliveryMethod::UnreliableSequenced: return 0;
-        case DeliveryMethod::ReliableUnordered:
-        case DeliveryMethod::ReliableSequenced:
-        case DeliveryMethod::ReliableOrdered: return ENET_PACKET_FLAG_RELIABLE;
+    case DeliveryMethod::Unreliable: return ENET_PACKET_FLAG_UNSEQUENCED;
+    case DeliveryMethod::UnreliableSequenced: return 0;
+    case DeliveryMethod::ReliableUnordered:
+    case DeliveryMethod::ReliableSequenced:
+    case DeliveryMethod::ReliableOrdered: return ENET_PACKET_FLAG_RELIABLE;
     }
     return 0;
 }

@@ -4,11 +4,11 @@
 // own, so ordering and sequencing hold per pair. Reliable-unordered and reliable-sequenced messages travel as
 // reliable ordered ones, which meets both promises.
 
-#include "engine/transport/DeliveryMethod.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+
+#include "engine/transport/DeliveryMethod.h"
 
 namespace engine::transport {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/transport/ConnectionId.h"
-#include "engine/transport/ConnectionStatus.h"
-#include "engine/transport/DeliveryMethod.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/transport/ConnectionId.h"
+#include "engine/transport/ConnectionStatus.h"
+#include "engine/transport/DeliveryMethod.h"
 
 namespace engine::transport {
 
@@ -21,12 +21,12 @@ struct IncomingMessage {
     MessageKind kind = MessageKind::Data;
     ConnectionId connection = 0;
     ConnectionStatus status = ConnectionStatus::Disconnected;  // StatusChanged: the new status
-    std::string reason;                                         // StatusChanged to Disconnected: why
+    std::string reason;                                        // StatusChanged to Disconnected: why
     // StatusChanged to Connected: the hail the other side sent (a client's connect hail, or a server's approval
     // hail). ConnectionApproval: the client's connect hail. Data: the message.
     std::vector<std::uint8_t> data;
     DeliveryMethod method = DeliveryMethod::Unreliable;  // Data only
-    int channel = 0;                                      // Data only: the sequence channel
+    int channel = 0;                                     // Data only: the sequence channel
 };
 
 }  // namespace engine::transport

@@ -1,10 +1,10 @@
 #include "engine/transport/IncomingQueue.h"
 
-#include <sys/eventfd.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <stdexcept>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace engine::transport {
 

@@ -2,11 +2,11 @@
 // The queue between the thread that services a peer's socket, which fills it, and the thread that reads the peer.
 // Its descriptor polls readable while a message is queued, so a reader can wait on it beside the socket.
 
-#include "engine/transport/IncomingMessage.h"
-
 #include <deque>
 #include <mutex>
 #include <optional>
+
+#include "engine/transport/IncomingMessage.h"
 
 namespace engine::transport {
 

@@ -1,16 +1,16 @@
 #include "engine/transport/Peer.h"
 
-#include "engine/transport/ChannelMap.h"
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
+#include <stdexcept>
 
 #include <enet/enet.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <mutex>
-#include <stdexcept>
+#include "engine/transport/ChannelMap.h"
 
 namespace engine::transport {
 namespace {
@@ -45,16 +45,17 @@ struct Peer::Connection {
     ConnectionId id = 0;
     ENetPeer* peer = nullptr;
     ConnectionStatus status = ConnectionStatus::InitiatedConnect;
-    bool outgoing = false;   // we asked for it
-    bool announced = false;  // the application has seen it: from connect(), or once a client's request arrived
-    std::vector<std::uint8_t> hail;          // ours when outgoing, the client's otherwise
-    std::string closeReason;                 // the first reason given by either side
-    std::vector<IncomingMessage> early;      // data that overtook the approval on another channel
+    bool outgoing = false;           // we asked for it
+    bool announced = false;          // the application has seen it: from connect(), or once a client's request arrived
+    std::vector<std::uint8_t> hail;  // ours when outgoing, the client's otherwise
+    std::string closeReason;         // the first reason given by either side
+    std::vector<IncomingMessage> early;  // data that overtook the approval on another channel
     ConnectionStatistics statistics;
 };
 
 Peer::Peer(PeerConfig config)
-    : config_(std::move(config)), random_(std::random_device{}()),
+    : config_(std::move(config)),
+      random_(std::random_device{}()),
       loss_(std::clamp(static_cast<double>(config_.simulatedLoss), 0.0, 1.0)),
       nudge_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
     if (nudge_ < 0) throw std::runtime_error("no eventfd for the network thread");
@@ -112,8 +113,13 @@ void Peer::shutdown(std::string_view reason) {
         if (connection->peer && connection->peer->state != ENET_PEER_STATE_DISCONNECTED)
             enet_peer_disconnect_now(connection->peer, 0);
         if (connection->announced) {
-            incoming_.push({MessageKind::StatusChanged, id, ConnectionStatus::Disconnected,
-                            connection->closeReason.empty() ? text : connection->closeReason, {}, {}, 0});
+            incoming_.push({MessageKind::StatusChanged,
+                            id,
+                            ConnectionStatus::Disconnected,
+                            connection->closeReason.empty() ? text : connection->closeReason,
+                            {},
+                            {},
+                            0});
         }
     }
     connections_.clear();
@@ -135,8 +141,7 @@ std::uint16_t Peer::port() const {
     return bound.port;
 }
 
-std::optional<ConnectionId> Peer::connect(std::string_view host, std::uint16_t port,
-                                          std::vector<std::uint8_t> hail) {
+std::optional<ConnectionId> Peer::connect(std::string_view host, std::uint16_t port, std::vector<std::uint8_t> hail) {
     ENetAddress address{};
     if (enet_address_set_host(&address, std::string(host).c_str()) != 0) return std::nullopt;
     address.port = port;
@@ -234,8 +239,8 @@ bool Peer::waitMessage(std::chrono::milliseconds timeout) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
         if (left.count() <= 0) break;
         pollfd watched[2] = {{incoming_.readableDescriptor(), POLLIN, 0}, {socket, POLLIN, 0}};
-        const int wait = socket < 0 ? static_cast<int>(left.count())
-                                    : std::min(static_cast<int>(left.count()), pollTimeoutMs());
+        const int wait =
+            socket < 0 ? static_cast<int>(left.count()) : std::min(static_cast<int>(left.count()), pollTimeoutMs());
         ::poll(watched, socket < 0 ? 1 : 2, wait);
     }
     {
@@ -334,8 +339,8 @@ int Peer::pollTimeoutMs() {
     std::lock_guard lock(lock_);
     auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kServiceInterval);
     if (!delayed_.empty()) {
-        const auto untilDue = std::chrono::ceil<std::chrono::milliseconds>(delayed_.front().due -
-                                                                            std::chrono::steady_clock::now());
+        const auto untilDue =
+            std::chrono::ceil<std::chrono::milliseconds>(delayed_.front().due - std::chrono::steady_clock::now());
         wait = std::clamp(untilDue, std::chrono::milliseconds(0), wait);
     }
     return static_cast<int>(wait.count());
@@ -343,45 +348,44 @@ int Peer::pollTimeoutMs() {
 
 void Peer::handleEvent(ENetEvent& event) {
     switch (event.type) {
-        case ENET_EVENT_TYPE_CONNECT: {
-            if (Connection* connection = find(peerId(event.peer)); connection && connection->outgoing) {
-                sendControl(connection->id, {ControlFrame::Kind::Hello, config_.appIdentifier, connection->hail, 0},
-                            false);
-                return;
-            }
-            if (!config_.acceptIncoming) {
-                enet_peer_reset(event.peer);
-                return;
-            }
-            auto connection = std::make_unique<Connection>();
-            connection->id = ++lastId_;
-            connection->peer = event.peer;
-            setPeerId(event.peer, connection->id);
-            connections_.emplace(connection->id, std::move(connection));
+    case ENET_EVENT_TYPE_CONNECT: {
+        if (Connection* connection = find(peerId(event.peer)); connection && connection->outgoing) {
+            sendControl(connection->id, {ControlFrame::Kind::Hello, config_.appIdentifier, connection->hail, 0}, false);
             return;
         }
-        case ENET_EVENT_TYPE_RECEIVE: {
-            Connection* connection = find(peerId(event.peer));
-            if (connection) {
-                const std::span<const std::uint8_t> bytes(event.packet->data, event.packet->dataLength);
-                connection->statistics.bytesReceived += bytes.size();
-                if (event.channelID == kControlChannel) {
-                    handleControl(*connection, bytes);
-                } else {
-                    handleData(*connection, event.channelID, bytes);
-                }
+        if (!config_.acceptIncoming) {
+            enet_peer_reset(event.peer);
+            return;
+        }
+        auto connection = std::make_unique<Connection>();
+        connection->id = ++lastId_;
+        connection->peer = event.peer;
+        setPeerId(event.peer, connection->id);
+        connections_.emplace(connection->id, std::move(connection));
+        return;
+    }
+    case ENET_EVENT_TYPE_RECEIVE: {
+        Connection* connection = find(peerId(event.peer));
+        if (connection) {
+            const std::span<const std::uint8_t> bytes(event.packet->data, event.packet->dataLength);
+            connection->statistics.bytesReceived += bytes.size();
+            if (event.channelID == kControlChannel) {
+                handleControl(*connection, bytes);
+            } else {
+                handleData(*connection, event.channelID, bytes);
             }
-            enet_packet_destroy(event.packet);
-            return;
         }
-        case ENET_EVENT_TYPE_DISCONNECT: {
-            Connection* connection = find(peerId(event.peer));
-            if (!connection) return;
-            connection->peer = nullptr;
-            finish(connection->id, connection->closeReason.empty() ? kLost : connection->closeReason);
-            return;
-        }
-        case ENET_EVENT_TYPE_NONE: return;
+        enet_packet_destroy(event.packet);
+        return;
+    }
+    case ENET_EVENT_TYPE_DISCONNECT: {
+        Connection* connection = find(peerId(event.peer));
+        if (!connection) return;
+        connection->peer = nullptr;
+        finish(connection->id, connection->closeReason.empty() ? kLost : connection->closeReason);
+        return;
+    }
+    case ENET_EVENT_TYPE_NONE: return;
     }
 }
 
@@ -389,36 +393,36 @@ void Peer::handleControl(Connection& connection, std::span<const std::uint8_t> b
     const std::optional<ControlFrame> frame = ControlFrame::decode(bytes);
     if (!frame) return;
     switch (frame->kind) {
-        case ControlFrame::Kind::Hello: {
-            if (connection.outgoing || connection.announced) return;
-            if (frame->text != config_.appIdentifier) {
-                sendControl(connection.id, {ControlFrame::Kind::Deny, kWrongIdentifier, {}, 0}, true);
-                finish(connection.id, kWrongIdentifier);
-                return;
-            }
-            connection.status = ConnectionStatus::RespondedAwaitingApproval;
-            connection.announced = true;
-            connection.hail = frame->hail;
-            announce(connection, ConnectionStatus::RespondedAwaitingApproval);
-            incoming_.push({MessageKind::ConnectionApproval, connection.id, connection.status, {}, frame->hail, {}, 0});
+    case ControlFrame::Kind::Hello: {
+        if (connection.outgoing || connection.announced) return;
+        if (frame->text != config_.appIdentifier) {
+            sendControl(connection.id, {ControlFrame::Kind::Deny, kWrongIdentifier, {}, 0}, true);
+            finish(connection.id, kWrongIdentifier);
             return;
         }
-        case ControlFrame::Kind::Approve: {
-            if (!connection.outgoing || connection.status != ConnectionStatus::InitiatedConnect) return;
-            connection.status = ConnectionStatus::Connected;
-            announce(connection, ConnectionStatus::Connected, frame->hail);
-            for (IncomingMessage& message : connection.early) incoming_.push(std::move(message));
-            connection.early.clear();
-            return;
-        }
-        case ControlFrame::Kind::Deny:
-        case ControlFrame::Kind::Goodbye:
-            if (connection.closeReason.empty()) connection.closeReason = frame->text;
-            return;
-        case ControlFrame::Kind::Clock:
-            connection.statistics.remoteTimeOffset =
-                frame->clock + connection.peer->roundTripTime / 2000.0 - clockSeconds();
-            return;
+        connection.status = ConnectionStatus::RespondedAwaitingApproval;
+        connection.announced = true;
+        connection.hail = frame->hail;
+        announce(connection, ConnectionStatus::RespondedAwaitingApproval);
+        incoming_.push({MessageKind::ConnectionApproval, connection.id, connection.status, {}, frame->hail, {}, 0});
+        return;
+    }
+    case ControlFrame::Kind::Approve: {
+        if (!connection.outgoing || connection.status != ConnectionStatus::InitiatedConnect) return;
+        connection.status = ConnectionStatus::Connected;
+        announce(connection, ConnectionStatus::Connected, frame->hail);
+        for (IncomingMessage& message : connection.early) incoming_.push(std::move(message));
+        connection.early.clear();
+        return;
+    }
+    case ControlFrame::Kind::Deny:
+    case ControlFrame::Kind::Goodbye:
+        if (connection.closeReason.empty()) connection.closeReason = frame->text;
+        return;
+    case ControlFrame::Kind::Clock:
+        connection.statistics.remoteTimeOffset =
+            frame->clock + connection.peer->roundTripTime / 2000.0 - clockSeconds();
+        return;
     }
 }
 
@@ -426,7 +430,7 @@ void Peer::handleData(Connection& connection, std::uint8_t channel, std::span<co
     const std::optional<ChannelRoute> route = routeOf(channel);
     if (!route) return;
     IncomingMessage message{MessageKind::Data, connection.id, connection.status, {}, {bytes.begin(), bytes.end()},
-                            route->method, route->channel};
+                            route->method,     route->channel};
     if (connection.status == ConnectionStatus::Connected) {
         ++connection.statistics.messagesReceived;
         incoming_.push(std::move(message));
@@ -448,8 +452,7 @@ const Peer::Connection* Peer::find(ConnectionId id) const {
 
 ENetPeer* Peer::livePeer(ConnectionId id) {
     Connection* connection = find(id);
-    if (connection && connection->peer && connection->peer->state == ENET_PEER_STATE_CONNECTED)
-        return connection->peer;
+    if (connection && connection->peer && connection->peer->state == ENET_PEER_STATE_CONNECTED) return connection->peer;
     // A denied connection is forgotten at once, but its denial still has to reach it.
     for (std::size_t i = 0; i < host_->peerCount; ++i) {
         ENetPeer* peer = &host_->peers[i];
@@ -464,9 +467,9 @@ void Peer::schedule(const Outgoing& outgoing) {
         flushSoon();
         return;
     }
-    const auto due = std::chrono::steady_clock::now() +
-                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                         std::chrono::duration<double>(config_.simulatedMinimumLatency));
+    const auto due =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(config_.simulatedMinimumLatency));
     delayed_.push_back({due, outgoing, {outgoing.bytes.begin(), outgoing.bytes.end()}});
 }
 

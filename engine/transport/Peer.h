@@ -11,16 +11,6 @@
 // Both sides see each change of a connection as a StatusChanged message; a closed connection reports the reason
 // the closing side gave, or "Connection lost" when the other side vanished.
 
-#include "engine/transport/ConnectionId.h"
-#include "engine/transport/ConnectionStatistics.h"
-#include "engine/transport/ConnectionStatus.h"
-#include "engine/transport/ControlFrame.h"
-#include "engine/transport/DeliveryMethod.h"
-#include "engine/transport/IncomingMessage.h"
-#include "engine/transport/IncomingQueue.h"
-#include "engine/transport/PeerConfig.h"
-#include "engine/transport/SendResult.h"
-
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -35,6 +25,16 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "engine/transport/ConnectionId.h"
+#include "engine/transport/ConnectionStatistics.h"
+#include "engine/transport/ConnectionStatus.h"
+#include "engine/transport/ControlFrame.h"
+#include "engine/transport/DeliveryMethod.h"
+#include "engine/transport/IncomingMessage.h"
+#include "engine/transport/IncomingQueue.h"
+#include "engine/transport/PeerConfig.h"
+#include "engine/transport/SendResult.h"
 
 struct _ENetHost;
 struct _ENetPeer;
@@ -72,8 +72,7 @@ public:
     void disconnect(ConnectionId connection, std::string_view reason);
     // Queues the bytes as one message. Fails without sending for a channel the method may not use
     // (channelAllowed) and for a connection that is not connected.
-    SendResult send(ConnectionId connection, std::span<const std::uint8_t> bytes, DeliveryMethod method,
-                    int channel);
+    SendResult send(ConnectionId connection, std::span<const std::uint8_t> bytes, DeliveryMethod method, int channel);
 
     // The oldest incoming message, or nothing when none is queued. Never blocks.
     std::optional<IncomingMessage> readMessage();
@@ -149,8 +148,8 @@ private:
     bool closing_ = false;    // shutdown has begun
     std::thread::id waiter_;  // the thread that last waited in waitMessage
 
-    int nudge_ = -1;                              // an eventfd the network thread polls beside the socket
-    std::atomic<int> waiters_{0};                 // readers inside waitMessage
+    int nudge_ = -1;               // an eventfd the network thread polls beside the socket
+    std::atomic<int> waiters_{0};  // readers inside waitMessage
     std::atomic<bool> threadWatchesSocket_{false};
     std::atomic<bool> stop_{false};
     std::thread thread_;

@@ -1,8 +1,8 @@
 #include "engine/transport/XteaCipher.h"
 
-#include <openssl/sha.h>
-
 #include <algorithm>
+
+#include <openssl/sha.h>
 
 namespace engine::transport {
 namespace {

@@ -36,11 +36,12 @@ void removeFrom(std::vector<Ref<T>>& list, T& item) {
 EventSystem& EventSystem::current() { return Runtime::current().system<EventSystem>(); }
 
 EventSystem::EventSystem()
-    : pointers_([this](Vector2 p) {
-                    Graphic* hit = raycast(p);
-                    return hit ? &hit->gameObject() : nullptr;
-                },
-                [this](GameObject* pressed) { selectOnPress(pressed); }) {}
+    : pointers_(
+          [this](Vector2 p) {
+              Graphic* hit = raycast(p);
+              return hit ? &hit->gameObject() : nullptr;
+          },
+          [this](GameObject* pressed) { selectOnPress(pressed); }) {}
 
 std::vector<Canvas*> EventSystem::rootCanvases() const {
     std::vector<Canvas*> roots;

@@ -6,7 +6,8 @@
 namespace engine {
 
 void InputField::set(std::string text, bool notify) {
-    if (characterLimit_ > 0) text.resize(engine::text::firstCodePoints(text, static_cast<std::size_t>(characterLimit_)).size());
+    if (characterLimit_ > 0)
+        text.resize(engine::text::firstCodePoints(text, static_cast<std::size_t>(characterLimit_)).size());
     if (text == text_) return;
     text_ = std::move(text);
     refreshShown();

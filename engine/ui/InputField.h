@@ -21,7 +21,7 @@ public:
     enum class LineType { SingleLine, MultiLineNewline };
 
     LineType lineType = LineType::SingleLine;
-    Ref<Text> textComponent;  // shows the text
+    Ref<Text> textComponent;   // shows the text
     Ref<Graphic> placeholder;  // shown while the text is empty
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;

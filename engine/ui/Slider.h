@@ -37,7 +37,6 @@ public:
     float normalizedValue() const;
     void setNormalizedValue(float fraction);
 
-
     unsigned pointerEvents() const override { return Selectable::pointerEvents() | Drag; }
     void onPointerDown(PointerEventData& event) override;
     void onInitializePotentialDrag(PointerEventData& event) override { event.useDragThreshold = false; }

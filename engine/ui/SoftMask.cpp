@@ -32,8 +32,8 @@ float SoftMask::visibilityAt(Vector2 screenPoint) const {
     float edgeFactor = 1.0f;
     if (softness > 0.0f) {
         Rect r = getComponent<RectTransform>()->screenRect();
-        float inside = std::min({screenPoint.x - r.xMin(), r.xMax() - screenPoint.x, screenPoint.y - r.yMin(),
-                                 r.yMax() - screenPoint.y});
+        float inside = std::min(
+            {screenPoint.x - r.xMin(), r.xMax() - screenPoint.x, screenPoint.y - r.yMin(), r.yMax() - screenPoint.y});
         edgeFactor = math::clamp01(inside / softness);
     }
     return opacity() * edgeFactor;

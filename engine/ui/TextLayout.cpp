@@ -102,12 +102,12 @@ void TextLayout::place(const std::vector<Pending>& glyphs, const Settings& setti
         height_ += line.height;
         width_ = std::max(width_, line.width);
     }
-    float top = isUpper(settings.alignment) ? r.yMax()
+    float top = isUpper(settings.alignment)   ? r.yMax()
                 : isLower(settings.alignment) ? r.yMin() + height_
                                               : r.yMax() - (r.height - height_) / 2.0f;
     glyphs_.resize(glyphs.size());
     for (const Line& line : lines_) {
-        float x = isLeft(settings.alignment) ? r.xMin()
+        float x = isLeft(settings.alignment)    ? r.xMin()
                   : isRight(settings.alignment) ? r.xMax() - line.width
                                                 : r.xMin() + (r.width - line.width) / 2.0f;
         for (std::size_t k = line.firstGlyph; k < line.firstGlyph + line.glyphCount; ++k) {

@@ -16,11 +16,11 @@ namespace engine {
 class TextLayout {
 public:
     struct Settings {
-        Rect rect;                // screen pixels
+        Rect rect;  // screen pixels
         TextAnchor alignment = TextAnchor::UpperLeft;
         bool wrap = true;
         float lineSpacing = 1.0f;  // times the line height
-        float scale = 1.0f;       // pixels per canvas unit (run sizes are canvas units)
+        float scale = 1.0f;        // pixels per canvas unit (run sizes are canvas units)
     };
     struct Glyph {
         char32_t codePoint = 0;

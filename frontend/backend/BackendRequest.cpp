@@ -7,12 +7,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/http/HttpClient.h"
 #include "engine/text/NumberText.h"
-#include "frontend/backend/PlayerRecord.h"
-#include "frontend/backend/VLUtilitu.h"
 #include "frontend/backend/BackendAddress.h"
 #include "frontend/backend/BackendSystem.h"
 #include "frontend/backend/ErrorPage.h"
 #include "frontend/backend/ErrorReport.h"
+#include "frontend/backend/PlayerRecord.h"
+#include "frontend/backend/VLUtilitu.h"
 
 namespace frontend {
 namespace {
@@ -53,7 +53,8 @@ struct BackendRequest::State {
     std::string name() const { return std::string(endpoint.path.substr(1)); }
 
     void send(engine::Runtime& runtime) {
-        request = runtime.system<engine::http::HttpClient>().post(BackendAddress::current() + std::string(endpoint.path), form);
+        request = runtime.system<engine::http::HttpClient>().post(
+            BackendAddress::current() + std::string(endpoint.path), form);
     }
 
     void advance(engine::Runtime& runtime) {
@@ -81,7 +82,8 @@ struct BackendRequest::State {
         error.clear();
         if (reply == "error") return finish(BackendOutcome::Refused);
         if (endpoint.reply == ReplyForm::Record && reply != endpoint.replyName && !PlayerRecord::parse(reply)) {
-            engine::Log::warning(std::string(endpoint.path) + " answered something that is no player record; taken as a refusal");
+            engine::Log::warning(std::string(endpoint.path) +
+                                 " answered something that is no player record; taken as a refusal");
             return finish(BackendOutcome::Refused);
         }
         finish(BackendOutcome::Replied);
@@ -93,7 +95,8 @@ struct BackendRequest::State {
                              : result == BackendOutcome::Refused        ? endpoint.onRefusal
                                                                         : FailureStyle::None;
         if (style == FailureStyle::ErrorPage) ErrorPage::show();
-        if (style == FailureStyle::Report && owner) owner->startCoroutine(VLUtilitu::POSTWebhook(ErrorReport::text(name(), error)));
+        if (style == FailureStyle::Report && owner)
+            owner->startCoroutine(VLUtilitu::POSTWebhook(ErrorReport::text(name(), error)));
     }
 };
 

@@ -27,9 +27,8 @@ std::optional<AuthenticationManager::PlayerData> PlayerRecord::parse(std::string
     if (!document || !document.value().is_object()) return std::nullopt;
     // A record reader keeps defaults for absent keys; a reply that lacks one is no player record.
     bool complete = true;
-    engine::reflect::forEachField<Record>([&](const auto& field) {
-        complete = complete && document.value().contains(field.name);
-    });
+    engine::reflect::forEachField<Record>(
+        [&](const auto& field) { complete = complete && document.value().contains(field.name); });
     if (!complete) return std::nullopt;
     auto record = engine::json::read<Record>(text);
     if (!record) return std::nullopt;

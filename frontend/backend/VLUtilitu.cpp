@@ -7,8 +7,8 @@
 #include "engine/text/NumberText.h"
 #include "engine/text/Utf8.h"
 #include "engine/text/VectorText.h"
-#include "frontend/backend/PlayerRecord.h"
 #include "frontend/backend/ErrorReport.h"
+#include "frontend/backend/PlayerRecord.h"
 
 namespace frontend {
 namespace {

@@ -13,7 +13,7 @@ void CellSource::setCellTemplate(engine::GameObject* item, engine::Transform& ho
     engine::Transform* homeTransform = &home;
     pool_ = std::make_unique<engine::ScrollCellPool>(
         [source, homeTransform]() -> engine::GameObject& {
-            engine::GameObject* made = 
+            engine::GameObject* made =
                 source ? engine::resources::ObjectCloner::clone(*source, homeTransform) : nullptr;
             if (!made) {
                 engine::Log::error("a list cell could not be made from its template; an empty cell stands in");

@@ -2,16 +2,16 @@
 
 #include <any>
 
-#include "level/map/RecordFields.h"
-#include "level/mechanisms/LinkRecord.h"
-#include "level/mechanisms/MechanismRegistry.h"
-#include "level/mechanisms/ObjDataSave.h"
-#include "level/props/PropsInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/json/Record.h"
 #include "engine/math/Quaternion.h"
 #include "engine/resources/Templates.h"
+#include "level/map/RecordFields.h"
+#include "level/mechanisms/LinkRecord.h"
+#include "level/mechanisms/MechanismRegistry.h"
+#include "level/mechanisms/ObjDataSave.h"
+#include "level/props/PropsInfo.h"
 
 namespace frontend {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 using Kind = level::PropsID::OPTIONS;
 
 constexpr float kPieceDelay = 0.02f;
-constexpr float kCloseIn = 0.1f;         // share of the way the camera moves per physics step
+constexpr float kCloseIn = 0.1f;          // share of the way the camera moves per physics step
 constexpr float kSideOverDepth = -2.22f;  // the camera's sideways offset is the depth over this
 const engine::Vector3 kParkedPivot{1000.0f, 1000.0f, 1000.0f};
 

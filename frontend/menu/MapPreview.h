@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "level/map/MapRecord.h"
-#include "level/props/PropsTable.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +15,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
 #include "level/input/ToushPad.h"
+#include "level/map/MapRecord.h"
+#include "level/props/PropsTable.h"
 
 namespace frontend {
 
@@ -34,9 +34,9 @@ public:
     engine::Vector3 minPos{1000.0f, 1000.0f, 1000.0f};
     float speed = 0.02f;  // turn per unit of look-pad input
     bool generation = false;
-    engine::Vector3 camDefoltRot;              // Euler degrees of the pivot after a cancel
-    engine::Ref<engine::Transform> cam;        // the preview camera, child of the pivot
-    engine::Ref<engine::Transform> PointCamera;  // the pivot
+    engine::Vector3 camDefoltRot;                         // Euler degrees of the pivot after a cancel
+    engine::Ref<engine::Transform> cam;                   // the preview camera, child of the pivot
+    engine::Ref<engine::Transform> PointCamera;           // the pivot
     std::vector<engine::Ref<level::ToushPad>> ToushPads;  // the look pads that turn it (finger or mouse)
 
     ENGINE_REFLECT(MapPreview, contener, speed, camDefoltRot, cam, PointCamera, ToushPads)

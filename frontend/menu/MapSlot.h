@@ -30,16 +30,16 @@ public:
     engine::Color Aktiv;
     engine::Color DeAktiv;
     engine::Ref<engine::Image> ImageSprite;
-    engine::Sprite AktivSprite;    // the map has a record
-    engine::Sprite DeAktivSprite;  // it has none
+    engine::Sprite AktivSprite;             // the map has a record
+    engine::Sprite DeAktivSprite;           // it has none
     engine::Ref<engine::Transform> Parent;  // the cells' parent
     engine::Ref<engine::Transform> Canvas;  // where a dragged cell floats
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Image> image;
     engine::Ref<engine::GameObject> clon_previev;  // the drop placeholder while dragged
 
-    ENGINE_REFLECT(MapSlot, ID, textName, fon, Aktiv, DeAktiv, ImageSprite, AktivSprite, DeAktivSprite, Parent,
-                   Canvas, button, image)
+    ENGINE_REFLECT(MapSlot, ID, textName, fon, Aktiv, DeAktiv, ImageSprite, AktivSprite, DeAktivSprite, Parent, Canvas,
+                   button, image)
 
     // Takes "ScrollCellIndex" from a list and "MapSlotTarget" from its button.
     void awake() override;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/prefs/Preferences.h"
-#include "frontend/backend/PlayerRecord.h"
 #include "frontend/backend/ErrorPage.h"
+#include "frontend/backend/PlayerRecord.h"
 #include "level/atmosphere/FogUtility.h"
 #include "level/options/OptionKeys.h"
 #include "level/settings/SettingsEvents.h"

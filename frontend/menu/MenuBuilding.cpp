@@ -60,7 +60,8 @@ void MenuBuilding::awake() {
 void MenuBuilding::start() {
     SlotGeneration();
     // A list shown from the scene's start refilled when it was enabled, before it had a source.
-    if (engine::RecyclingList* list = PackList.get(); list && list->gameObject().activeInHierarchy()) list->refillCells();
+    if (engine::RecyclingList* list = PackList.get(); list && list->gameObject().activeInHierarchy())
+        list->refillCells();
 }
 
 void MenuBuilding::onDestroy() { level::SettingsEvents::_UpdatePlayerDate.unsubscribe(playerHandle_); }
@@ -179,8 +180,8 @@ void MenuBuilding::MapShare() {
     std::string stored = store().getString(PackKeys::of(cell->ID).BDID);
     std::optional<std::int32_t> serverId = engine::text::parseInt(stored);
     if (!serverId) {
-        engine::Log::warning("pack slot " + std::to_string(cell->ID) + " has no share code: its server id \"" +
-                             stored + "\" is no number");
+        engine::Log::warning("pack slot " + std::to_string(cell->ID) + " has no share code: its server id \"" + stored +
+                             "\" is no number");
         return;
     }
     engine::Clipboard::setText("Pub" + VLUtilitu::EncodeURL(*serverId) + "end");

@@ -28,19 +28,19 @@ public:
     engine::Ref<engine::GameObject> ButtonPublicShare;  // copy its share code
     engine::Ref<engine::Text> ErrorText;                // the text of the menu's error page
     engine::Ref<MenuEditMap> _MenuEditMap;
-    engine::Ref<engine::GameObject> item;               // the pack cell template
+    engine::Ref<engine::GameObject> item;  // the pack cell template
     engine::Ref<engine::RecyclingList> PackList;
-    engine::Ref<engine::RecyclingList> PackListEdit;    // the second list of pack cells
-    engine::Ref<engine::InputField> PackName;           // the name field of the create page
+    engine::Ref<engine::RecyclingList> PackListEdit;  // the second list of pack cells
+    engine::Ref<engine::InputField> PackName;         // the name field of the create page
     engine::Ref<engine::InputField> PackRename;
-    engine::Ref<engine::GameObject> TargetMapPack;      // the selected pack's panel
-    engine::Ref<engine::Text> mapName;                  // its title
+    engine::Ref<engine::GameObject> TargetMapPack;  // the selected pack's panel
+    engine::Ref<engine::Text> mapName;              // its title
     std::int32_t m_BuiCount = 0;
     std::int32_t m_BuiCountSave = 0;
     engine::Ref<MapPackSlot> Target;
 
-    ENGINE_REFLECT(MenuBuilding, ButtonPublic, ButtonPublicShare, ErrorText, _MenuEditMap, item, PackList,
-                   PackListEdit, PackName, PackRename, TargetMapPack, mapName)
+    ENGINE_REFLECT(MenuBuilding, ButtonPublic, ButtonPublicShare, ErrorText, _MenuEditMap, item, PackList, PackListEdit,
+                   PackName, PackRename, TargetMapPack, mapName)
 
     // Becomes `_MenuBuilding`, listens to player-record updates, takes its operations as messages of their names.
     void awake() override;

@@ -129,7 +129,8 @@ void MenuEditMap::storeCellOrder(const engine::Transform& parent, const MapSlot*
     Saving.slotSave.clear();
     for (engine::Transform* child : parent.children()) {
         engine::GameObject& object = child->gameObject();
-        auto* slot = object.isAlive() && object.compareTag(MapSlot::kCellTag) ? object.getComponent<MapSlot>() : nullptr;
+        auto* slot =
+            object.isAlive() && object.compareTag(MapSlot::kCellTag) ? object.getComponent<MapSlot>() : nullptr;
         if (!slot || slot == leftOut) continue;
         Saving.slotSave.push_back({slot->ID, slot->shownName()});
     }

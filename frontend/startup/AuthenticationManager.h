@@ -34,12 +34,12 @@ public:
 
     // One published pack of the player, as /MapsRecoveryID lists them.
     struct PackData {
-        std::int32_t id = 0;    // its server id
+        std::int32_t id = 0;  // its server id
         std::int32_t SlotPack = 0;
         std::string NamePack;
         std::int32_t Year = 0;  // when it was published, the key of its maps on the server
         std::string Month;
-        std::string MapsJson;   // its map list, a SaveDataSlot record
+        std::string MapsJson;  // its map list, a SaveDataSlot record
         ENGINE_REFLECT(PackData, id, SlotPack, NamePack, Year, Month, MapsJson)
     };
     struct SaveDataJSON {
@@ -56,11 +56,11 @@ public:
     // Scene fields.
     std::int32_t IDUpdateSettigs = 0;  // the settings version of this build; 0 never wipes
     engine::Ref<engine::GameObject> UIloading;
-    engine::Ref<engine::GameObject> UIInternetError;  // no connection and no stored player
-    engine::Ref<engine::GameObject> UpdateApkUI;      // a newer version exists
-    engine::Ref<engine::GameObject> UIRegistration;   // name entry
-    engine::Ref<engine::InputField> InputFieldName;   // its changes run NameNormalize
-    engine::Ref<engine::Button> RegistrationButton;   // runs Registration
+    engine::Ref<engine::GameObject> UIInternetError;     // no connection and no stored player
+    engine::Ref<engine::GameObject> UpdateApkUI;         // a newer version exists
+    engine::Ref<engine::GameObject> UIRegistration;      // name entry
+    engine::Ref<engine::InputField> InputFieldName;      // its changes run NameNormalize
+    engine::Ref<engine::Button> RegistrationButton;      // runs Registration
     engine::Ref<engine::Image> UIDowenloadMapsRecovery;  // progress of the pack recovery
 
     // Run-time fields.

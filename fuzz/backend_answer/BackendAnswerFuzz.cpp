@@ -2,23 +2,41 @@
 // Every request must be answered without a crash, and the answers that are no reply word or text of their own
 // must be valid JSON.
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "services/backend/Backend.h"
 
 namespace {
 
 constexpr std::array<std::string_view, 23> kPaths = {
-    "/UpdateApkShek", "/Avtorization", "/Registration", "/MapsRecoveryID", "/DownloadMap", "/DownloadDialog",
-    "/UploadPackBD", "/UploadMap", "/UploadEnd", "/AddSlotMap", "/DownloadListWorkshop", "/AddPlayCount",
-    "/IventSpeedrunLoadData", "/LoadIventSpeedrun", "/LoadIventSpeedrunNagrada", "/AddMoney",
-    "/LastTimeIventSpeedrunUpdate", "/LastTimeIventSpeedrunReset", "/ShatDowenload", "/IventSpeedrunSendTime",
-    "/MapGrade", "/LoadTGAudioID", "/LoadTGAudioURL",
+    "/UpdateApkShek",
+    "/Avtorization",
+    "/Registration",
+    "/MapsRecoveryID",
+    "/DownloadMap",
+    "/DownloadDialog",
+    "/UploadPackBD",
+    "/UploadMap",
+    "/UploadEnd",
+    "/AddSlotMap",
+    "/DownloadListWorkshop",
+    "/AddPlayCount",
+    "/IventSpeedrunLoadData",
+    "/LoadIventSpeedrun",
+    "/LoadIventSpeedrunNagrada",
+    "/AddMoney",
+    "/LastTimeIventSpeedrunUpdate",
+    "/LastTimeIventSpeedrunReset",
+    "/ShatDowenload",
+    "/IventSpeedrunSendTime",
+    "/MapGrade",
+    "/LoadTGAudioID",
+    "/LoadTGAudioURL",
 };
 
 backend::BackendOptions fixedClock() {

@@ -1,12 +1,12 @@
 // Damaged record texts for the JSON record reader: it must fail cleanly, leave the target alone on failure, read
 // exactly as the slower tree reader does, and whatever it accepts must write, read and write again to the same bytes.
 
-#include "engine/json/Record.h"
-#include "tests/engine_json/TestRecords.h"
-
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+
+#include "engine/json/Record.h"
+#include "tests/engine_json/TestRecords.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "tests/frontend/MenuContentTypes.h"
-#include "level/mechanisms/MechanismRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
@@ -16,6 +14,8 @@
 #include "engine/testing/Harness.h"
 #include "frontend/menu/MapPreview.h"
 #include "frontend/menu/MenuEditMap.h"
+#include "level/mechanisms/MechanismRegistry.h"
+#include "tests/frontend/MenuContentTypes.h"
 
 namespace {
 

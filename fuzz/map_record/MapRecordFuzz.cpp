@@ -2,6 +2,12 @@
 // what it cannot read without crashing, and what it accepts must stay within its bounds (mechanism ids below the
 // registry limit, wires no longer than the wire limit).
 
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/json/Record.h"
 #include "level/dialog/DialogRecord.h"
 #include "level/map/FaceRecord.h"
 #include "level/map/ObjectRecord.h"
@@ -9,13 +15,6 @@
 #include "level/map/SectorRecord.h"
 #include "level/mechanisms/MechanismRegistry.h"
 #include "level/props/PropsTable.h"
-
-#include "engine/core/Log.h"
-#include "engine/json/Record.h"
-
-#include <cstdint>
-#include <cstdlib>
-#include <string_view>
 
 namespace {
 
@@ -32,12 +31,11 @@ const level::PropsTable& table() {
             made.opt = kind;
             return made;
         };
-        return level::PropsTable({prop("_Sector", 0, Kind::Wall), prop("_wallBlack1", 1, Kind::Wall),
-                                   prop("_DoorExit", 20, Kind::WallAktiv), prop("SecretPanel", 21, Kind::WallAktiv),
-                                   prop("Button1", 30, Kind::Button), prop("Trigger", 36, Kind::Button),
-                                   prop("AND", 50, Kind::Logic), prop("Lamp", 66, Kind::MehAktiv),
-                                   prop("Fog", 68, Kind::MehAktiv), prop("Dialog", 69, Kind::MehAktiv),
-                                   prop("1x1x1", 90, Kind::DefoltMex)});
+        return level::PropsTable(
+            {prop("_Sector", 0, Kind::Wall), prop("_wallBlack1", 1, Kind::Wall), prop("_DoorExit", 20, Kind::WallAktiv),
+             prop("SecretPanel", 21, Kind::WallAktiv), prop("Button1", 30, Kind::Button),
+             prop("Trigger", 36, Kind::Button), prop("AND", 50, Kind::Logic), prop("Lamp", 66, Kind::MehAktiv),
+             prop("Fog", 68, Kind::MehAktiv), prop("Dialog", 69, Kind::MehAktiv), prop("1x1x1", 90, Kind::DefoltMex)});
     }();
     return props;
 }

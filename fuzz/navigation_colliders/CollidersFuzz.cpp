@@ -1,14 +1,14 @@
 // Damaged collider bake records: the reader must refuse or accept them cleanly, and what it accepted must encode
 // and read back to the same bytes.
 
-#include "navigation/colliders/PhysBake.h"
-#include "netclient/messages/DecodeError.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <span>
+
+#include "navigation/colliders/PhysBake.h"
+#include "netclient/messages/DecodeError.h"
 
 namespace {
 

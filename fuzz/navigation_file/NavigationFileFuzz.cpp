@@ -2,9 +2,6 @@
 // line walks, searches and path requests over whatever survived validation, and what was read must encode and
 // read back.
 
-#include "navigation/map/OrvaneMap.h"
-#include "netclient/messages/DecodeError.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +9,9 @@
 #include <memory>
 #include <optional>
 #include <span>
+
+#include "navigation/map/OrvaneMap.h"
+#include "netclient/messages/DecodeError.h"
 
 namespace {
 
@@ -60,8 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         mask.PreLiner = static_cast<navigation::PreLinerType>(a % 3);
         mask.Lianer = a % 2 == 1;
         bool answered = false;
-        if (!map.GetPath({start.X, start.Y, start.Z}, {end.X, end.Y, end.Z},
-                         [&answered](const navigation::OrvanePath&) { answered = true; }, &mask))
+        if (!map.GetPath(
+                {start.X, start.Y, start.Z}, {end.X, end.Y, end.Z},
+                [&answered](const navigation::OrvanePath&) { answered = true; }, &mask))
             std::abort();
         map.Update();
         if (!answered) std::abort();

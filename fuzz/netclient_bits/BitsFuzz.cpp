@@ -2,20 +2,20 @@
 // picks the next read, and the rest of the input is the payload. Every read either succeeds or raises DecodeError.
 // The typed values read are written to a new payload, which must read back to the same bytes.
 
-#include "netclient/bits/BitOrvane.h"
-#include "netclient/messages/DecodeError.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "netclient/bits/BitOrvane.h"
+#include "netclient/messages/DecodeError.h"
+
 namespace {
 
 using namespace netclient;
 
-constexpr std::string_view kTypeNames[] = {"Boolean", "Byte",  "Int16", "UInt16", "Int32", "UInt32",
+constexpr std::string_view kTypeNames[] = {"Boolean", "Byte",   "Int16",  "UInt16", "Int32", "UInt32",
                                            "Int64",   "UInt64", "Single", "Double", "String"};
 constexpr std::size_t kTyped = std::size(kTypeNames);
 
@@ -44,8 +44,7 @@ std::vector<TypedRead> runScript(BitOrvane& reader, const std::uint8_t* script, 
                 reader.ReadBytes(script[i] / 16);
             }
         }
-    } catch (const DecodeError&) {
-    }
+    } catch (const DecodeError&) {}
     return typed;
 }
 

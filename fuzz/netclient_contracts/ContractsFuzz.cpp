@@ -2,6 +2,12 @@
 // contract, the rest is its payload. A decode either succeeds or raises DecodeError; whatever decodes must encode
 // to bytes that decode and encode to the same bytes again.
 
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include <google/protobuf/stubs/logging.h>
+
 #include "netclient/messages/ChatMessage.h"
 #include "netclient/messages/DecodeError.h"
 #include "netclient/messages/InstanceInfo.h"
@@ -16,12 +22,6 @@
 #include "netclient/messages/MessNetEntityChangeOwner.h"
 #include "netclient/messages/MessNetEntityDestroy.h"
 #include "netclient/messages/MessRouteNetEntity.h"
-
-#include <google/protobuf/stubs/logging.h>
-
-#include <cstdint>
-#include <cstdlib>
-#include <span>
 
 namespace {
 

@@ -3,6 +3,12 @@
 // succeeds or raises DecodeError; a stream that raises applies nothing, and whatever decodes re-encodes to the
 // same values.
 
+#include <cstdlib>
+#include <memory>
+#include <span>
+#include <string>
+#include <tuple>
+
 #include "netclient/animator/AnimatorSync.h"
 #include "netclient/connection/OrvaneConnection.h"
 #include "netclient/entities/ClientNetEntity.h"
@@ -12,12 +18,6 @@
 #include "netclient/messages/MessNetVars.h"
 #include "netclient/vars/NetVarCodec.h"
 #include "netclient/vars/NetVars.h"
-
-#include <cstdlib>
-#include <memory>
-#include <span>
-#include <string>
-#include <tuple>
 
 namespace {
 
@@ -121,8 +121,7 @@ void readTransform(std::span<const std::uint8_t> payload) {
     try {
         codec.NetId = reader.ReadInt();
         codec.Deserialize(reader);
-    } catch (const DecodeError&) {
-    }
+    } catch (const DecodeError&) {}
 }
 
 }  // namespace
@@ -131,10 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::span<const std::uint8_t> payload(data + 1, size - 1);
     switch (data[0] % 4) {
-        case 0: readFrame(payload); break;
-        case 1: readVars(payload); break;
-        case 2: readAnimatorStream(payload); break;
-        default: readTransform(payload); break;
+    case 0: readFrame(payload); break;
+    case 1: readVars(payload); break;
+    case 2: readAnimatorStream(payload); break;
+    default: readTransform(payload); break;
     }
     return 0;
 }

@@ -4,14 +4,14 @@
 // (kind - 2) % 32; the encrypted channel's messages are sealed as the fake peer's cipher seals them. Every record must
 // be read without a crash; damaged ones are logged and dropped.
 
-#include "netclient/connection/OrvaneConnection.h"
-#include "netclient/testing/FakePeer.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
+
+#include "netclient/connection/OrvaneConnection.h"
+#include "netclient/testing/FakePeer.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ std::deque<transport::IncomingMessage> recordsOf(const std::uint8_t* data, std::
         record.data.assign(data + at + 3, data + at + 3 + length);
         if (kind < 2) {
             record.kind = transport::MessageKind::StatusChanged;
-            record.status = kind == 0 ? transport::ConnectionStatus::Connected : transport::ConnectionStatus::Disconnected;
+            record.status =
+                kind == 0 ? transport::ConnectionStatus::Connected : transport::ConnectionStatus::Disconnected;
         } else {
             record.kind = transport::MessageKind::Data;
             record.method = transport::DeliveryMethod::ReliableOrdered;

@@ -21,8 +21,8 @@ void blend(engine::Tween& running, std::function<T()> get, std::function<void(T)
         set(end);
         return;
     }
-    running = engine::TweenSystem::of(engine::Runtime::current()).to<T>(nullptr, std::move(get), std::move(set),
-                                                                              end, time);
+    running =
+        engine::TweenSystem::of(engine::Runtime::current()).to<T>(nullptr, std::move(get), std::move(set), end, time);
 }
 
 engine::RenderSettings& scene() { return engine::RenderSettings::active(); }
@@ -49,8 +49,8 @@ bool FogUtility::FogLerp(std::shared_ptr<engine::Material> skyBox, engine::Color
         tweenerfogDensity, [] { return scene().fogDensity(); }, [](float d) { scene().setFogDensity(d); }, fogDensity,
         time);
     blend<engine::Color>(
-        tweenerambientLight, [] { return scene().ambientLight(); },
-        [](engine::Color c) { scene().setAmbientLight(c); }, ambientLight, time);
+        tweenerambientLight, [] { return scene().ambientLight(); }, [](engine::Color c) { scene().setAmbientLight(c); },
+        ambientLight, time);
     return true;
 }
 

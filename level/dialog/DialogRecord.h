@@ -2,23 +2,23 @@
 // The dialogue record of a map, stored beside its map record: every dialogue line in ascending id order. A
 // dialogue object of the map keeps only the ids of its lines.
 
-#include "engine/reflect/Reflect.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/reflect/Reflect.h"
+
 namespace level {
 
 struct DialogJsonData {
-    std::int32_t ID = 0;             // unique within the map
-    std::string DialogName;          // speaker shown with the subtitle
+    std::int32_t ID = 0;     // unique within the map
+    std::string DialogName;  // speaker shown with the subtitle
     std::string DialogText;
-    std::int32_t IDGolos = 0;        // voice id 0..3
-    bool AudioDownliad = false;      // a recording of the current text exists on the back end
-    std::string BotID;               // the recording's bot number as text; "" when none
-    std::string FileID;              // the recording's file id; "" when none
+    std::int32_t IDGolos = 0;    // voice id 0..3
+    bool AudioDownliad = false;  // a recording of the current text exists on the back end
+    std::string BotID;           // the recording's bot number as text; "" when none
+    std::string FileID;          // the recording's file id; "" when none
     ENGINE_REFLECT(DialogJsonData, ID, DialogName, DialogText, IDGolos, AudioDownliad, BotID, FileID)
 };
 

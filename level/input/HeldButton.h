@@ -3,9 +3,9 @@
 // fly buttons of the editor body, the jump and crouch buttons of the play body). Bound and unbound per owner; a
 // missing button binds nothing.
 
-#include "engine/ui/PointerTrigger.h"
-
 #include <functional>
+
+#include "engine/ui/PointerTrigger.h"
 
 namespace level {
 

@@ -3,12 +3,12 @@
 // that goes down on it steers it; others are ignored until that one is lifted. The editor body, the play body and
 // the map preview read InputTouch.
 
+#include <limits>
+
 #include "engine/core/Behaviour.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/Reflect.h"
-
-#include <limits>
 
 namespace level {
 

@@ -1,11 +1,11 @@
 #include "level/joining/RemoveSektor.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/resources/Templates.h"
-
-#include <algorithm>
 
 namespace level {
 
@@ -51,8 +51,8 @@ engine::Coroutine RemoveSektor::removesektor_zamena(engine::Vector3 position, en
                                                     engine::Ref<engine::Transform> parent, std::string name,
                                                     engine::Vector3 /*unused*/) {
     co_await engine::WaitForSeconds{kReplacementDelay};
-    engine::GameObject* made = engine::resources::Templates::instantiate(kReplacementFace, position, rotation,
-                                                                          parent.get());
+    engine::GameObject* made =
+        engine::resources::Templates::instantiate(kReplacementFace, position, rotation, parent.get());
     if (!made) co_return;
     made->setName(name);
     if (RemoveSektor* face = made->getComponent<RemoveSektor>()) {
@@ -93,9 +93,8 @@ void RemoveSektor::pairWith(RemoveSektor& other) {
 }
 
 void RemoveSektor::partnerGone(const RemoveSektor& gone) {
-    std::erase_if(partners_, [&gone](const engine::Ref<RemoveSektor>& partner) {
-        return !partner || partner.get() == &gone;
-    });
+    std::erase_if(partners_,
+                  [&gone](const engine::Ref<RemoveSektor>& partner) { return !partner || partner.get() == &gone; });
     if (sektorinfo.get() == &gone || !sektorinfo)
         sektorinfo = partners_.empty() ? engine::Ref<RemoveSektor>() : partners_.back();
     if (partners_.empty()) shek_kolision();

@@ -4,6 +4,10 @@
 // their partners through a tiny overlap probe at their own position. A hidden face has all its colliders and
 // renderers disabled (so it no longer answers the probe); the saver writes the own renderer's state.
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
@@ -13,10 +17,6 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/MeshRenderer.h"
-
-#include <cstdint>
-#include <string>
-#include <vector>
 
 namespace level {
 
@@ -28,11 +28,11 @@ public:
     static constexpr const char* kReplacementFace = "Buildresources/_wallBlack";
     static constexpr float kReplacementDelay = 0.2f;
 
-    engine::Ref<RemoveSektor> sektorinfo;                     // the partner this face paired with last, or none
-    std::vector<engine::Ref<engine::Collider>> MeshColliders;  // every collider of the face's object, taken at wake
+    engine::Ref<RemoveSektor> sektorinfo;                          // the partner this face paired with last, or none
+    std::vector<engine::Ref<engine::Collider>> MeshColliders;      // every collider of the face's object, taken at wake
     std::vector<engine::Ref<engine::MeshRenderer>> MeshRenderers;  // the renderers that show the face
-    std::vector<std::string> TegTarget;                       // tags of the faces this face may pair with
-    std::uint32_t layer = engine::PhysicsSettings::kAllLayers;  // layers searched for partners
+    std::vector<std::string> TegTarget;                            // tags of the faces this face may pair with
+    std::uint32_t layer = engine::PhysicsSettings::kAllLayers;     // layers searched for partners
 
     ENGINE_REFLECT(RemoveSektor, MeshRenderers, TegTarget, layer)
 

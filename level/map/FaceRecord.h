@@ -4,24 +4,23 @@
 // "0" when wall joining hid it; a `WallAktiv` face adds D7, its mechanism id, and "SecretPanel" D8, its segment
 // states. Faces of other kinds end at D6.
 
+#include <cstdint>
+#include <optional>
+
+#include "engine/math/Vector3.h"
 #include "level/map/MapRecord.h"
 #include "level/map/RecordFields.h"
 #include "level/mechanisms/SecretPanelRecord.h"
 #include "level/props/PropsID.h"
 
-#include "engine/math/Vector3.h"
-
-#include <cstdint>
-#include <optional>
-
 namespace level {
 
 struct FaceRecord {
-    engine::Vector3 offset;             // sector position minus face position, world units
-    engine::Vector3 euler;              // world Euler angles in degrees; quarter turns × 90 when read
-    bool shown = true;                  // Wall
-    std::int32_t ID_Mexanizm = 0;       // WallAktiv
-    MyClassSecretPanel SecretPanel;     // "SecretPanel"
+    engine::Vector3 offset;          // sector position minus face position, world units
+    engine::Vector3 euler;           // world Euler angles in degrees; quarter turns × 90 when read
+    bool shown = true;               // Wall
+    std::int32_t ID_Mexanizm = 0;    // WallAktiv
+    MyClassSecretPanel SecretPanel;  // "SecretPanel"
 };
 
 SaveDataObject writeFaceRecord(const PropsID& prop, const FaceRecord& face);

@@ -1,5 +1,11 @@
 #include "level/map/MapBuildSave.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/json/Record.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Templates.h"
 #include "level/dialog/MapDialogs.h"
 #include "level/map/FaceRecord.h"
 #include "level/map/ObjectRecord.h"
@@ -9,13 +15,6 @@
 #include "level/mechanisms/ObjDataSave.h"
 #include "level/mechanisms/TriggerScale.h"
 #include "level/props/PropsInfo.h"
-
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/json/Record.h"
-#include "engine/prefs/Preferences.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/resources/Templates.h"
 
 namespace level {
 
@@ -98,8 +97,9 @@ void MapBuildSave::Load() {
 engine::GameObject* MapBuildSave::create(const PropsID& prop, engine::Vector3 position, engine::Quaternion rotation,
                                          engine::Transform* parent) {
     const std::string name = kTemplateFolder + prop.Name;
-    engine::GameObject* made = instantiate ? instantiate(name, position, rotation, parent)
-                                           : engine::resources::Templates::instantiate(name, position, rotation, parent);
+    engine::GameObject* made = instantiate
+                                   ? instantiate(name, position, rotation, parent)
+                                   : engine::resources::Templates::instantiate(name, position, rotation, parent);
     if (made) made->setName(prop.Name);
     return made;
 }

@@ -4,11 +4,11 @@
 // also holds the editor's link targets by mechanism id, the start and exit slots, and the two events the mechanism
 // data listens to.
 
-#include "level/map/MapKeys.h"
-#include "level/map/MapRecord.h"
-#include "level/mechanisms/MechanismRegistry.h"
-#include "level/props/PropsTable.h"
-#include "level/wires/WireBuilder.h"
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -17,15 +17,14 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "engine/reflect/Reflect.h"
-
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
+#include "level/map/MapKeys.h"
+#include "level/map/MapRecord.h"
+#include "level/mechanisms/MechanismRegistry.h"
+#include "level/props/PropsTable.h"
+#include "level/wires/WireBuilder.h"
 
 namespace level {
 

@@ -2,10 +2,10 @@
 // The preference keys of one map: "<slot>Map-<id>Save" (map record), "<slot>Map-<id>SaveDialogs" (dialogue record)
 // and "<slot>Map-<id>ExitEndStart" (1 when the map has a start and an exit).
 
-#include "engine/prefs/PreferenceStore.h"
-
 #include <cstdint>
 #include <string>
+
+#include "engine/prefs/PreferenceStore.h"
 
 namespace level {
 

@@ -3,10 +3,10 @@
 // what the record's kind says. Stored as compact JSON under the map's preference key; play and the menu preview read
 // the same text.
 
-#include "engine/reflect/Reflect.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/reflect/Reflect.h"
 
 namespace level {
 

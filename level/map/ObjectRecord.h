@@ -7,18 +7,17 @@
 //             "Dialog" D8 its dialogue line ids joined by ", "
 //   DefoltMex nothing more.
 
-#include "level/map/MapRecord.h"
-#include "level/map/RecordFields.h"
-#include "level/mechanisms/LinkRecord.h"
-#include "level/props/PropsID.h"
-
-#include "engine/math/Color.h"
-#include "engine/math/Vector3.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "level/map/MapRecord.h"
+#include "level/map/RecordFields.h"
+#include "level/mechanisms/LinkRecord.h"
+#include "level/props/PropsID.h"
 
 namespace level {
 

@@ -1,10 +1,9 @@
 #include "level/map/RecordFields.h"
 
-#include "level/mechanisms/MechanismRegistry.h"
-
 #include "engine/core/Log.h"
 #include "engine/text/ColourText.h"
 #include "engine/text/NumberText.h"
+#include "level/mechanisms/MechanismRegistry.h"
 
 namespace level {
 

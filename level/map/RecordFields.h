@@ -2,16 +2,15 @@
 // Reads the texts of one map record by position. Maps come from other players, so every read can fail: the first
 // failure logs one error naming the record and the field, and the caller skips the record.
 
-#include "level/map/MapRecord.h"
-
-#include "engine/math/Color.h"
-#include "engine/math/Vector3.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "level/map/MapRecord.h"
 
 namespace level {
 

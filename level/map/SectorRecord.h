@@ -2,13 +2,12 @@
 // The first record of a sector, W[0]: D0 the prop's id (0 for the sector prop), D1 to D3 the sector's world
 // position as whole texts.
 
+#include <optional>
+
+#include "engine/math/Vector3.h"
 #include "level/map/MapRecord.h"
 #include "level/map/RecordFields.h"
 #include "level/props/PropsID.h"
-
-#include "engine/math/Vector3.h"
-
-#include <optional>
 
 namespace level {
 

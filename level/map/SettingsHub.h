@@ -2,11 +2,10 @@
 // The settings hub as the saver uses it: its loading page, and the scene switch (which first saves a live editor
 // map). Play's hub implements it and is found as SettingsHub::found().
 
-#include "level/Seam.h"
+#include <string>
 
 #include "engine/core/Behaviour.h"
-
-#include <string>
+#include "level/Seam.h"
 
 namespace level {
 

@@ -2,21 +2,21 @@
 // The links record of a signal source or gate: {"B":[…]}, one entry per link in the order the links were made. It
 // is stored as one text of the source's map record; vectors are {"x":…,"y":…,"z":…} of numbers.
 
-#include "engine/core/Result.h"
-#include "engine/math/Vector3.h"
-#include "engine/reflect/Reflect.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
+#include "engine/math/Vector3.h"
+#include "engine/reflect/Reflect.h"
+
 namespace level {
 
 // One link.
 struct SaveDataLayer {
-    std::int32_t ID = 0;    // mechanism id of the target
-    std::int32_t Outp = 0;  // input socket of the target; 0 for targets without sockets
+    std::int32_t ID = 0;           // mechanism id of the target
+    std::int32_t Outp = 0;         // input socket of the target; 0 for targets without sockets
     std::vector<std::string> F_P;  // thousandths texts of end marker minus source, per axis
     engine::Vector3 F_N;           // end marker's world Euler angles in degrees
     std::vector<std::string> X;    // wire vertices in the wire frame, thousandths texts, per axis

@@ -2,11 +2,11 @@
 // Link targets by mechanism id: entry i is the gate or mechanism whose id is i. Ids without an object leave empty
 // entries, and a destroyed object counts as absent.
 
-#include "engine/core/Ref.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "engine/core/Ref.h"
 
 namespace level {
 

@@ -1,18 +1,17 @@
 #include "level/mechanisms/ObjDataSave.h"
 
-#include "level/dialog/MapDialogs.h"
-#include "level/map/MapBuildSave.h"
-#include "level/map/ObjectRecord.h"
-#include "level/mechanisms/PlayLinkTargets.h"
-#include "level/parts/PartCopy.h"
-#include "level/wires/WireBuilder.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/text/NumberText.h"
+#include "level/dialog/MapDialogs.h"
+#include "level/map/MapBuildSave.h"
+#include "level/map/ObjectRecord.h"
+#include "level/mechanisms/PlayLinkTargets.h"
+#include "level/parts/PartCopy.h"
+#include "level/wires/WireBuilder.h"
 
 namespace level {
 
@@ -121,7 +120,8 @@ void ObjDataSave::GenerationPynktir(const SaveDataLayer& link) {
 engine::LineRenderer* ObjDataSave::drawStraightLine(const SaveDataLayer& link) {
     const engine::LineRenderer* part = spawnObjLineRenderer.get();
     if (!part) return nullptr;
-    engine::LineRenderer& line = copyLinePart(*part, transform(), engine::Vector3::zero(), engine::Quaternion::identity());
+    engine::LineRenderer& line =
+        copyLinePart(*part, transform(), engine::Vector3::zero(), engine::Quaternion::identity());
     if (line.positionCount() < 2) line.setPositionCount(2);
     line.setStartColor(kLineStartColour);
     line.setEndColor(kLineEndColour);

@@ -4,25 +4,24 @@
 // from. Once the map is loaded it draws its links and, in the editor, counts the links on each socket of a gate;
 // in play it wires its node into the targets' socket lists.
 
-#include "level/mechanisms/LinkRecord.h"
-#include "level/mechanisms/SecretPanelRecord.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/reflect/Reflect.h"
+#include "level/mechanisms/LinkRecord.h"
+#include "level/mechanisms/SecretPanelRecord.h"
 #include "level/signals/Output.h"
-
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace level {
 
@@ -44,7 +43,7 @@ public:
 
     // One input socket of a gate.
     struct OutputInfo {
-        std::int32_t OutputBusy = 0;                        // links now ending at the socket
+        std::int32_t OutputBusy = 0;                         // links now ending at the socket
         engine::Ref<engine::ParticleSystem> particleSystem;  // the socket's marker
         ENGINE_REFLECT(OutputInfo, OutputBusy, particleSystem)
     };

@@ -3,11 +3,10 @@
 // the last record, when every source and gate wires its node into its targets. The play loader implements it and
 // is found as PlayLinkTargets::found().
 
-#include "level/Seam.h"
-#include "level/mechanisms/MechanismRegistry.h"
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "level/Seam.h"
+#include "level/mechanisms/MechanismRegistry.h"
 
 namespace level {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The segment states of a flip-panel wall, {"SecretPanels":[…]}: one int per segment in segment order, 0 or 1.
 
-#include "engine/reflect/Reflect.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "engine/reflect/Reflect.h"
 
 namespace level {
 

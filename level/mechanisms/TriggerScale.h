@@ -14,7 +14,7 @@ public:
     engine::Ref<engine::Transform> trigger;     // the volume
     engine::Ref<engine::Transform> startPoint;  // the corner markers
     engine::Ref<engine::Transform> endPoint;
-    engine::Ref<engine::Transform> Button;      // optional visible part
+    engine::Ref<engine::Transform> Button;  // optional visible part
 
     ENGINE_REFLECT(TriggerScale, trigger, startPoint, endPoint, Button)
 

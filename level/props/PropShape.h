@@ -11,7 +11,7 @@ namespace level {
 class PropShape : public engine::Component {
 public:
     engine::Vector3 size = engine::Vector3::one();  // full extent along the object's right, up and forward
-    engine::Vector3 center;                          // centre of the box, local to the object
+    engine::Vector3 center;                         // centre of the box, local to the object
 
     ENGINE_REFLECT(PropShape, size, center)
 };

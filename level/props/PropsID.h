@@ -3,13 +3,13 @@
 // templates and every placed object of it; its id is the first field of every record of it; its kind decides what a
 // record carries.
 
-#include "engine/json/Codec.h"
-#include "engine/reflect/Reflect.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/json/Codec.h"
+#include "engine/reflect/Reflect.h"
 
 namespace level {
 

@@ -1,12 +1,12 @@
 #include "level/props/PropsTable.h"
 
-#include "engine/core/Log.h"
-#include "engine/text/NumberText.h"
-
 #include <algorithm>
 #include <numeric>
 #include <set>
 #include <string>
+
+#include "engine/core/Log.h"
+#include "engine/text/NumberText.h"
 
 namespace level {
 

@@ -2,13 +2,13 @@
 // The prop table: every prop in a fixed order with the sector prop first. Readers of a sector record take entry 0
 // without comparing ids; the saver finds an object's prop by the object's name.
 
-#include "level/props/PropsID.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "level/props/PropsID.h"
 
 namespace level {
 

@@ -2,12 +2,12 @@
 // The signal node of a source, gate or mechanism: the owner's value and, for a receiver, the nodes wired to its two
 // input sockets. The map's links fill the socket lists when the level is built.
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
-
-#include <vector>
 
 namespace level {
 

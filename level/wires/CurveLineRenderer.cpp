@@ -1,13 +1,12 @@
 #include "level/wires/CurveLineRenderer.h"
 
-#include "level/wires/WireRibbon.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "level/wires/WireRibbon.h"
 
 namespace level {
 

@@ -3,14 +3,13 @@
 // as a ribbon mesh by the builder's own renderer. Adding vertices only marks the mesh stale; it is rebuilt once
 // when read or at the next frame, so a wire of n vertices costs one rebuild, not n.
 
-#include "level/wires/WireBuilder.h"
+#include <memory>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Mesh.h"
-
-#include <memory>
-#include <vector>
+#include "level/wires/WireBuilder.h"
 
 namespace level {
 

@@ -2,12 +2,12 @@
 // The scene's shared wire mesh builder as the mechanism data uses it: placed at a wire's frame, fed the wire's
 // vertices with their surface normals, it holds the ribbon mesh they make. The ribbon builder derives from it.
 
+#include <memory>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Mesh.h"
-
-#include <memory>
 
 namespace level {
 

@@ -3,11 +3,11 @@
 // segment, each with its own width direction, and a texture coordinate v that runs along the wire's length so a
 // repeating dotted texture draws the dots.
 
+#include <vector>
+
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Mesh.h"
-
-#include <vector>
 
 namespace level {
 

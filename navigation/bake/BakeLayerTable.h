@@ -2,13 +2,13 @@
 // The layer table as a bake reads it: each layer by id, with layer 0 (no layer) transparent and linking within
 // 0.5. Built only from a table whose ids are unique and not 0.
 
-#include "engine/core/Result.h"
-#include "navigation/map/OrvaneMapLayer.h"
-
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "engine/core/Result.h"
+#include "navigation/map/OrvaneMapLayer.h"
 
 namespace navigation {
 

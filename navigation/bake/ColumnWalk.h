@@ -2,14 +2,14 @@
 // The nodes one bake column gives: the surfaces a down ray hit, walked from the highest, with the layers of the
 // objects hit deciding which hits become nodes, which layer they get and how deep the column goes.
 
-#include "navigation/bake/BakeLayerTable.h"
-#include "engine/core/Result.h"
-#include "navigation/map/OrvaneNode.h"
-#include "netclient/math/OrvaneVector3.h"
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "engine/core/Result.h"
+#include "navigation/bake/BakeLayerTable.h"
+#include "navigation/map/OrvaneNode.h"
+#include "netclient/math/OrvaneVector3.h"
 
 namespace navigation {
 

@@ -2,13 +2,13 @@
 // The nodes of one bake sector by grid cell, each cell's in list order, so that merging looks up cells instead of
 // scanning the sector.
 
-#include "navigation/map/OrvaneNode.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include "navigation/map/OrvaneNode.h"
 
 namespace navigation {
 

@@ -1,18 +1,18 @@
 #include "navigation/bake/Tools.h"
 
-#include "navigation/bake/BakeLayerTable.h"
-#include "navigation/octree/PointOctree.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
+#include "navigation/bake/BakeLayerTable.h"
+#include "navigation/octree/PointOctree.h"
+
 namespace navigation {
 namespace {
 
-constexpr std::array<std::size_t, 16> kSizes = {9999, 9, 25, 49, 81, 121, 169, 225,
-                                                289, 361, 441, 529, 625, 729, 841, 961};
+constexpr std::array<std::size_t, 16> kSizes = {9999, 9,   25,  49,  81,  121, 169, 225,
+                                                289,  361, 441, 529, 625, 729, 841, 961};
 // A square grows at most this many times from its first 3 × 3.
 constexpr int kMaxGrowth = 19;
 
@@ -36,8 +36,8 @@ netclient::OrvaneVector3 positionOf(const OrvaneNode& node) { return {node.X, no
 
 bool Tools::CheckSquare(std::size_t count) { return std::find(kSizes.begin(), kSizes.end(), count) != kSizes.end(); }
 
-std::optional<std::vector<OrvaneNode*>> Tools::SearchQuad(const OrvaneNode& centre, const SectorCells& cells,
-                                                          int range, float heightThreshold) {
+std::optional<std::vector<OrvaneNode*>> Tools::SearchQuad(const OrvaneNode& centre, const SectorCells& cells, int range,
+                                                          float heightThreshold) {
     std::vector<std::size_t> members;
     for (int x = centre.IndexX - range; x <= centre.IndexX + range; ++x) {
         for (int z = centre.IndexZ - range; z <= centre.IndexZ + range; ++z) {

@@ -2,16 +2,16 @@
 // The bake's grouping and linking of nodes: nodes of a sector gather into merge squares, odd-sided squares of
 // level nodes under one parent node, and every node is linked to the nodes near it that it can step to.
 
-#include "navigation/bake/SectorCells.h"
-#include "engine/core/Result.h"
-#include "navigation/map/OrvaneMap.h"
-#include "navigation/map/OrvaneMapLayer.h"
-#include "navigation/map/OrvaneNode.h"
-
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "engine/core/Result.h"
+#include "navigation/bake/SectorCells.h"
+#include "navigation/map/OrvaneMap.h"
+#include "navigation/map/OrvaneMapLayer.h"
+#include "navigation/map/OrvaneNode.h"
 
 namespace navigation {
 

@@ -1,12 +1,12 @@
 #pragma once
 // Conversions between the collider bake records and their generated wire messages. Internal to the records' code.
 
+#include <cstdint>
+#include <span>
+
 #include "navigation/proto/PhysBake.pb.h"
 #include "netclient/messages/Bytes.h"
 #include "netclient/proto/WireFields.h"
-
-#include <cstdint>
-#include <span>
 
 namespace navigation {
 class PhysBake;

@@ -27,6 +27,8 @@ namespace navigation {
 
 netclient::Bytes PhysBake::encode() const { return wire::encodeRecord<proto::PhysBake>(*this); }
 
-PhysBake PhysBake::decode(std::span<const std::uint8_t> bytes) { return wire::decodeRecord<proto::PhysBake>(bytes, "PhysBake"); }
+PhysBake PhysBake::decode(std::span<const std::uint8_t> bytes) {
+    return wire::decodeRecord<proto::PhysBake>(bytes, "PhysBake");
+}
 
 }  // namespace navigation

@@ -1,17 +1,17 @@
 #pragma once
 // The colliders of a scene, for another program; nothing in the game collects them yet.
 
-#include "navigation/colliders/PhysBakeBoxCollider.h"
-#include "navigation/colliders/PhysSphereCapsule.h"
-#include "navigation/colliders/PhysSphereCollider.h"
-#include "navigation/colliders/PhysTerrain.h"
-#include "netclient/messages/BaseMessage.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "navigation/colliders/PhysBakeBoxCollider.h"
+#include "navigation/colliders/PhysSphereCapsule.h"
+#include "navigation/colliders/PhysSphereCollider.h"
+#include "navigation/colliders/PhysTerrain.h"
+#include "netclient/messages/BaseMessage.h"
 
 namespace navigation {
 

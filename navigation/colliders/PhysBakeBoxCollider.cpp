@@ -29,6 +29,8 @@ namespace navigation {
 
 netclient::Bytes PhysBakeBoxCollider::encode() const { return wire::encodeRecord<proto::PhysBakeBoxCollider>(*this); }
 
-PhysBakeBoxCollider PhysBakeBoxCollider::decode(std::span<const std::uint8_t> bytes) { return wire::decodeRecord<proto::PhysBakeBoxCollider>(bytes, "PhysBakeBoxCollider"); }
+PhysBakeBoxCollider PhysBakeBoxCollider::decode(std::span<const std::uint8_t> bytes) {
+    return wire::decodeRecord<proto::PhysBakeBoxCollider>(bytes, "PhysBakeBoxCollider");
+}
 
 }  // namespace navigation

@@ -1,15 +1,15 @@
 #pragma once
 // A box collider of the scene, for another program.
 
-#include "netclient/math/OrvaneQuaternion.h"
-#include "netclient/math/OrvaneVector3.h"
-#include "netclient/messages/BaseMessage.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "netclient/math/OrvaneQuaternion.h"
+#include "netclient/math/OrvaneVector3.h"
+#include "netclient/messages/BaseMessage.h"
 
 namespace navigation {
 

@@ -25,6 +25,8 @@ namespace navigation {
 
 netclient::Bytes PhysSphereCapsule::encode() const { return wire::encodeRecord<proto::PhysSphereCapsule>(*this); }
 
-PhysSphereCapsule PhysSphereCapsule::decode(std::span<const std::uint8_t> bytes) { return wire::decodeRecord<proto::PhysSphereCapsule>(bytes, "PhysSphereCapsule"); }
+PhysSphereCapsule PhysSphereCapsule::decode(std::span<const std::uint8_t> bytes) {
+    return wire::decodeRecord<proto::PhysSphereCapsule>(bytes, "PhysSphereCapsule");
+}
 
 }  // namespace navigation

@@ -1,14 +1,13 @@
 #pragma once
 // A capsule collider of the scene, for another program.
 
-
-#include "netclient/messages/BaseMessage.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "netclient/messages/BaseMessage.h"
 
 namespace navigation {
 

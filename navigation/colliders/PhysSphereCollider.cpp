@@ -25,6 +25,8 @@ namespace navigation {
 
 netclient::Bytes PhysSphereCollider::encode() const { return wire::encodeRecord<proto::PhysSphereCollider>(*this); }
 
-PhysSphereCollider PhysSphereCollider::decode(std::span<const std::uint8_t> bytes) { return wire::decodeRecord<proto::PhysSphereCollider>(bytes, "PhysSphereCollider"); }
+PhysSphereCollider PhysSphereCollider::decode(std::span<const std::uint8_t> bytes) {
+    return wire::decodeRecord<proto::PhysSphereCollider>(bytes, "PhysSphereCollider");
+}
 
 }  // namespace navigation

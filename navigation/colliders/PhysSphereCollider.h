@@ -1,14 +1,14 @@
 #pragma once
 // A sphere collider of the scene, for another program.
 
-#include "netclient/math/OrvaneVector3.h"
-#include "netclient/messages/BaseMessage.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "netclient/math/OrvaneVector3.h"
+#include "netclient/messages/BaseMessage.h"
 
 namespace navigation {
 

@@ -31,6 +31,8 @@ namespace navigation {
 
 netclient::Bytes PhysTerrain::encode() const { return wire::encodeRecord<proto::PhysTerrain>(*this); }
 
-PhysTerrain PhysTerrain::decode(std::span<const std::uint8_t> bytes) { return wire::decodeRecord<proto::PhysTerrain>(bytes, "PhysTerrain"); }
+PhysTerrain PhysTerrain::decode(std::span<const std::uint8_t> bytes) {
+    return wire::decodeRecord<proto::PhysTerrain>(bytes, "PhysTerrain");
+}
 
 }  // namespace navigation

@@ -1,15 +1,15 @@
 #pragma once
 // A terrain collider of the scene, for another program: its height samples and extent.
 
-#include "netclient/math/OrvaneVector3.h"
-#include "netclient/messages/Bytes.h"
-#include "netclient/messages/BaseMessage.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "netclient/math/OrvaneVector3.h"
+#include "netclient/messages/BaseMessage.h"
+#include "netclient/messages/Bytes.h"
 
 namespace navigation {
 

@@ -1,11 +1,11 @@
 #include "navigation/file/NavigationMapCodec.h"
 
-#include "navigation/proto/NavigationMap.pb.h"
-
 #include <limits>
 #include <string>
 #include <tuple>
 #include <utility>
+
+#include "navigation/proto/NavigationMap.pb.h"
 
 namespace navigation {
 namespace {

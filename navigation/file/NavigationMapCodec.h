@@ -1,16 +1,16 @@
 #pragma once
 // The navigation map file's encoding: one OrvaneMap message is the whole file, with no header or length prefix.
 
-#include "engine/core/Result.h"
-#include "navigation/map/OrvaneMapLayerManager.h"
-#include "navigation/map/OrvaneNodeFile.h"
-
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "engine/core/Result.h"
+#include "navigation/map/OrvaneMapLayerManager.h"
+#include "navigation/map/OrvaneNodeFile.h"
 
 namespace navigation {
 

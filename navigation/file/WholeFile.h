@@ -1,12 +1,12 @@
 #pragma once
 // Files read and written whole.
 
-#include "engine/core/Result.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <vector>
+
+#include "engine/core/Result.h"
 
 namespace navigation {
 

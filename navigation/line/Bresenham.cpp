@@ -1,10 +1,10 @@
 #include "navigation/line/Bresenham.h"
 
-#include "navigation/map/OrvaneMap.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+
+#include "navigation/map/OrvaneMap.h"
 
 namespace navigation {
 

@@ -2,11 +2,11 @@
 // Straight walks over the grid of a started navigation map, and the smoothing of found paths built on them. Walks
 // only read the map, so any number of threads may use one walker at once.
 
-#include "navigation/line/OrvaneLine.h"
-#include "navigation/map/WorkNode.h"
-
 #include <optional>
 #include <vector>
+
+#include "navigation/line/OrvaneLine.h"
+#include "navigation/map/WorkNode.h"
 
 namespace navigation {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The result of a straight walk over the grid: the node picked in each walked cell, in walk order.
 
-#include "navigation/map/WorkNode.h"
-
 #include <vector>
+
+#include "navigation/map/WorkNode.h"
 
 namespace navigation {
 

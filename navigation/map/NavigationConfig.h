@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/platform/TaskRunner.h"
-
 #include <memory>
+
+#include "engine/platform/TaskRunner.h"
 
 namespace navigation {
 

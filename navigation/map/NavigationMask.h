@@ -2,12 +2,12 @@
 // The settings of one path request: which layers a path may use, how steep its steps may be, the search budget
 // and the optional stages of the request.
 
-#include "navigation/map/LayerIdSet.h"
-#include "navigation/map/PreLinerType.h"
-
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "navigation/map/LayerIdSet.h"
+#include "navigation/map/PreLinerType.h"
 
 namespace navigation {
 

@@ -1,13 +1,13 @@
 #include "navigation/map/OrvaneMap.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "navigation/file/NavigationMapCodec.h"
 #include "navigation/file/WholeFile.h"
 #include "navigation/request/RequestSolver.h"
 #include "netclient/messages/DecodeError.h"
-
-#include <algorithm>
-#include <string>
-#include <utility>
 
 namespace navigation {
 namespace {
@@ -238,8 +238,8 @@ bool OrvaneMap::Queue(std::unique_ptr<MapTask> task) {
     return true;
 }
 
-bool OrvaneMap::GetPath(const OrvaneVector3& start, const OrvaneVector3& end,
-                        std::weak_ptr<IOrvanePathResult> listener, const NavigationMask* mask) {
+bool OrvaneMap::GetPath(const OrvaneVector3& start, const OrvaneVector3& end, std::weak_ptr<IOrvanePathResult> listener,
+                        const NavigationMask* mask) {
     std::unique_ptr<MapTask> task = MakeTask(start, end, mask);
     task->Listener = std::move(listener);
     return Queue(std::move(task));

@@ -12,10 +12,20 @@
 // the per-frame pump Update hands the answers back on the pumping thread. Moving or destroying a map waits for its
 // running worker tasks.
 
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Result.h"
 #include "engine/platform/ConcurrentQueue.h"
 #include "engine/platform/TaskHandle.h"
 #include "engine/platform/TaskRunner.h"
-#include "engine/core/Result.h"
 #include "navigation/line/Bresenham.h"
 #include "navigation/line/OrvaneLine.h"
 #include "navigation/map/GridIndex.h"
@@ -33,16 +43,6 @@
 #include "navigation/search/AStar.h"
 #include "netclient/math/OrvaneVector3.h"
 #include "netclient/messages/BaseMessage.h"
-
-#include <atomic>
-#include <cstdint>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <span>
-#include <string>
-#include <vector>
 
 namespace navigation {
 

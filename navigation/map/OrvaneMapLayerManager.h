@@ -2,13 +2,13 @@
 // The layer table of a navigation map. Lookups, creation and removal take the table's lock, so they may run while
 // worker tasks look layers up; changing List directly needs exclusive use.
 
-#include "navigation/map/OrvaneMapLayer.h"
-
 #include <cstdint>
 #include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "navigation/map/OrvaneMapLayer.h"
 
 namespace navigation {
 

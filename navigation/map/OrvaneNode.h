@@ -2,11 +2,11 @@
 // The bake-time form of a navigation node. Nodes of one bake refer to each other by pointer; whoever holds the
 // bake's nodes keeps them alive while they are linked.
 
-#include "navigation/map/NodeLinkBag.h"
-#include "navigation/map/OrvaneNodeBase.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "navigation/map/NodeLinkBag.h"
+#include "navigation/map/OrvaneNodeBase.h"
 
 namespace navigation {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The stored form of a navigation node: one record of the navigation map file.
 
-#include "navigation/map/OrvaneNodeBase.h"
-
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "navigation/map/OrvaneNodeBase.h"
 
 namespace navigation {
 

@@ -6,11 +6,11 @@
 //
 // No lock: any number of threads may query while nobody changes the tree; every change needs exclusive use.
 
-#include "navigation/octree/PointOctreeNode.h"
-
 #include <cmath>
 #include <utility>
 #include <vector>
+
+#include "navigation/octree/PointOctreeNode.h"
 
 namespace navigation {
 

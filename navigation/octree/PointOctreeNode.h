@@ -3,16 +3,16 @@
 // descendants hold items. The order of every list here is observable: queries answer in it, and navigation
 // link order and nearest-node ties follow from it.
 
-#include "netclient/math/BoundingBox.h"
-#include "netclient/math/OrvaneVector3.h"
-#include "netclient/math/Ray.h"
-
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <utility>
 #include <vector>
+
+#include "netclient/math/BoundingBox.h"
+#include "netclient/math/OrvaneVector3.h"
+#include "netclient/math/Ray.h"
 
 namespace navigation {
 

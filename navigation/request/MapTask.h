@@ -1,15 +1,15 @@
 #pragma once
 // One path request on its way from the caller through a worker and back to the caller.
 
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include "navigation/map/NavigationMask.h"
 #include "navigation/request/IOrvanePathResult.h"
 #include "navigation/request/OrvanePath.h"
 #include "navigation/request/PathDiagnostics.h"
 #include "netclient/math/OrvaneVector3.h"
-
-#include <functional>
-#include <memory>
-#include <optional>
 
 namespace navigation {
 

@@ -1,12 +1,12 @@
 #pragma once
 // The answer to one path request: its outcome and the nodes to walk, from the start.
 
+#include <vector>
+
 #include "navigation/map/WorkNode.h"
 #include "navigation/request/PathDiagnostics.h"
 #include "navigation/search/Path.h"
 #include "navigation/search/PathStatus.h"
-
-#include <vector>
 
 namespace navigation {
 

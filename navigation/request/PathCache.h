@@ -1,12 +1,12 @@
 #pragma once
 // The paths a map has found, shared by all its workers under one lock: at most 2001, the oldest forgotten first.
 
+#include <cstddef>
+#include <mutex>
+
 #include "navigation/request/LimitedDictionary.h"
 #include "navigation/request/OrvanePath.h"
 #include "navigation/request/PathCacheKey.h"
-
-#include <cstddef>
-#include <mutex>
 
 namespace navigation {
 

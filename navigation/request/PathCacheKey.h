@@ -3,13 +3,13 @@
 // the path. Its 32-bit hash is the classic path key; different requests can share that hash, so equality compares
 // the whole key and a path is never handed to a request it does not answer.
 
-#include "navigation/map/NavigationMask.h"
-#include "navigation/map/PreLinerType.h"
-#include "navigation/map/WorkNode.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "navigation/map/NavigationMask.h"
+#include "navigation/map/PreLinerType.h"
+#include "navigation/map/WorkNode.h"
 
 namespace navigation {
 

@@ -2,9 +2,9 @@
 // The step timings of one path request, in seconds. An active record starts timing when it is made and each step
 // takes the time since the previous one; an inactive record stays at zero and its steps do nothing.
 
-#include "engine/platform/Stopwatch.h"
-
 #include <cstdint>
+
+#include "engine/platform/Stopwatch.h"
 
 namespace navigation {
 

@@ -1,11 +1,11 @@
 #include "navigation/request/RequestSolver.h"
 
-#include "navigation/map/OrvaneMap.h"
-#include "navigation/request/PathCacheKey.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include "navigation/map/OrvaneMap.h"
+#include "navigation/request/PathCacheKey.h"
 
 namespace navigation {
 namespace {
@@ -48,8 +48,7 @@ bool RequestSolver::StraightLine(const WorkNode& start, const WorkNode& end, con
         OrvaneLine line = _map.Line.Line(start, end, true, step);
         return line.Status == OrvaneLine::LineStatus::Full && allOnMask(line.Nodes, mask);
     }
-    case PreLinerType::Off:
-        return false;
+    case PreLinerType::Off: return false;
     }
     return false;
 }
@@ -103,8 +102,7 @@ OrvanePath RequestSolver::Solve(MapTask& task) const {
         }
     }
 
-    std::shared_ptr<const Path> found =
-        _map.AStar.FindPath(start, end, _map.Layers.get(), &mask, _map.NodesArray());
+    std::shared_ptr<const Path> found = _map.AStar.FindPath(start, end, _map.Layers.get(), &mask, _map.NodesArray());
     task.Diagnostics.StepPathFind();
     if (!found) {
         OrvanePath impossible(PathStatus::Impossible);

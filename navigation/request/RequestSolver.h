@@ -3,13 +3,13 @@
 // and special cases (too close, an end on a forbidden layer, a straight line), looks in the path cache, searches
 // and smooths. Only reads the map, so every worker of a map may solve at once.
 
+#include <optional>
+
 #include "navigation/map/NavigationMask.h"
 #include "navigation/map/WorkNode.h"
 #include "navigation/request/MapTask.h"
 #include "navigation/request/OrvanePath.h"
 #include "navigation/request/PathCache.h"
-
-#include <optional>
 
 namespace navigation {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The navigation bake as a tool command: the scene's baker bakes its box and saves the map to a given file.
 
-#include "engine/core/Runtime.h"
-#include "engine/core/Result.h"
-
 #include <string>
+
+#include "engine/core/Result.h"
+#include "engine/core/Runtime.h"
 
 namespace navigation {
 

@@ -2,6 +2,8 @@
 // Engine-side helpers of the navigation library: engine vectors in and out of its value types, and path requests
 // between engine positions.
 
+#include <memory>
+
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "navigation/map/NavigationMask.h"
@@ -11,8 +13,6 @@
 #include "navigation/request/IOrvanePathResult.h"
 #include "netclient/math/OrvaneQuaternion.h"
 #include "netclient/math/OrvaneVector3.h"
-
-#include <memory>
 
 namespace navigation {
 

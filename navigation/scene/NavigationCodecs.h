@@ -2,14 +2,14 @@
 // Scene values of the navigation types: a layer of the map's table as an object of its fields ("Name" absent or
 // null for none), and the pre-check mode as its number.
 
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
 #include "engine/json/Codec.h"
 #include "navigation/map/OrvaneMapLayer.h"
 #include "navigation/map/PreLinerType.h"
-
-#include <string>
-#include <tuple>
-#include <utility>
-#include <type_traits>
 
 namespace engine::json {
 
@@ -19,13 +19,13 @@ struct Codec<navigation::OrvaneMapLayer> {
 
     // Every field but Name, in declaration order.
     static constexpr auto fields() {
-        return std::make_tuple(
-            std::pair{"Id", &Layer::Id}, std::pair{"IsWalkable", &Layer::IsWalkable},
-            std::pair{"HeightWalkable", &Layer::HeightWalkable}, std::pair{"Transparent", &Layer::Transparent},
-            std::pair{"R", &Layer::R}, std::pair{"G", &Layer::G}, std::pair{"B", &Layer::B},
-            std::pair{"ExcludeGraph", &Layer::ExcludeGraph}, std::pair{"Cut", &Layer::Cut},
-            std::pair{"Cost", &Layer::Cost}, std::pair{"ProjectionLower", &Layer::ProjectionLower},
-            std::pair{"IgnoreProjection", &Layer::IgnoreProjection});
+        return std::make_tuple(std::pair{"Id", &Layer::Id}, std::pair{"IsWalkable", &Layer::IsWalkable},
+                               std::pair{"HeightWalkable", &Layer::HeightWalkable},
+                               std::pair{"Transparent", &Layer::Transparent}, std::pair{"R", &Layer::R},
+                               std::pair{"G", &Layer::G}, std::pair{"B", &Layer::B},
+                               std::pair{"ExcludeGraph", &Layer::ExcludeGraph}, std::pair{"Cut", &Layer::Cut},
+                               std::pair{"Cost", &Layer::Cost}, std::pair{"ProjectionLower", &Layer::ProjectionLower},
+                               std::pair{"IgnoreProjection", &Layer::IgnoreProjection});
     }
 
     static void write(JsonWriter& writer, const Layer& layer) {
@@ -53,8 +53,7 @@ struct Codec<navigation::OrvaneMapLayer> {
             }
         }
         bool ok = true;
-        std::apply([&](const auto&... field) { ((ok = ok && readField(json, layer, field, context)), ...); },
-                   fields());
+        std::apply([&](const auto&... field) { ((ok = ok && readField(json, layer, field, context)), ...); }, fields());
         return ok;
     }
 

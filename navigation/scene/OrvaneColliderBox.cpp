@@ -18,8 +18,8 @@ engine::Vector3 OrvaneColliderBox::GetSize() {
 PhysBakeBoxCollider OrvaneColliderBox::Bake() const {
     const engine::Quaternion rotation = Collider ? Collider->transform().rotation() : engine::Quaternion::identity();
     using engine::text::floatText;
-    engine::Log::info('(' + floatText(rotation.x) + ", " + floatText(rotation.y) + ", " + floatText(rotation.z) +
-                      ", " + floatText(rotation.w) + ")");
+    engine::Log::info('(' + floatText(rotation.x) + ", " + floatText(rotation.y) + ", " + floatText(rotation.z) + ", " +
+                      floatText(rotation.w) + ")");
     PhysBakeBoxCollider record;
     record.trigger = IsTrigger;
     record.position = Extensions::ToOrvane(Position);

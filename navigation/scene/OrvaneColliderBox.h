@@ -1,14 +1,14 @@
 #pragma once
 // Turns one box collider of the scene into its collider bake record for another program.
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflect/Reflect.h"
 #include "navigation/colliders/PhysBakeBoxCollider.h"
-
-#include <string>
 
 namespace navigation {
 

@@ -1,13 +1,13 @@
 #pragma once
 // Turns one sphere collider of the scene into its collider bake record for another program.
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/reflect/Reflect.h"
 #include "navigation/colliders/PhysSphereCollider.h"
-
-#include <string>
 
 namespace navigation {
 

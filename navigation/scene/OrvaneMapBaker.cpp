@@ -1,15 +1,15 @@
 #include "navigation/scene/OrvaneMapBaker.h"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/render/DebugDraw.h"
 #include "navigation/bake/Tools.h"
 #include "navigation/map/NavigationConfig.h"
 #include "navigation/scene/Extensions.h"
-
-#include <algorithm>
-#include <string>
-#include <utility>
 
 namespace navigation {
 namespace {
@@ -66,8 +66,8 @@ engine::Result<> OrvaneMapBaker::Baked() {
         std::vector<std::shared_ptr<OrvaneNode>> nodes;
         const engine::Vector3 sectorOrigin(origin.x + static_cast<float>(segX) * side, origin.y,
                                            origin.z + static_cast<float>(segZ) * side);
-        failed = _bakerCore->RayCastZone(sectorOrigin, {side, MapSize.y, side}, CellSize, MinHeight, *this, segX,
-                                         segZ, nodes);
+        failed = _bakerCore->RayCastZone(sectorOrigin, {side, MapSize.y, side}, CellSize, MinHeight, *this, segX, segZ,
+                                         nodes);
         if (!failed.ok()) return;
         for (const auto& node : nodes) node->Id = ++counter;
         Tools::MergeNodes(nodes, MaxHeightLink);
@@ -151,8 +151,8 @@ void OrvaneMapBaker::DrawSelected() const {
         ForEachSector([&](int segX, int segZ, float side) {
             const engine::Vector3 corner(origin.x + static_cast<float>(segX) * side, origin.y,
                                          origin.z + static_cast<float>(segZ) * side);
-            engine::DebugDraw::wireBox(corner + engine::Vector3(side, MapSize.y, side) * 0.5f,
-                                       {side, MapSize.y, side}, engine::Color::red());
+            engine::DebugDraw::wireBox(corner + engine::Vector3(side, MapSize.y, side) * 0.5f, {side, MapSize.y, side},
+                                       engine::Color::red());
         });
     }
     auto drawCell = [&](std::uint16_t indexX, std::uint16_t indexZ, float y, std::uint8_t size, std::uint8_t layer) {
@@ -168,7 +168,8 @@ void OrvaneMapBaker::DrawSelected() const {
         if (!DrawLinks) continue;
         const engine::Color color = layerColor(*Map, node->Layer);
         for (const OrvaneNode* link : node->Links.Items()) {
-            engine::DebugDraw::line(Extensions::GetPosition(*node) + lift, Extensions::GetPosition(*link) + lift, color);
+            engine::DebugDraw::line(Extensions::GetPosition(*node) + lift, Extensions::GetPosition(*link) + lift,
+                                    color);
         }
     }
     // A map read from a file has no baked nodes: its cells come from the node array.

@@ -3,22 +3,22 @@
 // itself. At start it loads and starts the map file at Path; every frame it pumps the map's path requests. Baked
 // builds a new map from the scene's colliders and saves it to Path.
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/math/Vector3.h"
-#include "engine/platform/TaskRunner.h"
-#include "engine/reflect/Reflect.h"
-#include "engine/core/Result.h"
-#include "navigation/map/OrvaneMap.h"
-#include "navigation/map/OrvaneMapLayer.h"
-#include "navigation/scene/NavigationCodecs.h"
-#include "navigation/scene/OrvaneMapBakerCore.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Result.h"
+#include "engine/math/Vector3.h"
+#include "engine/platform/TaskRunner.h"
+#include "engine/reflect/Reflect.h"
+#include "navigation/map/OrvaneMap.h"
+#include "navigation/map/OrvaneMapLayer.h"
+#include "navigation/scene/NavigationCodecs.h"
+#include "navigation/scene/OrvaneMapBakerCore.h"
 
 namespace navigation {
 

@@ -1,5 +1,8 @@
 #include "navigation/scene/OrvaneMapBakerCore.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -7,9 +10,6 @@
 #include "navigation/bake/ColumnWalk.h"
 #include "navigation/scene/Extensions.h"
 #include "navigation/scene/OrvaneMapBaker.h"
-
-#include <algorithm>
-#include <cstdint>
 
 namespace navigation {
 

@@ -2,12 +2,12 @@
 // Casts the rays of one bake sector: one straight down per cell, over the height of the baked box, and walks each
 // column's hits into nodes.
 
-#include "engine/math/Vector3.h"
-#include "engine/core/Result.h"
-#include "navigation/map/OrvaneNode.h"
-
 #include <memory>
 #include <vector>
+
+#include "engine/core/Result.h"
+#include "engine/math/Vector3.h"
+#include "navigation/map/OrvaneNode.h"
 
 namespace navigation {
 

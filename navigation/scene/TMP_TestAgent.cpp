@@ -1,5 +1,8 @@
 #include "navigation/scene/TMP_TestAgent.h"
 
+#include <memory>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -9,9 +12,6 @@
 #include "navigation/request/PathStatusName.h"
 #include "navigation/scene/Extensions.h"
 #include "navigation/scene/OrvaneMapBaker.h"
-
-#include <memory>
-#include <string>
 
 namespace navigation {
 
@@ -75,8 +75,8 @@ void TMP_TestAgent::OnOrvanePathResult(const OrvanePath& path) {
     engine::Log::info(std::string(PathStatusName(path.Status)) + " " +
                       floatText(static_cast<float>(sinceRequest_.elapsedSeconds())) +
                       "  wait:" + floatText(times.WaitTime) + "  PreLine:" + floatText(times.PreLineTime) +
-                      "  Find:" + floatText(times.PathFindingTime) + "  Liner:" + floatText(times.LianerTime) +
-                      " -->" + intText(map.RequestCont()) + " / " + intText(map.ResponseCont()));
+                      "  Find:" + floatText(times.PathFindingTime) + "  Liner:" + floatText(times.LianerTime) + " -->" +
+                      intText(map.RequestCont()) + " / " + intText(map.ResponseCont()));
     result_ = path;
     Request();
 }

@@ -2,6 +2,10 @@
 // A scene test of the path service: asks the scene's baker map for a path from its own position to endPoint,
 // logs each answer with its timings and asks again at once, and draws the last path every frame.
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -12,10 +16,6 @@
 #include "navigation/request/IOrvanePathResult.h"
 #include "navigation/request/OrvanePath.h"
 #include "navigation/scene/NavigationCodecs.h"
-
-#include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace navigation {
 

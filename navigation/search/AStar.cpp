@@ -1,14 +1,14 @@
 #include "navigation/search/AStar.h"
 
-#include "navigation/search/PriorityQueue.h"
-#include "navigation/search/SearchScratch.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "navigation/search/PriorityQueue.h"
+#include "navigation/search/SearchScratch.h"
 
 namespace navigation {
 namespace {

@@ -3,13 +3,13 @@
 // new node to the destination, and a queued path's priority is its last step cost times its total cost. The
 // search state lives in the calling thread's scratch, so one search object serves any number of threads.
 
+#include <memory>
+#include <span>
+
 #include "navigation/map/NavigationMask.h"
 #include "navigation/map/OrvaneMapLayerManager.h"
 #include "navigation/map/WorkNode.h"
 #include "navigation/search/Path.h"
-
-#include <memory>
-#include <span>
 
 namespace navigation {
 

@@ -2,11 +2,11 @@
 // A partial path of the search as an immutable linked list: each path is its last step plus the path it extends,
 // so paths that grew from one another share their common start. Paths live in shared pointers.
 
-#include "navigation/map/WorkNode.h"
-#include "navigation/search/PathStatus.h"
-
 #include <memory>
 #include <vector>
+
+#include "navigation/map/WorkNode.h"
+#include "navigation/search/PathStatus.h"
 
 namespace navigation {
 

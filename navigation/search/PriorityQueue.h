@@ -2,13 +2,13 @@
 // A queue that hands out the value of the lowest priority first, values of equal priority in the order they were
 // queued. Priorities are ordered by CompareCosts.
 
-#include "navigation/search/CostOrder.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "navigation/search/CostOrder.h"
 
 namespace navigation {
 

@@ -3,11 +3,11 @@
 // clears by taking the next stamp instead of filling arrays the size of the graph, and the step list and queue with
 // the capacity they grew to.
 
-#include "navigation/map/WorkNode.h"
-#include "navigation/search/PriorityQueue.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "navigation/map/WorkNode.h"
+#include "navigation/search/PriorityQueue.h"
 
 namespace navigation {
 

@@ -1,11 +1,11 @@
 #include "netclient/animator/AnimatorSync.h"
 
-#include "netclient/entities/ClientNetEntity.h"
-#include "netclient/messages/DecodeError.h"
-
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include "netclient/entities/ClientNetEntity.h"
+#include "netclient/messages/DecodeError.h"
 
 namespace netclient {
 namespace {
@@ -25,8 +25,13 @@ std::int32_t toInt(float value) {
 }  // namespace
 
 AnimatorSync::AnimatorSync(std::shared_ptr<ClientNetEntity> entity, std::uint8_t slots, IAnimatorSync& receiver)
-    : netEntity(std::move(entity)), count(slots), floats(slots, 0.0f), bools(slots, false), sends(slots, false),
-      types(slots, kNeverRegistered), userInterface(receiver) {
+    : netEntity(std::move(entity)),
+      count(slots),
+      floats(slots, 0.0f),
+      bools(slots, false),
+      sends(slots, false),
+      types(slots, kNeverRegistered),
+      userInterface(receiver) {
     netEntity->animatorSync = this;
 }
 
@@ -85,11 +90,11 @@ void AnimatorSync::Sync() {
         sends[slot] = false;
         netBuffer.WriteValue(static_cast<std::uint8_t>(slot));
         switch (types[slot]) {
-            case FastType::_float: netBuffer.WriteValue(floats[slot]); break;
-            case FastType::_int: netBuffer.WriteValue(toInt(floats[slot])); break;
-            case FastType::_bool:
-            case FastType::_trigger: netBuffer.WriteValue(static_cast<bool>(bools[slot])); break;
-            default: break;  // a slot never registered carries no value
+        case FastType::_float: netBuffer.WriteValue(floats[slot]); break;
+        case FastType::_int: netBuffer.WriteValue(toInt(floats[slot])); break;
+        case FastType::_bool:
+        case FastType::_trigger: netBuffer.WriteValue(static_cast<bool>(bools[slot])); break;
+        default: break;  // a slot never registered carries no value
         }
     }
     netBuffer.WriteValue(kEndOfStream);
@@ -115,11 +120,11 @@ void AnimatorSync::Deserrialize(std::span<const std::uint8_t> data) {
             throw DecodeError("animator stream names slot " + std::to_string(index) + " of " + std::to_string(count));
         Received value{index, 0, false};
         switch (types[index]) {
-            case FastType::_float: value.number = netBuffer.ReadFloat(); break;
-            case FastType::_int: value.number = static_cast<float>(netBuffer.ReadInt()); break;
-            case FastType::_bool:
-            case FastType::_trigger: value.flag = netBuffer.ReadBool(); break;
-            default: continue;  // a slot never registered carries no value
+        case FastType::_float: value.number = netBuffer.ReadFloat(); break;
+        case FastType::_int: value.number = static_cast<float>(netBuffer.ReadInt()); break;
+        case FastType::_bool:
+        case FastType::_trigger: value.flag = netBuffer.ReadBool(); break;
+        default: continue;  // a slot never registered carries no value
         }
         received.push_back(value);
     }
@@ -129,23 +134,23 @@ void AnimatorSync::Deserrialize(std::span<const std::uint8_t> data) {
 void AnimatorSync::apply(const Received& value) {
     const std::size_t slot = value.index;
     switch (types[slot]) {
-        case FastType::_float:
-            floats[slot] = value.number;
-            userInterface.SetFloat(value.index, value.number);
-            return;
-        case FastType::_int:
-            floats[slot] = value.number;
-            userInterface.SetInt(value.index, toInt(floats[slot]));
-            return;
-        case FastType::_bool:
-            bools[slot] = value.flag;
-            userInterface.SetBool(value.index, value.flag);
-            return;
-        case FastType::_trigger:
-            bools[slot] = value.flag;
-            userInterface.SetTrigger(value.index, value.flag);
-            return;
-        default: return;
+    case FastType::_float:
+        floats[slot] = value.number;
+        userInterface.SetFloat(value.index, value.number);
+        return;
+    case FastType::_int:
+        floats[slot] = value.number;
+        userInterface.SetInt(value.index, toInt(floats[slot]));
+        return;
+    case FastType::_bool:
+        bools[slot] = value.flag;
+        userInterface.SetBool(value.index, value.flag);
+        return;
+    case FastType::_trigger:
+        bools[slot] = value.flag;
+        userInterface.SetTrigger(value.index, value.flag);
+        return;
+    default: return;
     }
 }
 

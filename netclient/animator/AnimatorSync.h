@@ -5,14 +5,14 @@
 // decode the stream with their own slot types and hand each value to the receiver. Ints are held as floats, so
 // beyond 2^24 they lose precision. Main thread only.
 
-#include "netclient/animator/FastType.h"
-#include "netclient/animator/IAnimatorSync.h"
-#include "netclient/bits/BitOrvane.h"
-
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
+
+#include "netclient/animator/FastType.h"
+#include "netclient/animator/IAnimatorSync.h"
+#include "netclient/bits/BitOrvane.h"
 
 namespace netclient {
 

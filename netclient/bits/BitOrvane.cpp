@@ -1,12 +1,12 @@
 #include "netclient/bits/BitOrvane.h"
 
-#include "netclient/common/Utf8.h"
-#include "netclient/messages/DecodeError.h"
-
 #include <algorithm>
 #include <bit>
 #include <limits>
 #include <stdexcept>
+
+#include "netclient/common/Utf8.h"
+#include "netclient/messages/DecodeError.h"
 
 namespace netclient {
 namespace {
@@ -28,11 +28,11 @@ constexpr TypedKind typed(std::string_view name) {
 
 // The kinds by the simple names of the peers' run-time types.
 constexpr TypedKind kTypedKinds[] = {
-    typed<std::int64_t, &BitOrvane::ReadLong>("Int64"),   typed<std::int16_t, &BitOrvane::ReadShort>("Int16"),
+    typed<std::int64_t, &BitOrvane::ReadLong>("Int64"),     typed<std::int16_t, &BitOrvane::ReadShort>("Int16"),
     typed<std::uint16_t, &BitOrvane::ReadUshort>("UInt16"), typed<std::uint64_t, &BitOrvane::ReadUlong>("UInt64"),
-    typed<std::string, &BitOrvane::ReadString>("String"), typed<double, &BitOrvane::ReadDouble>("Double"),
-    typed<std::int32_t, &BitOrvane::ReadInt>("Int32"),    typed<std::uint8_t, &BitOrvane::ReadByte>("Byte"),
-    typed<std::uint32_t, &BitOrvane::ReadUint>("UInt32"), typed<bool, &BitOrvane::ReadBool>("Boolean"),
+    typed<std::string, &BitOrvane::ReadString>("String"),   typed<double, &BitOrvane::ReadDouble>("Double"),
+    typed<std::int32_t, &BitOrvane::ReadInt>("Int32"),      typed<std::uint8_t, &BitOrvane::ReadByte>("Byte"),
+    typed<std::uint32_t, &BitOrvane::ReadUint>("UInt32"),   typed<bool, &BitOrvane::ReadBool>("Boolean"),
     typed<float, &BitOrvane::ReadFloat>("Single"),
 };
 
@@ -219,8 +219,7 @@ bool BitOrvane::ReadValue(std::optional<Value>& value, std::string_view type) {
 }
 
 void BitOrvane::refuseDirectDecoding() {
-    throw std::logic_error(
-        "BitOrvane doesn't need direct decompression. Use the BitOrvane constructor (byte [] data)");
+    throw std::logic_error("BitOrvane doesn't need direct decompression. Use the BitOrvane constructor (byte [] data)");
 }
 
 }  // namespace netclient

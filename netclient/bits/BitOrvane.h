@@ -8,12 +8,6 @@
 // Serialize() return the whole array, slack included, and that slack goes on the wire. Readers ignore what follows
 // their last value.
 
-#include "netclient/math/OrvaneQuaternion.h"
-#include "netclient/math/OrvaneVector3.h"
-#include "netclient/math/OrvaneVectorD3.h"
-#include "netclient/messages/Bytes.h"
-#include "netclient/messages/INetworkSerrializeble.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -22,6 +16,12 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+
+#include "netclient/math/OrvaneQuaternion.h"
+#include "netclient/math/OrvaneVector3.h"
+#include "netclient/math/OrvaneVectorD3.h"
+#include "netclient/messages/Bytes.h"
+#include "netclient/messages/INetworkSerrializeble.h"
 
 namespace netclient {
 

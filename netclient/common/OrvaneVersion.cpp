@@ -1,9 +1,9 @@
 #include "netclient/common/OrvaneVersion.h"
 
-#include "netclient/common/NumberText.h"
-
 #include <algorithm>
 #include <utility>
+
+#include "netclient/common/NumberText.h"
 
 namespace netclient {
 

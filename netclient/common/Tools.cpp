@@ -1,11 +1,11 @@
 #include "netclient/common/Tools.h"
 
-#include <openssl/evp.h>
-
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
+
+#include <openssl/evp.h>
 
 namespace netclient {
 namespace {

@@ -1,9 +1,9 @@
 #include "netclient/connection/ConnectHail.h"
 
-#include "netclient/messages/DecodeError.h"
-
 #include <algorithm>
 #include <stdexcept>
+
+#include "netclient/messages/DecodeError.h"
 
 namespace netclient {
 
@@ -22,7 +22,8 @@ ConnectHail ConnectHail::Decode(std::span<const std::uint8_t> hail) {
     if (hail.size() < 3) throw DecodeError("connect hail is shorter than its header");
     ConnectHail decoded;
     decoded.mode = hail[0];
-    if (decoded.mode != kConnect && decoded.mode != kRegistration) throw DecodeError("connect hail has an unknown mode");
+    if (decoded.mode != kConnect && decoded.mode != kRegistration)
+        throw DecodeError("connect hail has an unknown mode");
     const std::size_t length = hail[1] | std::size_t{hail[2]} << 8;
     if (hail.size() - 3 < length) throw DecodeError("connect hail payload is cut short");
     if (length > 0) decoded.payload = Bytes(hail.begin() + 3, hail.begin() + 3 + length);

@@ -2,13 +2,13 @@
 // The hail a client sends with its connect request (byte-aligned): the mode byte (0 connect, 1 registration), the
 // payload length as an unsigned little-endian 16-bit value, the payload. An absent payload has length 0.
 
-#include "netclient/messages/Bytes.h"
-#include "netclient/messaging/DataView.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+
+#include "netclient/messages/Bytes.h"
+#include "netclient/messaging/DataView.h"
 
 namespace netclient {
 

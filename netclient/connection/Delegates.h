@@ -1,18 +1,18 @@
 #pragma once
 // The kinds of event of the client library, each a list of handlers called in subscription order.
 
-#include "netclient/common/Event.h"
-#include "netclient/messages/Bytes.h"
-#include "netclient/messages/ChatMessage.h"
-#include "netclient/messages/InstanceInfo.h"
-#include "netclient/rooms/RemoteClient.h"
-
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "netclient/common/Event.h"
+#include "netclient/messages/Bytes.h"
+#include "netclient/messages/ChatMessage.h"
+#include "netclient/messages/InstanceInfo.h"
+#include "netclient/rooms/RemoteClient.h"
 
 namespace netclient {
 class ClientNetEntity;

@@ -1,14 +1,14 @@
 #include "netclient/connection/NetworkCore.h"
 
+#include <exception>
+#include <string>
+
 #include "netclient/common/NumberText.h"
 #include "netclient/connection/ConnectHail.h"
 #include "netclient/connection/Log.h"
 #include "netclient/connection/OrvaneConnection.h"
 #include "netclient/connection/ServerHail.h"
 #include "netclient/messaging/InternalMessageCodes.h"
-
-#include <exception>
-#include <string>
 
 namespace netclient {
 namespace {
@@ -56,7 +56,8 @@ bool NetworkCore::setUpPeer() {
         if (!config.AppName || config.AppName->empty()) config.AppName = kDefaultAppName;
         transport::PeerSettings settings{*config.AppName, 0, 0};
         if (config.SimulateLoss > 0) {
-            Log::Info("NetworkCore", "Bad connection emulation enabled. simulate_loss=" + numberText(config.SimulateLoss));
+            Log::Info("NetworkCore",
+                      "Bad connection emulation enabled. simulate_loss=" + numberText(config.SimulateLoss));
             settings.simulatedLoss = config.SimulateLoss / 100;
         }
         if (config.SimulateLatency > 0) {
@@ -121,14 +122,14 @@ void NetworkCore::pump(float /*deltaTime*/) {
 void NetworkCore::readStatus(const transport::IncomingMessage& message) {
     TransportConnection& transport = _connection.Api.Transport;
     switch (message.status) {
-        case transport::ConnectionStatus::Disconnected:
-            if (!transport.IsConnected) return;
-            _connection.Events.OnOrvaneDisconnect.Raise();
-            transport.IsConnected = false;
-            return;
-        case transport::ConnectionStatus::Connected: readServerHail(message.data); return;
-        case transport::ConnectionStatus::Connecting:
-        case transport::ConnectionStatus::Disconnecting: return;
+    case transport::ConnectionStatus::Disconnected:
+        if (!transport.IsConnected) return;
+        _connection.Events.OnOrvaneDisconnect.Raise();
+        transport.IsConnected = false;
+        return;
+    case transport::ConnectionStatus::Connected: readServerHail(message.data); return;
+    case transport::ConnectionStatus::Connecting:
+    case transport::ConnectionStatus::Disconnecting: return;
     }
 }
 
@@ -140,8 +141,8 @@ void NetworkCore::readServerHail(const Bytes& hail) {
     }
     _connection.Api.MyId = read.clientId;
     key_ = peer_->CreateCipher(cipherKeyText(read.clientId, _connection.Config.AppName.value_or("")));
-    sender_.SendMessageToServer(InternalMessageCodes::ClientConnectConfirm, 0, Bytes{}, OrvaneDeliveryType::reliable,
-                                0, false);
+    sender_.SendMessageToServer(InternalMessageCodes::ClientConnectConfirm, 0, Bytes{}, OrvaneDeliveryType::reliable, 0,
+                                false);
     Log::Info("Connected", "Successful");
     _connection.Events.OnOrvaneConnect.Raise(read.payload);
     _connection.Api.Transport.IsConnected = true;

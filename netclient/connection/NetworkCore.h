@@ -3,16 +3,16 @@
 // and pumps its incoming queue on the host's thread at the start of every Tick. The peer is shut down when the
 // connection is destroyed.
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+
 #include "netclient/messages/Bytes.h"
 #include "netclient/messaging/DataView.h"
 #include "netclient/messaging/MessageSender.h"
 #include "netclient/messaging/MessageSeparator.h"
 #include "netclient/transport/IClientPeer.h"
 #include "netclient/transport/PeerFactory.h"
-
-#include <cstdint>
-#include <memory>
-#include <optional>
 
 namespace netclient {
 

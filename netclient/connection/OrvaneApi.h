@@ -1,12 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include "netclient/connection/TransportConnection.h"
 #include "netclient/entities/NetEntityManager.h"
 #include "netclient/messaging/Sender.h"
 #include "netclient/rooms/Instances.h"
 #include "netclient/rooms/OrvaneChat.h"
-
-#include <cstdint>
 
 namespace netclient {
 

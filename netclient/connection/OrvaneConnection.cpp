@@ -18,9 +18,7 @@ OrvaneConnection::OrvaneConnection(::netclient::Config& config, transport::PeerF
     IsInit = true;
 }
 
-float OrvaneConnection::TimeOffset() const {
-    return static_cast<float>(NetworkCore.statistics().remoteTimeOffset);
-}
+float OrvaneConnection::TimeOffset() const { return static_cast<float>(NetworkCore.statistics().remoteTimeOffset); }
 
 void OrvaneConnection::Connect(DataView payload) {
     if (!IsInit) {

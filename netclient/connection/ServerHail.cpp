@@ -1,8 +1,8 @@
 #include "netclient/connection/ServerHail.h"
 
-#include "netclient/bits/BitOrvane.h"
-
 #include <stdexcept>
+
+#include "netclient/bits/BitOrvane.h"
 
 namespace netclient {
 

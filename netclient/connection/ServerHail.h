@@ -3,14 +3,14 @@
 // byte-aligned): 1 bit set when the client is accepted; then either the client's id (32-bit signed), the payload
 // length (unsigned 16 bits) and the payload, or a refusal code (byte) and a refusal text.
 
-#include "netclient/messages/Bytes.h"
-#include "netclient/messaging/DataView.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "netclient/messages/Bytes.h"
+#include "netclient/messaging/DataView.h"
 
 namespace netclient {
 

@@ -11,12 +11,12 @@ class Statistic {
 public:
     explicit Statistic(OrvaneConnection& connection) : _connection(connection) {}
 
-    std::uint64_t InTraffic() const;    // bytes received
-    std::uint64_t OutTraffic() const;   // bytes sent
-    std::uint64_t InMessages() const;   // messages received
-    std::uint64_t OutMessages() const;  // messages sent
-    std::uint64_t LossMessages() const; // messages the peer dropped
-    double Ping() const;                // the average round-trip time in seconds
+    std::uint64_t InTraffic() const;     // bytes received
+    std::uint64_t OutTraffic() const;    // bytes sent
+    std::uint64_t InMessages() const;    // messages received
+    std::uint64_t OutMessages() const;   // messages sent
+    std::uint64_t LossMessages() const;  // messages the peer dropped
+    double Ping() const;                 // the average round-trip time in seconds
 
     // Bytes received and sent during the last whole second, refreshed by Update.
     std::uint64_t InTrafficInSecond = 0;

@@ -1,8 +1,8 @@
 #include "netclient/enet/EnetClientPeer.h"
 
-#include "netclient/enet/XteaMessageCipher.h"
-
 #include <arpa/inet.h>
+
+#include "netclient/enet/XteaMessageCipher.h"
 
 namespace netclient::enet {
 namespace {
@@ -17,35 +17,33 @@ bool isLoopback(const std::string& host) {
 
 transport::ConnectionStatus statusOf(engine_transport::ConnectionStatus status) {
     switch (status) {
-        case engine_transport::ConnectionStatus::InitiatedConnect:
-        case engine_transport::ConnectionStatus::RespondedAwaitingApproval: return transport::ConnectionStatus::Connecting;
-        case engine_transport::ConnectionStatus::Connected: return transport::ConnectionStatus::Connected;
-        case engine_transport::ConnectionStatus::Disconnecting: return transport::ConnectionStatus::Disconnecting;
-        case engine_transport::ConnectionStatus::Disconnected: return transport::ConnectionStatus::Disconnected;
+    case engine_transport::ConnectionStatus::InitiatedConnect:
+    case engine_transport::ConnectionStatus::RespondedAwaitingApproval: return transport::ConnectionStatus::Connecting;
+    case engine_transport::ConnectionStatus::Connected: return transport::ConnectionStatus::Connected;
+    case engine_transport::ConnectionStatus::Disconnecting: return transport::ConnectionStatus::Disconnecting;
+    case engine_transport::ConnectionStatus::Disconnected: return transport::ConnectionStatus::Disconnected;
     }
     return transport::ConnectionStatus::Disconnected;
 }
 
 constexpr engine_transport::DeliveryMethod engineMethodOf(transport::DeliveryMethod method) {
     switch (method) {
-        case transport::DeliveryMethod::Unreliable: return engine_transport::DeliveryMethod::Unreliable;
-        case transport::DeliveryMethod::UnreliableSequenced:
-            return engine_transport::DeliveryMethod::UnreliableSequenced;
-        case transport::DeliveryMethod::ReliableUnordered: return engine_transport::DeliveryMethod::ReliableUnordered;
-        case transport::DeliveryMethod::ReliableSequenced: return engine_transport::DeliveryMethod::ReliableSequenced;
-        case transport::DeliveryMethod::ReliableOrdered: return engine_transport::DeliveryMethod::ReliableOrdered;
+    case transport::DeliveryMethod::Unreliable: return engine_transport::DeliveryMethod::Unreliable;
+    case transport::DeliveryMethod::UnreliableSequenced: return engine_transport::DeliveryMethod::UnreliableSequenced;
+    case transport::DeliveryMethod::ReliableUnordered: return engine_transport::DeliveryMethod::ReliableUnordered;
+    case transport::DeliveryMethod::ReliableSequenced: return engine_transport::DeliveryMethod::ReliableSequenced;
+    case transport::DeliveryMethod::ReliableOrdered: return engine_transport::DeliveryMethod::ReliableOrdered;
     }
     return engine_transport::DeliveryMethod::Unreliable;
 }
 
 constexpr transport::DeliveryMethod methodOf(engine_transport::DeliveryMethod method) {
     switch (method) {
-        case engine_transport::DeliveryMethod::Unreliable: return transport::DeliveryMethod::Unreliable;
-        case engine_transport::DeliveryMethod::UnreliableSequenced:
-            return transport::DeliveryMethod::UnreliableSequenced;
-        case engine_transport::DeliveryMethod::ReliableUnordered: return transport::DeliveryMethod::ReliableUnordered;
-        case engine_transport::DeliveryMethod::ReliableSequenced: return transport::DeliveryMethod::ReliableSequenced;
-        case engine_transport::DeliveryMethod::ReliableOrdered: return transport::DeliveryMethod::ReliableOrdered;
+    case engine_transport::DeliveryMethod::Unreliable: return transport::DeliveryMethod::Unreliable;
+    case engine_transport::DeliveryMethod::UnreliableSequenced: return transport::DeliveryMethod::UnreliableSequenced;
+    case engine_transport::DeliveryMethod::ReliableUnordered: return transport::DeliveryMethod::ReliableUnordered;
+    case engine_transport::DeliveryMethod::ReliableSequenced: return transport::DeliveryMethod::ReliableSequenced;
+    case engine_transport::DeliveryMethod::ReliableOrdered: return transport::DeliveryMethod::ReliableOrdered;
     }
     return transport::DeliveryMethod::Unreliable;
 }
@@ -70,9 +68,9 @@ static_assert(channelRulesAgree(), "the client library's channel rule differs fr
 
 transport::SendResult resultOf(engine_transport::SendResult result) {
     switch (result) {
-        case engine_transport::SendResult::Queued: return transport::SendResult::Queued;
-        case engine_transport::SendResult::BadChannel: return transport::SendResult::BadChannel;
-        case engine_transport::SendResult::NotConnected: return transport::SendResult::NotConnected;
+    case engine_transport::SendResult::Queued: return transport::SendResult::Queued;
+    case engine_transport::SendResult::BadChannel: return transport::SendResult::BadChannel;
+    case engine_transport::SendResult::NotConnected: return transport::SendResult::NotConnected;
     }
     return transport::SendResult::NotConnected;
 }
@@ -141,7 +139,7 @@ std::optional<transport::IncomingMessage> EnetClientPeer::ReadMessage() {
 transport::PeerStatistics EnetClientPeer::Statistics(transport::ConnectionHandle connection) const {
     if (!peer_) return {};
     const engine_transport::ConnectionStatistics figures = peer_->statistics(connection);
-    return {figures.bytesSent,       figures.bytesReceived,   figures.messagesSent,     figures.messagesReceived,
+    return {figures.bytesSent,       figures.bytesReceived,    figures.messagesSent,    figures.messagesReceived,
             figures.messagesDropped, figures.averageRoundtrip, figures.remoteTimeOffset};
 }
 
@@ -149,8 +147,6 @@ std::unique_ptr<transport::IMessageCipher> EnetClientPeer::CreateCipher(std::str
     return std::make_unique<XteaMessageCipher>(keyText);
 }
 
-bool EnetClientPeer::WaitMessage(std::chrono::milliseconds timeout) {
-    return peer_ && peer_->waitMessage(timeout);
-}
+bool EnetClientPeer::WaitMessage(std::chrono::milliseconds timeout) { return peer_ && peer_->waitMessage(timeout); }
 
 }  // namespace netclient::enet

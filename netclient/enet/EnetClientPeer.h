@@ -2,13 +2,13 @@
 // The client peer of a connection on the engine's reliable-UDP transport. Its socket opens at the first connect,
 // bound to the loopback interface when the server is on this machine, so local play opens nothing on the network.
 
+#include <chrono>
+#include <memory>
+
 #include "engine/transport/Peer.h"
 #include "netclient/transport/IClientPeer.h"
 #include "netclient/transport/PeerFactory.h"
 #include "netclient/transport/PeerSettings.h"
-
-#include <chrono>
-#include <memory>
 
 namespace netclient::enet {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/transport/XteaCipher.h"
 #include "netclient/transport/IMessageCipher.h"
-
-#include <string_view>
 
 namespace netclient::enet {
 

@@ -3,6 +3,12 @@
 // NetID and names its owner; the owner streams its transform, variables and animator, and only the owner may
 // destroy it. Shared by reference between the registry, the scene binding and event handlers. Main thread only.
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
 #include "netclient/connection/Delegates.h"
 #include "netclient/frames/NetTransform.h"
 #include "netclient/messages/Bytes.h"
@@ -12,12 +18,6 @@
 #include "netclient/messaging/InternalMessageCodes.h"
 #include "netclient/messaging/OrvaneDeliveryType.h"
 #include "netclient/vars/OrvaneVars.h"
-
-#include <array>
-#include <cstdint>
-#include <optional>
-#include <span>
-#include <string>
 
 namespace netclient {
 

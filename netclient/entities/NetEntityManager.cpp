@@ -1,5 +1,8 @@
 #include "netclient/entities/NetEntityManager.h"
 
+#include <exception>
+#include <vector>
+
 #include "netclient/common/Tools.h"
 #include "netclient/connection/Log.h"
 #include "netclient/connection/OrvaneConnection.h"
@@ -8,9 +11,6 @@
 #include "netclient/messages/MessNetEntityDestroy.h"
 #include "netclient/messages/MessNetVars.h"
 #include "netclient/messaging/DecodeData.h"
-
-#include <exception>
-#include <vector>
 
 namespace netclient {
 namespace {

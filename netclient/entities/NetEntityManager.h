@@ -6,6 +6,16 @@
 // when it keeps meeting ids it does not know. The pump and the message dispatch call in; everything runs on the
 // main thread.
 
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ranges>
+#include <span>
+
 #include "netclient/bits/BitOrvane.h"
 #include "netclient/common/MonotonicClock.h"
 #include "netclient/entities/ClientNetEntity.h"
@@ -16,16 +26,6 @@
 #include "netclient/messages/MessNetEntityInstantiate.h"
 #include "netclient/messages/MessRouteNetEntity.h"
 #include "netclient/messaging/DataView.h"
-
-#include <chrono>
-#include <cstddef>
-#include <cstdint>
-#include <deque>
-#include <map>
-#include <memory>
-#include <optional>
-#include <ranges>
-#include <span>
 
 namespace netclient {
 

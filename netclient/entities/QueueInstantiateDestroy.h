@@ -1,9 +1,9 @@
 #pragma once
 
-#include "netclient/messages/MessNetEntityInstantiate.h"
-
 #include <cstdint>
 #include <utility>
+
+#include "netclient/messages/MessNetEntityInstantiate.h"
 
 namespace netclient {
 

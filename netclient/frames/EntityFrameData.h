@@ -2,11 +2,11 @@
 // One entity's record in a transform frame: its net id, which components it carries (Code), and their values.
 // Unflagged position and rotation values are 0; the scale values always carry the last scale written.
 
-#include "netclient/frames/TransformDataType.h"
-#include "netclient/messages/BaseMessage.h"
-
 #include <cstdint>
 #include <span>
+
+#include "netclient/frames/TransformDataType.h"
+#include "netclient/messages/BaseMessage.h"
 
 namespace netclient::NetEntities {
 

@@ -24,8 +24,6 @@ namespace netclient::NetEntities {
 
 Bytes Frame::encode() const { return wire::encodeContract<proto::Frame>(*this); }
 
-Frame Frame::decode(std::span<const std::uint8_t> bytes) {
-    return wire::decodeContract<proto::Frame>(bytes, "Frame");
-}
+Frame Frame::decode(std::span<const std::uint8_t> bytes) { return wire::decodeContract<proto::Frame>(bytes, "Frame"); }
 
 }  // namespace netclient::NetEntities

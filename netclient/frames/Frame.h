@@ -1,12 +1,12 @@
 #pragma once
 // The transform records of one network frame (code 214). FrameId is never set, so it travels as 0.
 
-#include "netclient/frames/EntityFrameData.h"
-#include "netclient/messages/BaseMessage.h"
-
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "netclient/frames/EntityFrameData.h"
+#include "netclient/messages/BaseMessage.h"
 
 namespace netclient::NetEntities {
 

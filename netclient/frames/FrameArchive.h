@@ -1,9 +1,9 @@
 #pragma once
 
-#include "netclient/frames/EntityFrameArchive.h"
-
 #include <cstddef>
 #include <vector>
+
+#include "netclient/frames/EntityFrameArchive.h"
 
 namespace netclient {
 

@@ -1,9 +1,9 @@
 #include "netclient/frames/NetTransform.h"
 
+#include <algorithm>
+
 #include "netclient/connection/OrvaneConnection.h"
 #include "netclient/entities/ClientNetEntity.h"
-
-#include <algorithm>
 
 namespace netclient {
 namespace {

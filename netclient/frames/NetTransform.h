@@ -3,12 +3,12 @@
 // keeps the previous and the current received state with their times, extrapolates briefly when records stop,
 // and gives the scene an interpolated pose between network frames in one of two modes. Main thread only.
 
+#include <optional>
+
 #include "netclient/frames/EntityFrameArchive.h"
 #include "netclient/frames/EntityFrameData.h"
 #include "netclient/frames/FrameArchive.h"
 #include "netclient/frames/NetTransformBase.h"
-
-#include <optional>
 
 namespace netclient {
 

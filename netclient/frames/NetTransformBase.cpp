@@ -78,8 +78,8 @@ void NetTransformBase::ReadChanges(const EntityFrameData& data) {
 
 std::pair<bool, OrvaneVector3> NetTransformBase::ResolvePosition(const EntityFrameData& data) const {
     using T = TransformDataType;
-    const bool any = hasFlag(data.Code, T::PositionX) || hasFlag(data.Code, T::PositionY) ||
-                     hasFlag(data.Code, T::PositionZ);
+    const bool any =
+        hasFlag(data.Code, T::PositionX) || hasFlag(data.Code, T::PositionY) || hasFlag(data.Code, T::PositionZ);
     return {any,
             {pick(data, T::PositionX, &EntityFrameData::PositionX, Position.X),
              pick(data, T::PositionY, &EntityFrameData::PositionY, Position.Y),

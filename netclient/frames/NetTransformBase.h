@@ -4,12 +4,12 @@
 // tolerances since they were last sent; every FullUpdateRate sending checks all enabled groups go whole, which
 // bounds the drift a lost frame leaves.
 
+#include <cstdint>
+#include <utility>
+
 #include "netclient/frames/EntityFrameData.h"
 #include "netclient/math/OrvaneQuaternion.h"
 #include "netclient/math/OrvaneVector3.h"
-
-#include <cstdint>
-#include <utility>
 
 namespace netclient {
 
@@ -49,8 +49,7 @@ public:
 
 private:
     // Flags one component when full or when it moved by more than tolerance.
-    void checkComponent(bool full, float value, float& lastSent, float& field, TransformDataType flag,
-                        float tolerance);
+    void checkComponent(bool full, float value, float& lastSent, float& field, TransformDataType flag, float tolerance);
 
     std::int32_t _currentUpdateRate = 0;
     OrvaneVector3 _lastPosition;

@@ -1,9 +1,9 @@
 #include "netclient/frames/TransformFrameCodec.h"
 
-#include "netclient/messages/DecodeError.h"
-
 #include <stdexcept>
 #include <string>
+
+#include "netclient/messages/DecodeError.h"
 
 namespace netclient {
 

@@ -2,12 +2,12 @@
 // The payload of a transform frame (code 214): a signed 16-bit little-endian count n, n bytes of a Frame, then
 // the writer's zero slack.
 
-#include "netclient/bits/BitOrvane.h"
-#include "netclient/frames/Frame.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <span>
+
+#include "netclient/bits/BitOrvane.h"
+#include "netclient/frames/Frame.h"
 
 namespace netclient {
 

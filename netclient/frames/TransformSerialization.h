@@ -3,13 +3,13 @@
 // queues the components that moved by more than 0.001 since they were last sent and writes the id, the mask and
 // those floats back to back; the reader takes the mask and one float per flag. Scale is not part of it.
 
+#include <array>
+#include <cstdint>
+
 #include "netclient/bits/BitOrvane.h"
 #include "netclient/frames/TransformDataType.h"
 #include "netclient/math/OrvaneQuaternion.h"
 #include "netclient/math/OrvaneVector3.h"
-
-#include <array>
-#include <cstdint>
 
 namespace netclient {
 

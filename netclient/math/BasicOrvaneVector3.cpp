@@ -1,12 +1,12 @@
 #include "netclient/math/BasicOrvaneVector3.h"
 
-#include "netclient/common/NumberText.h"
-#include "netclient/math/OrvaneMath.h"
-#include "netclient/math/ValueHash.h"
-
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+#include "netclient/common/NumberText.h"
+#include "netclient/math/OrvaneMath.h"
+#include "netclient/math/ValueHash.h"
 
 namespace netclient {
 namespace {
@@ -139,9 +139,8 @@ auto BasicOrvaneVector3<T>::Move(const V& a, const V& b, float speed, float delt
 }
 
 template <class T>
-auto BasicOrvaneVector3<T>::MoveTowards(const V& current, const V& target, float maxDistanceDelta) -> V
-    requires std::same_as<T, float>
-{
+auto BasicOrvaneVector3<T>::MoveTowards(const V& current, const V& target, float maxDistanceDelta)
+    -> V requires std::same_as<T, float> {
     V difference = target - current;
     double x = difference.X, y = difference.Y, z = difference.Z;
     auto squared = static_cast<float>(x * x + y * y + z * z);
@@ -210,8 +209,7 @@ auto BasicOrvaneVector3<T>::Slerp(const V& a, const V& b, float t) -> V {
 }
 
 template <class T>
-bool BasicOrvaneVector3<T>::ToleranceEquals(const V& target, float TOLERANCE) const requires std::same_as<T, float>
-{
+bool BasicOrvaneVector3<T>::ToleranceEquals(const V& target, float TOLERANCE) const requires std::same_as<T, float> {
     return std::fabs(X - target.X) < TOLERANCE && std::fabs(Y - target.Y) < TOLERANCE &&
            std::fabs(Z - target.Z) < TOLERANCE;
 }

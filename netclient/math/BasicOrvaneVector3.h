@@ -38,8 +38,9 @@ public:
     // The implicit widening of a single-precision vector (a template, so that it never acts as the copy
     // constructor of the single-precision form).
     template <class U>
-        requires(std::same_as<T, double> && std::same_as<U, float>)
-    constexpr BasicOrvaneVector3(const BasicOrvaneVector3<U>& v) : X(v.X), Y(v.Y), Z(v.Z) {}
+    requires(std::same_as<T, double>&& std::same_as<U, float>) constexpr BasicOrvaneVector3(
+        const BasicOrvaneVector3<U>& v)
+        : X(v.X), Y(v.Y), Z(v.Z) {}
 
     // 0 is X, 1 is Y, 2 is Z; any other index throws std::out_of_range "Invalid Vector3 index!".
     T& operator[](int index);

@@ -1,13 +1,13 @@
 #pragma once
 // An axis-aligned box: a centre and the half sizes (extents) on each axis. Bounds are inclusive everywhere.
 
-#include "netclient/math/OrvaneQuaternion.h"
-#include "netclient/math/OrvaneVector3.h"
-#include "netclient/math/Ray.h"
-
 #include <any>
 #include <cstdint>
 #include <string>
+
+#include "netclient/math/OrvaneQuaternion.h"
+#include "netclient/math/OrvaneVector3.h"
+#include "netclient/math/Ray.h"
 
 namespace netclient {
 

@@ -102,21 +102,45 @@ OrvaneMatrix4x4 OrvaneMatrix4x4::CreateRotationZ(float radians, const OrvaneVect
 
 OrvaneMatrix4x4 OrvaneMatrix4x4::CreateFromQuaternion(const OrvaneQuaternion& q) {
     float x = q.X, y = q.Y, z = q.Z, w = q.W;
-    return {1 - 2 * (y * y + z * z), 2 * (x * y + z * w), 2 * (z * x - y * w), 0,
-            2 * (x * y - z * w), 1 - 2 * (z * z + x * x), 2 * (y * z + x * w), 0,
-            2 * (z * x + y * w), 2 * (y * z - x * w), 1 - 2 * (y * y + x * x), 0,
-            0, 0, 0, 1};
+    return {1 - 2 * (y * y + z * z),
+            2 * (x * y + z * w),
+            2 * (z * x - y * w),
+            0,
+            2 * (x * y - z * w),
+            1 - 2 * (z * z + x * x),
+            2 * (y * z + x * w),
+            0,
+            2 * (z * x + y * w),
+            2 * (y * z - x * w),
+            1 - 2 * (y * y + x * x),
+            0,
+            0,
+            0,
+            0,
+            1};
 }
 
 OrvaneMatrix4x4 OrvaneMatrix4x4::CreateRotation(const OrvaneQuaternion& q) { return CreateFromQuaternion(q); }
 
-OrvaneMatrix4x4 OrvaneMatrix4x4::CreateLookAt(const OrvaneVector3& currentPosition,
-                                              const OrvaneVector3& targetPosition, const OrvaneVector3& upVector) {
+OrvaneMatrix4x4 OrvaneMatrix4x4::CreateLookAt(const OrvaneVector3& currentPosition, const OrvaneVector3& targetPosition,
+                                              const OrvaneVector3& upVector) {
     auto [x, y, z] = lookAxes(currentPosition, targetPosition, upVector);
-    return {x.X, y.X, z.X, 0,
-            x.Y, y.Y, z.Y, 0,
-            x.Z, y.Z, z.Z, 0,
-            -x.Dot(currentPosition), -y.Dot(currentPosition), -z.Dot(currentPosition), 1};
+    return {x.X,
+            y.X,
+            z.X,
+            0,
+            x.Y,
+            y.Y,
+            z.Y,
+            0,
+            x.Z,
+            y.Z,
+            z.Z,
+            0,
+            -x.Dot(currentPosition),
+            -y.Dot(currentPosition),
+            -z.Dot(currentPosition),
+            1};
 }
 
 bool OrvaneMatrix4x4::Equals(const OrvaneMatrix4x4& other) const {

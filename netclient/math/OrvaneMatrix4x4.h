@@ -2,10 +2,10 @@
 // A 4x4 single-precision matrix, entries row by row. Row-vector convention: a point is the row vector p times the
 // matrix, so translation sits in M41, M42, M43. Builders take radians.
 
-#include "netclient/math/OrvaneVector3.h"
-
 #include <any>
 #include <cstdint>
+
+#include "netclient/math/OrvaneVector3.h"
 
 namespace netclient {
 
@@ -23,8 +23,22 @@ public:
     constexpr OrvaneMatrix4x4() = default;
     constexpr OrvaneMatrix4x4(float m11, float m12, float m13, float m14, float m21, float m22, float m23, float m24,
                               float m31, float m32, float m33, float m34, float m41, float m42, float m43, float m44)
-        : M11(m11), M12(m12), M13(m13), M14(m14), M21(m21), M22(m22), M23(m23), M24(m24), M31(m31), M32(m32),
-          M33(m33), M34(m34), M41(m41), M42(m42), M43(m43), M44(m44) {}
+        : M11(m11),
+          M12(m12),
+          M13(m13),
+          M14(m14),
+          M21(m21),
+          M22(m22),
+          M23(m23),
+          M24(m24),
+          M31(m31),
+          M32(m32),
+          M33(m33),
+          M34(m34),
+          M41(m41),
+          M42(m42),
+          M43(m43),
+          M44(m44) {}
 
     // Every entry exactly equal to Identity's.
     bool IsIdentity() const;
@@ -51,8 +65,8 @@ public:
     static OrvaneMatrix4x4 CreateRotation(const OrvaneQuaternion& q);
     // A view matrix looking from currentPosition at targetPosition.
     [[deprecated("it works incorrectly")]] static OrvaneMatrix4x4 CreateLookAt(const OrvaneVector3& currentPosition,
-                                                                             const OrvaneVector3& targetPosition,
-                                                                             const OrvaneVector3& upVector);
+                                                                               const OrvaneVector3& targetPosition,
+                                                                               const OrvaneVector3& upVector);
 
     // Exact equality of all sixteen entries (NaN differs from itself).
     bool Equals(const OrvaneMatrix4x4& other) const;

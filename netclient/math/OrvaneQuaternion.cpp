@@ -1,9 +1,9 @@
 #include "netclient/math/OrvaneQuaternion.h"
 
+#include <cmath>
+
 #include "netclient/math/OrvaneMath.h"
 #include "netclient/math/OrvaneMatrix4x4.h"
-
-#include <cmath>
 
 namespace netclient {
 namespace {
@@ -29,7 +29,9 @@ OrvaneQuaternion::OrvaneQuaternion(const OrvaneVector3& vectorPart, float scalar
     : X(vectorPart.X), Y(vectorPart.Y), Z(vectorPart.Z), W(scalarPart) {}
 
 OrvaneQuaternion::OrvaneQuaternion(const OrvaneVectorD3& vectorPart, float scalarPart)
-    : X(static_cast<float>(vectorPart.X)), Y(static_cast<float>(vectorPart.Y)), Z(static_cast<float>(vectorPart.Z)),
+    : X(static_cast<float>(vectorPart.X)),
+      Y(static_cast<float>(vectorPart.Y)),
+      Z(static_cast<float>(vectorPart.Z)),
       W(scalarPart) {}
 
 OrvaneQuaternion OrvaneQuaternion::CreateFromAxisAngle(const OrvaneVector3& axis, float angle) {

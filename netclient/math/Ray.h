@@ -1,9 +1,9 @@
 #pragma once
 // A half-line: an origin and a unit direction.
 
-#include "netclient/math/OrvaneVector3.h"
-
 #include <string>
+
+#include "netclient/math/OrvaneVector3.h"
 
 namespace netclient {
 

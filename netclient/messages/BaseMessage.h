@@ -11,12 +11,12 @@
 // A contract overrides encode() and provides `static T decode(std::span<const std::uint8_t>)`, private with
 // BaseMessage as a friend, which throws DecodeError for bytes that do not decode.
 
-#include "netclient/messages/Bytes.h"
-#include "netclient/messages/INetworkSerrializeble.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
+
+#include "netclient/messages/Bytes.h"
+#include "netclient/messages/INetworkSerrializeble.h"
 
 namespace netclient {
 

@@ -2,12 +2,12 @@
 // The channel a chat message belongs to. A plain record embedded in InternalMessages::ChatMessage, not a message
 // of its own.
 
-#include "netclient/messages/ChatMetaCode.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "netclient/messages/ChatMetaCode.h"
 
 namespace netclient::InternalMessages {
 

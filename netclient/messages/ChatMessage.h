@@ -1,14 +1,14 @@
 #pragma once
 // A chat message relayed by the room server (code 11, both directions).
 
-#include "netclient/messages/BaseMessage.h"
-#include "netclient/messages/ChannelInfo.h"
-#include "netclient/messages/ChatChannelType.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "netclient/messages/BaseMessage.h"
+#include "netclient/messages/ChannelInfo.h"
+#include "netclient/messages/ChatChannelType.h"
 
 namespace netclient::InternalMessages {
 

@@ -3,13 +3,13 @@
 // server's id (0 is no instance), the network frames per second a client runs while inside, a game-defined kind and
 // data, the owner's client id and whether entering needs a password. Code 202 answers an enter request with it.
 
-#include "netclient/messages/BaseMessage.h"
-#include "netclient/messages/Bytes.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "netclient/messages/BaseMessage.h"
+#include "netclient/messages/Bytes.h"
 
 namespace netclient {
 

@@ -1,13 +1,13 @@
 #pragma once
 // An outgoing chat line (code 10).
 
-#include "netclient/messages/BaseMessage.h"
-#include "netclient/messages/ChatMessageType.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "netclient/messages/BaseMessage.h"
+#include "netclient/messages/ChatMessageType.h"
 
 namespace netclient::InternalMessages {
 

@@ -1,13 +1,13 @@
 #pragma once
 // One client of the current instance (codes 205 and 206; inside MessClientBaseInfoList).
 
-#include "netclient/messages/BaseMessage.h"
-#include "netclient/messages/Bytes.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "netclient/messages/BaseMessage.h"
+#include "netclient/messages/Bytes.h"
 
 namespace netclient::InternalMessages {
 

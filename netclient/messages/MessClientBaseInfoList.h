@@ -1,12 +1,12 @@
 #pragma once
 // The clients of the current instance (code 204).
 
-#include "netclient/messages/BaseMessage.h"
-#include "netclient/messages/MessClientBaseInfo.h"
-
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "netclient/messages/BaseMessage.h"
+#include "netclient/messages/MessClientBaseInfo.h"
 
 namespace netclient::InternalMessages {
 

@@ -1,13 +1,13 @@
 #pragma once
 // A request to create an instance (code 200).
 
-#include "netclient/messages/BaseMessage.h"
-#include "netclient/messages/Bytes.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "netclient/messages/BaseMessage.h"
+#include "netclient/messages/Bytes.h"
 
 namespace netclient::InternalMessages {
 

@@ -1,13 +1,13 @@
 #pragma once
 // A request to enter an instance (code 202).
 
-#include "netclient/messages/BaseMessage.h"
-#include "netclient/messages/Bytes.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "netclient/messages/BaseMessage.h"
+#include "netclient/messages/Bytes.h"
 
 namespace netclient::InternalMessages {
 

@@ -1,12 +1,12 @@
 #pragma once
 // Every entity of the instance, sent on a resynchronisation (code 203).
 
-#include "netclient/messages/BaseMessage.h"
-#include "netclient/messages/MessNetEntityInstantiate.h"
-
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "netclient/messages/BaseMessage.h"
+#include "netclient/messages/MessNetEntityInstantiate.h"
 
 namespace netclient::InternalMessages {
 

@@ -1,12 +1,12 @@
 #pragma once
 // The list of instances (code 201).
 
-#include "netclient/messages/BaseMessage.h"
-#include "netclient/messages/InstanceInfo.h"
-
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "netclient/messages/BaseMessage.h"
+#include "netclient/messages/InstanceInfo.h"
 
 namespace netclient::InternalMessages {
 

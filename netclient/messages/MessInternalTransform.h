@@ -1,12 +1,12 @@
 #pragma once
 // A pose.
 
+#include <cstdint>
+#include <span>
+
 #include "netclient/math/OrvaneQuaternion.h"
 #include "netclient/math/OrvaneVector3.h"
 #include "netclient/messages/BaseMessage.h"
-
-#include <cstdint>
-#include <span>
 
 namespace netclient::InternalMessages {
 

@@ -1,12 +1,12 @@
 #pragma once
 // The poses of several networked entities.
 
-#include "netclient/messages/BaseMessage.h"
-#include "netclient/messages/MessNetEntityFrame.h"
-
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "netclient/messages/BaseMessage.h"
+#include "netclient/messages/MessNetEntityFrame.h"
 
 namespace netclient::InternalMessages {
 

@@ -1,10 +1,10 @@
 #pragma once
 // A networked entity changing owner (code 215).
 
-#include "netclient/messages/BaseMessage.h"
-
 #include <cstdint>
 #include <span>
+
+#include "netclient/messages/BaseMessage.h"
 
 namespace netclient::InternalMessages {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The destruction of a networked entity (code 212).
 
-#include "netclient/messages/BaseMessage.h"
-
 #include <cstdint>
 #include <span>
+
+#include "netclient/messages/BaseMessage.h"
 
 namespace netclient::InternalMessages {
 

@@ -2,16 +2,16 @@
 // A networked entity announced or requested (code 210; inside MessInstanceSync). Name is the entity's object
 // template name.
 
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
 #include "netclient/math/OrvaneQuaternion.h"
 #include "netclient/math/OrvaneVector3.h"
 #include "netclient/messages/BaseMessage.h"
 #include "netclient/messages/Bytes.h"
 #include "netclient/messages/MessNetVars.h"
-
-#include <cstdint>
-#include <optional>
-#include <span>
-#include <string>
 
 namespace netclient::InternalMessages {
 

@@ -1,8 +1,8 @@
 #include "netclient/messages/MessNetVars.h"
 
-#include "netclient/proto/ContractWire.h"
-
 #include <utility>
+
+#include "netclient/proto/ContractWire.h"
 
 namespace netclient::wire {
 

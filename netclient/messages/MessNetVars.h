@@ -1,13 +1,13 @@
 #pragma once
 // A set of synchronised variables of one entity.
 
-#include "netclient/messages/BaseMessage.h"
-#include "netclient/messages/Bytes.h"
-#include "netclient/messages/NetVarContainer.h"
-
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "netclient/messages/BaseMessage.h"
+#include "netclient/messages/Bytes.h"
+#include "netclient/messages/NetVarContainer.h"
 
 namespace netclient::InternalMessages {
 

@@ -2,12 +2,12 @@
 // Data routed to a networked entity (codes 2, 3 and 216). NewestId orders messages of one entity; 0 means
 // unordered.
 
-#include "netclient/messages/BaseMessage.h"
-#include "netclient/messages/Bytes.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
+
+#include "netclient/messages/BaseMessage.h"
+#include "netclient/messages/Bytes.h"
 
 namespace netclient::InternalMessages {
 

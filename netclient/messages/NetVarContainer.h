@@ -1,12 +1,12 @@
 #pragma once
 // One synchronised variable: its id and its encoded value.
 
-#include "netclient/messages/BaseMessage.h"
-#include "netclient/messages/Bytes.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
+
+#include "netclient/messages/BaseMessage.h"
+#include "netclient/messages/Bytes.h"
 
 namespace netclient::InternalMessages {
 

@@ -1,10 +1,10 @@
 #include "netclient/messaging/DataMessage.h"
 
-#include "netclient/messages/DecodeError.h"
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+
+#include "netclient/messages/DecodeError.h"
 
 namespace netclient {
 

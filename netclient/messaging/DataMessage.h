@@ -4,12 +4,12 @@
 // The server's transform frames (internal code 214) are the one exception: everything after their first byte is
 // the frame.
 
-#include "netclient/messages/Bytes.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+
+#include "netclient/messages/Bytes.h"
 
 namespace netclient {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include "netclient/messaging/DataView.h"
 #include "netclient/messaging/InternalMessageCodes.h"
 #include "netclient/messaging/OrvaneDeliveryType.h"
-
-#include <cstdint>
 
 namespace netclient {
 

@@ -1,5 +1,7 @@
 #include "netclient/messaging/MessageSeparator.h"
 
+#include <span>
+
 #include "netclient/connection/OrvaneConnection.h"
 #include "netclient/messages/ChatMessage.h"
 #include "netclient/messages/DecodeError.h"
@@ -13,8 +15,6 @@
 #include "netclient/messages/MessRouteNetEntity.h"
 #include "netclient/messaging/DataMessage.h"
 #include "netclient/messaging/DecodeData.h"
-
-#include <span>
 
 namespace netclient {
 void MessageSeparator::UserData(const transport::IncomingMessage& message) {
@@ -48,49 +48,49 @@ void MessageSeparator::InternalMessage(InternalMessageCodes internalCode, std::u
     Instances& instances = _connection.Api.Instances;
     NetEntityManager& entities = _connection.Api.NetEntity;
     switch (internalCode) {
-        case InternalMessageCodes::RouteNetEntity:
-            entities.InMessage(externalCode, decodeData<InternalMessages::MessRouteNetEntity>(data));
-            return;
-        case InternalMessageCodes::routeNetEntityAnim:
-            entities.AnimMessage(decodeData<InternalMessages::MessRouteNetEntity>(data));
-            return;
-        case InternalMessageCodes::instanceSync: entities.InstanceSync(data); return;
-        case InternalMessageCodes::netEntityInstantiate:
-            entities.RemoteInstantiate(decodeData<InternalMessages::MessNetEntityInstantiate>(data));
-            return;
-        case InternalMessageCodes::netEntityDestroy:
-            entities.RemoteDestroy(decodeData<InternalMessages::MessNetEntityDestroy>(data).NetId);
-            return;
-        case InternalMessageCodes::netEntityChangeOwner: {
-            const auto change = decodeData<InternalMessages::MessNetEntityChangeOwner>(data);
-            entities.ChangeOwner(change.NetId, change.Owner);
-            return;
-        }
-        case InternalMessageCodes::netEntityOrvaneVars: entities.SyncVars(data); return;
-        case InternalMessageCodes::ChatSystem:
-            // Decoded even when nobody listens, so a malformed line is reported either way.
-            _connection.Api.Chat.InMessage(decodeData<InternalMessages::ChatMessage>(data));
-            return;
-        case InternalMessageCodes::instanceList: {
-            InternalMessages::MessInstancesList list = decodeData<InternalMessages::MessInstancesList>(data);
-            std::optional<std::vector<InstanceInfo>> entries;
-            if (!list.Instances.empty()) entries = std::move(list.Instances);
-            _connection.Events.OnOrvaneInstancesList.Raise(entries);
-            return;
-        }
-        case InternalMessageCodes::enterInInstance: enterInstance(data); return;
-        case InternalMessageCodes::updateClientsInInctance:
-            instances.SetClientUpdate(decodeData<InternalMessages::MessClientBaseInfoList>(data));
-            return;
-        case InternalMessageCodes::IncomingClient:
-            instances.IncomingClient(decodeData<InternalMessages::MessClientBaseInfo>(data));
-            return;
-        case InternalMessageCodes::OutgoingClient:
-            instances.OutgoingClient(decodeData<InternalMessages::MessClientBaseInfo>(data));
-            return;
-        case InternalMessageCodes::OutInstance: instances.OutInstance(); return;
-        case InternalMessageCodes::instanceChangeOwner: changeOwner(data); return;
-        default: return;
+    case InternalMessageCodes::RouteNetEntity:
+        entities.InMessage(externalCode, decodeData<InternalMessages::MessRouteNetEntity>(data));
+        return;
+    case InternalMessageCodes::routeNetEntityAnim:
+        entities.AnimMessage(decodeData<InternalMessages::MessRouteNetEntity>(data));
+        return;
+    case InternalMessageCodes::instanceSync: entities.InstanceSync(data); return;
+    case InternalMessageCodes::netEntityInstantiate:
+        entities.RemoteInstantiate(decodeData<InternalMessages::MessNetEntityInstantiate>(data));
+        return;
+    case InternalMessageCodes::netEntityDestroy:
+        entities.RemoteDestroy(decodeData<InternalMessages::MessNetEntityDestroy>(data).NetId);
+        return;
+    case InternalMessageCodes::netEntityChangeOwner: {
+        const auto change = decodeData<InternalMessages::MessNetEntityChangeOwner>(data);
+        entities.ChangeOwner(change.NetId, change.Owner);
+        return;
+    }
+    case InternalMessageCodes::netEntityOrvaneVars: entities.SyncVars(data); return;
+    case InternalMessageCodes::ChatSystem:
+        // Decoded even when nobody listens, so a malformed line is reported either way.
+        _connection.Api.Chat.InMessage(decodeData<InternalMessages::ChatMessage>(data));
+        return;
+    case InternalMessageCodes::instanceList: {
+        InternalMessages::MessInstancesList list = decodeData<InternalMessages::MessInstancesList>(data);
+        std::optional<std::vector<InstanceInfo>> entries;
+        if (!list.Instances.empty()) entries = std::move(list.Instances);
+        _connection.Events.OnOrvaneInstancesList.Raise(entries);
+        return;
+    }
+    case InternalMessageCodes::enterInInstance: enterInstance(data); return;
+    case InternalMessageCodes::updateClientsInInctance:
+        instances.SetClientUpdate(decodeData<InternalMessages::MessClientBaseInfoList>(data));
+        return;
+    case InternalMessageCodes::IncomingClient:
+        instances.IncomingClient(decodeData<InternalMessages::MessClientBaseInfo>(data));
+        return;
+    case InternalMessageCodes::OutgoingClient:
+        instances.OutgoingClient(decodeData<InternalMessages::MessClientBaseInfo>(data));
+        return;
+    case InternalMessageCodes::OutInstance: instances.OutInstance(); return;
+    case InternalMessageCodes::instanceChangeOwner: changeOwner(data); return;
+    default: return;
     }
 }
 

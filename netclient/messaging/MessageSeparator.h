@@ -3,12 +3,12 @@
 // internal code. Every read of the server's bytes is bounds-checked; bytes that do not decode raise DecodeError
 // out to the pump, which logs it and drops the message.
 
+#include <cstdint>
+#include <optional>
+
 #include "netclient/messages/Bytes.h"
 #include "netclient/messaging/InternalMessageCodes.h"
 #include "netclient/transport/IncomingMessage.h"
-
-#include <cstdint>
-#include <optional>
 
 namespace netclient {
 

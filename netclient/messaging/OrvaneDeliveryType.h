@@ -1,8 +1,8 @@
 #pragma once
 
-#include "netclient/transport/DeliveryMethod.h"
-
 #include <cstdint>
+
+#include "netclient/transport/DeliveryMethod.h"
 
 namespace netclient {
 

@@ -30,8 +30,8 @@ void Sender::SendMessageToInstance(std::uint8_t code, DataView bytes, OrvaneDeli
                                                                 deliveryType, 0, false);
 }
 
-void Sender::SendMessageToInstance(std::uint8_t code, INetworkSerrializeble* message,
-                                   OrvaneDeliveryType deliveryType, bool encrypt, int channel) {
+void Sender::SendMessageToInstance(std::uint8_t code, INetworkSerrializeble* message, OrvaneDeliveryType deliveryType,
+                                   bool encrypt, int channel) {
     if (!message) return;
     _connection.NetworkCore.messageSender().SendMessageToServer(
         InternalMessageCodes::routeInstance, code, DataView(message->Serialize()), deliveryType, channel, encrypt);

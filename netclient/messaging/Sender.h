@@ -2,11 +2,11 @@
 // The public send API of a connection, reached as OrvaneApi::Send; "code" is the game's external code. None of
 // these tests whether the link is up: a send without one fails in MessageSender and is reported there.
 
+#include <cstdint>
+
 #include "netclient/messages/INetworkSerrializeble.h"
 #include "netclient/messaging/DataView.h"
 #include "netclient/messaging/OrvaneDeliveryType.h"
-
-#include <cstdint>
 
 namespace netclient {
 
@@ -33,8 +33,8 @@ public:
 
     // A message to the copies of a networked entity (internal code 2): a MessRouteNetEntity with the id and the
     // bytes, and no ordering id.
-    void SendMessageToNetEntity(std::int32_t netId, std::uint8_t code, DataView bytes,
-                                OrvaneDeliveryType deliveryType, bool encrypt, int channel);
+    void SendMessageToNetEntity(std::int32_t netId, std::uint8_t code, DataView bytes, OrvaneDeliveryType deliveryType,
+                                bool encrypt, int channel);
     // The same with the message's bytes; a null message sends nothing.
     void SendMessageToNetEntity(std::int32_t netId, std::uint8_t code, INetworkSerrializeble* message,
                                 OrvaneDeliveryType deliveryType, bool encrypt, int channel);

@@ -2,16 +2,16 @@
 // Conversions between the contracts and their generated wire messages, and the encode and decode that every
 // contract shares. Internal to the client library's message code.
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include <google/protobuf/arena.h>
+
 #include "netclient/messages/Bytes.h"
 #include "netclient/proto/Contracts.pb.h"
 #include "netclient/proto/ValueWire.h"
 #include "netclient/proto/WireFields.h"
-
-#include <google/protobuf/arena.h>
-
-#include <cstddef>
-#include <cstdint>
-#include <span>
 
 namespace netclient {
 

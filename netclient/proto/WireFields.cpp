@@ -1,8 +1,8 @@
 #include "netclient/proto/WireFields.h"
 
-#include "netclient/messages/DecodeError.h"
-
 #include <limits>
+
+#include "netclient/messages/DecodeError.h"
 
 namespace netclient::wire {
 

@@ -2,13 +2,13 @@
 // Helpers shared by the contracts' wire conversions: whole-message encode and parse, and the field conversions
 // that the generated code does not do for us.
 
-#include "netclient/messages/Bytes.h"
-
-#include <google/protobuf/message_lite.h>
-
 #include <cstdint>
 #include <span>
 #include <string>
+
+#include <google/protobuf/message_lite.h>
+
+#include "netclient/messages/Bytes.h"
 
 namespace netclient::wire {
 

@@ -1,11 +1,11 @@
 #include "netclient/rooms/Instances.h"
 
+#include <string>
+
 #include "netclient/connection/Log.h"
 #include "netclient/connection/OrvaneConnection.h"
 #include "netclient/messages/MessInstanceCreate.h"
 #include "netclient/messages/MessInstanceEnter.h"
-
-#include <string>
 
 namespace netclient {
 namespace {

@@ -3,6 +3,11 @@
 // clients as the server reports them. Requests whose condition fails send nothing and log nothing; the client stays
 // in an instance until the server says it left.
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
 #include "netclient/messages/Bytes.h"
 #include "netclient/messages/INetworkSerrializeble.h"
 #include "netclient/messages/InstanceInfo.h"
@@ -12,11 +17,6 @@
 #include "netclient/messaging/InternalMessageCodes.h"
 #include "netclient/messaging/OrvaneDeliveryType.h"
 #include "netclient/rooms/RemoteClient.h"
-
-#include <cstdint>
-#include <map>
-#include <optional>
-#include <string>
 
 namespace netclient {
 

@@ -2,13 +2,13 @@
 // The library's chat API, reached as OrvaneApi::Chat. Every send goes reliable on channel 0, unencrypted, and first
 // checks the link: without one it logs an error and sends nothing.
 
+#include <cstdint>
+#include <string>
+
 #include "netclient/connection/Delegates.h"
 #include "netclient/messages/ChatMessage.h"
 #include "netclient/messages/MessChat.h"
 #include "netclient/messaging/InternalMessageCodes.h"
-
-#include <cstdint>
-#include <string>
 
 namespace netclient {
 

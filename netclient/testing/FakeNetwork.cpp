@@ -1,8 +1,8 @@
 #include "netclient/testing/FakeNetwork.h"
 
-#include "netclient/connection/ServerHail.h"
-
 #include <utility>
+
+#include "netclient/connection/ServerHail.h"
 
 namespace netclient::testing {
 

@@ -2,6 +2,12 @@
 // What a fake client peer was asked and what it reports, kept apart from the peer so that it outlives it: a test
 // sees the calls of a peer the connection has already destroyed, and the peer's destruction itself.
 
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "netclient/messages/Bytes.h"
 #include "netclient/messaging/DataView.h"
 #include "netclient/transport/ConnectionStatus.h"
@@ -9,12 +15,6 @@
 #include "netclient/transport/IncomingMessage.h"
 #include "netclient/transport/PeerSettings.h"
 #include "netclient/transport/PeerStatistics.h"
-
-#include <cstdint>
-#include <deque>
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace netclient::testing {
 

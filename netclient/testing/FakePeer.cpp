@@ -1,8 +1,8 @@
 #include "netclient/testing/FakePeer.h"
 
-#include "netclient/testing/FakeCipher.h"
-
 #include <utility>
+
+#include "netclient/testing/FakeCipher.h"
 
 namespace netclient::testing {
 

@@ -3,11 +3,11 @@
 // queued there, so the library's bytes can be checked exactly without a network. It keeps the channel rule of the
 // real peer and refuses sends while the network's status is not Connected.
 
+#include <memory>
+
+#include "netclient/testing/FakeNetwork.h"
 #include "netclient/transport/IClientPeer.h"
 #include "netclient/transport/PeerFactory.h"
-#include "netclient/testing/FakeNetwork.h"
-
-#include <memory>
 
 namespace netclient::testing {
 

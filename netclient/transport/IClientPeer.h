@@ -3,6 +3,13 @@
 // thread, which fills the incoming queue; every call here comes from the main thread. Destroying the peer closes
 // its connections and ends its thread and socket.
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
 #include "netclient/messages/Bytes.h"
 #include "netclient/transport/ConnectionStatus.h"
 #include "netclient/transport/DeliveryMethod.h"
@@ -10,13 +17,6 @@
 #include "netclient/transport/IncomingMessage.h"
 #include "netclient/transport/PeerStatistics.h"
 #include "netclient/transport/SendResult.h"
-
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <span>
-#include <string>
-#include <string_view>
 
 namespace netclient::transport {
 
@@ -33,8 +33,8 @@ public:
     // Closes the connection; the server sees the reason.
     virtual void Disconnect(ConnectionHandle connection, std::string_view reason) = 0;
     // Queues one message; refused as SendResult says.
-    virtual SendResult Send(ConnectionHandle connection, std::span<const std::uint8_t> message,
-                            DeliveryMethod method, int channel) = 0;
+    virtual SendResult Send(ConnectionHandle connection, std::span<const std::uint8_t> message, DeliveryMethod method,
+                            int channel) = 0;
     // The oldest incoming message, or nothing when the queue is empty. Never blocks.
     virtual std::optional<IncomingMessage> ReadMessage() = 0;
     virtual PeerStatistics Statistics(ConnectionHandle connection) const = 0;

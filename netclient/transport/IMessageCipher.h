@@ -1,10 +1,10 @@
 #pragma once
 
-#include "netclient/messages/Bytes.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
+
+#include "netclient/messages/Bytes.h"
 
 namespace netclient::transport {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "netclient/transport/IClientPeer.h"
-#include "netclient/transport/PeerSettings.h"
-
 #include <functional>
 #include <memory>
+
+#include "netclient/transport/IClientPeer.h"
+#include "netclient/transport/PeerSettings.h"
 
 namespace netclient::transport {
 

@@ -1,10 +1,10 @@
 #include "netclient/vars/NetVarCodec.h"
 
-#include "netclient/common/Utf8.h"
-
 #include <bit>
-#include <utility>
 #include <string_view>
+#include <utility>
+
+#include "netclient/common/Utf8.h"
 
 namespace netclient {
 namespace {
@@ -23,8 +23,8 @@ U getLittleEndian(std::span<const std::uint8_t> bytes) {
 
 // The unsigned integer of a number's width, which carries its bits.
 template <class T>
-using BitsOf = std::conditional_t<sizeof(T) == 8, std::uint64_t,
-                                  std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint16_t>>;
+using BitsOf =
+    std::conditional_t<sizeof(T) == 8, std::uint64_t, std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint16_t>>;
 
 template <class T>
 Bytes encodeNumber(T value) {
@@ -54,8 +54,10 @@ std::optional<NetVarValue> decodeAs(std::span<const std::uint8_t> bytes) {
         return decoded<std::string>(text);
     } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::uint8_t>) {
         if (bytes.empty()) return std::nullopt;
-        if constexpr (std::is_same_v<T, bool>) return decoded<bool>(bytes[0] != 0);
-        else return decoded<std::uint8_t>(bytes[0]);
+        if constexpr (std::is_same_v<T, bool>)
+            return decoded<bool>(bytes[0] != 0);
+        else
+            return decoded<std::uint8_t>(bytes[0]);
     } else {
         return decodeNumber<T>(bytes);
     }

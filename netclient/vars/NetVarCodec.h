@@ -2,12 +2,12 @@
 // The bytes of a variable's value: numbers little-endian in their own width, except that a byte takes two bytes
 // (the value, then 0) and a bool one (1 or 0); a text is its UTF-8 bytes with no length and no terminator.
 
-#include "netclient/messages/Bytes.h"
-#include "netclient/vars/NetVarValue.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
+
+#include "netclient/messages/Bytes.h"
+#include "netclient/vars/NetVarValue.h"
 
 namespace netclient {
 

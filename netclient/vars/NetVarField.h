@@ -2,11 +2,11 @@
 // One synchronised variable as an object registers it: its mark, its type code from the C++ type, and access to
 // its value. Types other than those of NetVarValue do not compile.
 
-#include "netclient/vars/NetVarValue.h"
-#include "netclient/vars/OrvaneVar.h"
-
 #include <functional>
 #include <utility>
+
+#include "netclient/vars/NetVarValue.h"
+#include "netclient/vars/OrvaneVar.h"
 
 namespace netclient {
 
@@ -19,7 +19,8 @@ struct NetVarField {
     // A field read and written in place; it must outlive the entity's variables.
     template <class T>
     static NetVarField Of(OrvaneVar mark, T& field) {
-        return Of<T>(mark, [&field] { return field; }, [&field](const T& value) { field = value; });
+        return Of<T>(
+            mark, [&field] { return field; }, [&field](const T& value) { field = value; });
     }
     // A value behind a getter and a setter.
     template <class T>

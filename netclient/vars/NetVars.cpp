@@ -1,10 +1,10 @@
 #include "netclient/vars/NetVars.h"
 
-#include "netclient/connection/Log.h"
-#include "netclient/vars/NetVarCodec.h"
-
 #include <exception>
 #include <string>
+
+#include "netclient/connection/Log.h"
+#include "netclient/vars/NetVarCodec.h"
 
 namespace netclient {
 

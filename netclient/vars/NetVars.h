@@ -4,17 +4,17 @@
 // variables whose value changed into one record; InData writes received values into the accepting ones. Main
 // thread only.
 
-#include "netclient/common/Event.h"
-#include "netclient/messages/Bytes.h"
-#include "netclient/messages/MessNetVars.h"
-#include "netclient/vars/NetVarField.h"
-#include "netclient/vars/NetVarValue.h"
-
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "netclient/common/Event.h"
+#include "netclient/messages/Bytes.h"
+#include "netclient/messages/MessNetVars.h"
+#include "netclient/vars/NetVarField.h"
+#include "netclient/vars/NetVarValue.h"
 
 namespace netclient {
 
@@ -63,8 +63,8 @@ private:
     Registered* find(std::uint8_t id);
     const Registered* find(std::uint8_t id) const;
 
-    std::vector<Registered> _netVars;                          // in registration order
-    std::array<std::optional<std::size_t>, 256> byId_{};       // index into _netVars
+    std::vector<Registered> _netVars;                     // in registration order
+    std::array<std::optional<std::size_t>, 256> byId_{};  // index into _netVars
     InternalMessages::MessNetVars _messNetVars;
     bool _forced = false;
 };

@@ -3,14 +3,14 @@
 // the values the entity was announced with), the owner's sending of changes as code 216, and a relay of the
 // variables' change event.
 
+#include <cstdint>
+#include <optional>
+#include <span>
+
 #include "netclient/common/Event.h"
 #include "netclient/messages/MessNetVars.h"
 #include "netclient/vars/NetVarField.h"
 #include "netclient/vars/NetVars.h"
-
-#include <cstdint>
-#include <optional>
-#include <span>
 
 namespace netclient {
 

@@ -26,7 +26,7 @@ public:
     float GlitchAmount = 0;       // edited in 0..1
     bool Vignette = false;
     engine::Color VignetteColor{0, 0, 0, 1};
-    float VignetteAmount = 0;        // edited in 0..1
+    float VignetteAmount = 0;          // edited in 0..1
     float VignetteSoftness = 0.0001f;  // edited in 0.001..1
     std::shared_ptr<engine::Material> material;
     float t = 0;  // glitch clock

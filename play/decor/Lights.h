@@ -2,10 +2,10 @@
 // Two decoration lights cycling for ever, 5 s a state: both on, only light1, only light0, both off.
 
 #include "engine/core/Behaviour.h"
-#include "engine/reflect/Reflect.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
 
 namespace play {
 

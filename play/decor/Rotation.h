@@ -2,9 +2,9 @@
 // A decoration that turns about a slowly wandering axis: each component ping-pongs over its own length and speed.
 
 #include "engine/core/Behaviour.h"
-#include "engine/reflect/Reflect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/Reflect.h"
 
 namespace play {
 

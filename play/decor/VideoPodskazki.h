@@ -6,9 +6,9 @@
 
 #include "engine/anim/VideoPlayer.h"
 #include "engine/core/Behaviour.h"
-#include "engine/reflect/Reflect.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/reflect/Reflect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/reflect/Reflect.h"
 
 namespace play {
 

@@ -13,8 +13,8 @@ namespace play {
 
 class DialogPlayMod : public SignalMechanism {
 public:
-    bool activatedDialog = false;  // the lines were queued
-    std::vector<std::int32_t> Dialogs;  // dialogue line ids, set by the loader
+    bool activatedDialog = false;                        // the lines were queued
+    std::vector<std::int32_t> Dialogs;                   // dialogue line ids, set by the loader
     std::vector<engine::AudioClipRef> AudioClipDialogs;  // one empty entry per id
 
     ENGINE_REFLECT(DialogPlayMod, activatedDialog)

@@ -26,14 +26,16 @@ void SubTitr::onDestroy() {
 
 void SubTitr::typeEvery(float period) {
     cancelInvoke(kTypingKey);
-    invokeRepeating(kTypingKey, [this] { GenerateSubTitr(); }, 0.0f, period);
+    invokeRepeating(
+        kTypingKey, [this] { GenerateSubTitr(); }, 0.0f, period);
 }
 
 void SubTitr::GenerateSubTitr() {
     if (saveAllDialog.empty()) return;
     if (showing_ && static_cast<std::size_t>(textCount) < engine::text::codePointCount(dialogSelection)) {
         ++textCount;
-        dialogGeneration = std::string(engine::text::firstCodePoints(dialogSelection, static_cast<std::size_t>(textCount)));
+        dialogGeneration =
+            std::string(engine::text::firstCodePoints(dialogSelection, static_cast<std::size_t>(textCount)));
         if (dialogVievSpawn)
             dialogVievSpawn->text = nameSelection.empty() ? dialogGeneration : nameSelection + " : " + dialogGeneration;
         return;

@@ -12,10 +12,10 @@
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
-#include "engine/reflect/Reflect.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/ui/Text.h"
 
 namespace play {
@@ -24,27 +24,27 @@ class SubTitr : public engine::Behaviour {
 public:
     // One queued line.
     struct Materials {
-        std::string name;    // the speaker; "" shows the typed text alone
-        std::string dialog;  // the line
-        std::int32_t IDGolos = 0;  // voice: 1 and 3 choose a mixer group
+        std::string name;           // the speaker; "" shows the typed text alone
+        std::string dialog;         // the line
+        std::int32_t IDGolos = 0;   // voice: 1 and 3 choose a mixer group
         engine::AudioClipRef clip;  // empty: shown without sound
     };
 
     // The subtitle player that woke last; absent once destroyed.
     static engine::Ref<SubTitr> subTitr;
 
-    std::deque<Materials> saveAllDialog;  // the line being shown first
+    std::deque<Materials> saveAllDialog;                 // the line being shown first
     std::shared_ptr<engine::AudioMixerGroup> GirlRobot;  // voice 1
     std::shared_ptr<engine::AudioMixerGroup> MenRobot;   // voice 3
-    engine::Ref<engine::Text> subTitrViev;  // the line template, copied for each line
-    engine::Ref<engine::Transform> container;  // parent of shown lines
+    engine::Ref<engine::Text> subTitrViev;               // the line template, copied for each line
+    engine::Ref<engine::Transform> container;            // parent of shown lines
     engine::Ref<engine::AudioSource> audioSource;
     float speedDialaogs = 0.15f;  // seconds per typed character of an unvoiced line
     std::string nameSelection;
     std::string dialogSelection;
     engine::Ref<engine::Text> dialogVievSpawn;  // the line being typed
-    std::int32_t textCount = 0;                // characters (code points) typed so far
-    std::string dialogGeneration;              // the typed part
+    std::int32_t textCount = 0;                 // characters (code points) typed so far
+    std::string dialogGeneration;               // the typed part
 
     ENGINE_REFLECT(SubTitr, GirlRobot, MenRobot, subTitrViev, container, audioSource, speedDialaogs)
 

@@ -21,10 +21,10 @@ public:
     // The player's, set when it starts.
     static engine::Ref<KillSystem> _KillSystem;
 
-    bool startRoom = false;   // the player is in a start or exit room
-    bool KillFast = false;    // death by a kill volume or by leaving the kill box
+    bool startRoom = false;  // the player is in a start or exit room
+    bool KillFast = false;   // death by a kill volume or by leaving the kill box
     engine::AudioClipRef clipFast;
-    bool KillWater = false;   // death by water
+    bool KillWater = false;  // death by water
     engine::Ref<play::MobilePostProcessing> MobilePostProcessing;
     bool KillTarget = false;  // dead
     engine::Ref<engine::GameObject> WaterKillUI;

@@ -4,30 +4,30 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/audio/WavDecoder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/http/HttpClient.h"
+#include "engine/json/Record.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/resources/Templates.h"
+#include "engine/text/NumberText.h"
+#include "frontend/backend/BackendRequest.h"
+#include "frontend/backend/Endpoints.h"
+#include "frontend/backend/PlayerRecord.h"
+#include "level/atmosphere/FogUtility.h"
 #include "level/map/FaceRecord.h"
 #include "level/map/MapKeys.h"
 #include "level/map/ObjectRecord.h"
 #include "level/map/RecordFields.h"
 #include "level/map/SectorRecord.h"
+#include "level/mechanisms/TriggerScale.h"
 #include "level/props/PropsInfo.h"
-#include "engine/audio/WavDecoder.h"
-#include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
-#include "engine/http/HttpClient.h"
-#include "engine/core/Time.h"
-#include "engine/json/Record.h"
-#include "engine/prefs/Preferences.h"
-#include "engine/resources/Templates.h"
-#include "engine/text/NumberText.h"
-#include "frontend/backend/PlayerRecord.h"
-#include "frontend/backend/BackendRequest.h"
-#include "frontend/backend/Endpoints.h"
-#include "level/atmosphere/FogUtility.h"
 #include "play/dialog/DialogPlayMod.h"
 #include "play/settings/OptionKeys.h"
 #include "play/settings/PlayedPack.h"
 #include "play/settings/Settings.h"
-#include "level/mechanisms/TriggerScale.h"
 
 namespace play {
 
@@ -78,8 +78,7 @@ void PlayMapBuild::awake() {
     chooseRecords();
     if (!SaveLevelDialog.empty()) {
         auto status = engine::json::readOver(SaveLevelDialog, SavingDialogs);
-        if (!status)
-            engine::Log::error("The dialogue record does not read (" + status.error() + "); it is not loaded");
+        if (!status) engine::Log::error("The dialogue record does not read (" + status.error() + "); it is not loaded");
     }
 }
 
@@ -175,7 +174,7 @@ void PlayMapBuild::LoadSector(const level::SaveDataWalls& sector) {
     engine::Vector3 origin = engine::Vector3::zero();
     for (std::size_t k = 0; k < sector.W.size(); ++k) {
         level::RecordFields fields(sector.W[k],
-                                    "sector " + std::to_string(sectorIndex) + ", record " + std::to_string(k));
+                                   "sector " + std::to_string(sectorIndex) + ", record " + std::to_string(k));
         auto id = fields.integer(0);
         if (!id) continue;
         if (*id == 0) {

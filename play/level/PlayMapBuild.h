@@ -10,11 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "level/dialog/DialogRecord.h"
-#include "level/map/MapRecord.h"
-#include "level/mechanisms/ObjDataSave.h"
-#include "level/mechanisms/PlayLinkTargets.h"
-#include "level/props/PropsTable.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
@@ -26,6 +21,11 @@
 #include "engine/render/MeshCombiner.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/dialog/DialogRecord.h"
+#include "level/map/MapRecord.h"
+#include "level/mechanisms/ObjDataSave.h"
+#include "level/mechanisms/PlayLinkTargets.h"
+#include "level/props/PropsTable.h"
 #include "play/atmosphere/PostEffectEdit.h"
 #include "play/level/PackData.h"
 #include "play/level/PlayerStart.h"
@@ -46,32 +46,32 @@ public:
     engine::Color DefoltLighetColor;
     engine::Color DefoltScyBoxColor;
     std::shared_ptr<engine::Material> SkyBox;
-    engine::Ref<PlayerStart> Player;               // placed by the start point record
-    engine::Ref<engine::Transform> combineRoot;    // parent of the built objects; its meshes are merged
-    engine::Ref<engine::MeshCombiner> combining;   // merges them once the level is built
-    engine::Ref<PostEffectEdit> postEffect;        // the camera effects (opening vignette)
-    std::string SaveLevel;                         // the map record chosen on wake
-    std::string SaveLevelDialog;                   // and its dialogue record
+    engine::Ref<PlayerStart> Player;              // placed by the start point record
+    engine::Ref<engine::Transform> combineRoot;   // parent of the built objects; its meshes are merged
+    engine::Ref<engine::MeshCombiner> combining;  // merges them once the level is built
+    engine::Ref<PostEffectEdit> postEffect;       // the camera effects (opening vignette)
+    std::string SaveLevel;                        // the map record chosen on wake
+    std::string SaveLevelDialog;                  // and its dialogue record
     level::PropsTable Props;
     level::SaveDataJSON Saving;
-    PackData Data;                                 // the pack played in modes "Workshop" and "Speedrun"
-    SaveDataSlot SavingMapData;                    // its map list
+    PackData Data;               // the pack played in modes "Workshop" and "Speedrun"
+    SaveDataSlot SavingMapData;  // its map list
     engine::Vector3 LevelKillMin{100000.0f, 100000.0f, 100000.0f};
     engine::Vector3 LevelKillMax{-100000.0f, -100000.0f, -100000.0f};
-    engine::Ref<level::ObjDataSave> exit;         // the exit room, moved onto the exit wall cell
+    engine::Ref<level::ObjDataSave> exit;  // the exit room, moved onto the exit wall cell
     // The start room, moved onto the start wall cell (named apart from the start hook).
     engine::Ref<engine::GameObject> StartRoom;
     engine::Ref<engine::Image> ProgressDowenloadViev;
     engine::Ref<engine::Text> textAudioInfo;
     engine::Ref<engine::Text> textAudioInfoError;
     engine::Ref<engine::GameObject> DowenloadPanel;
-    std::vector<engine::AudioClipRef> Clips;       // one per dialogue line, empty until downloaded
+    std::vector<engine::AudioClipRef> Clips;  // one per dialogue line, empty until downloaded
     level::SaveDialogJSON SavingDialogs;
-    std::vector<std::string> Urls;                 // one voice address per dialogue line
-    std::int32_t AudioALLCount = 0;                // lines that have a voice
-    std::int32_t DowenloadShet = 0;                // downloads done
-    engine::Ref<engine::Text> TimeViev;            // the running speed-run time
-    float timer = 0.0f;                            // the speed-run timer, seconds
+    std::vector<std::string> Urls;       // one voice address per dialogue line
+    std::int32_t AudioALLCount = 0;      // lines that have a voice
+    std::int32_t DowenloadShet = 0;      // downloads done
+    engine::Ref<engine::Text> TimeViev;  // the running speed-run time
+    float timer = 0.0f;                  // the speed-run timer, seconds
 
     ENGINE_REFLECT(PlayMapBuild, DefoltFogColor, DefoltLighetColor, DefoltScyBoxColor, SkyBox, Player, combineRoot,
                    combining, postEffect, exit, StartRoom, ProgressDowenloadViev, textAudioInfo, textAudioInfoError,
@@ -133,8 +133,8 @@ private:
     void logDownload(const std::string& line);
 
     std::string mode_;
-    std::string packKey_;   // MapKeyTarget in the pack modes
-    bool chosen_ = false;   // a record was chosen on wake
+    std::string packKey_;  // MapKeyTarget in the pack modes
+    bool chosen_ = false;  // a record was chosen on wake
     bool finished_ = false;
     std::vector<engine::Ref<level::ObjDataSave>> linkSources_;  // placed sources and gates
     std::size_t sectorsLoaded_ = 0;

@@ -5,24 +5,24 @@
 
 #include <memory>
 
-#include "level/mechanisms/ObjDataSave.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "level/mechanisms/ObjDataSave.h"
 #include "level/signals/Output.h"
 
 namespace play {
 
 class LogicGate : public engine::Behaviour {
 public:
-    bool boolOutput1 = false;                     // stored value of port 1 (input socket 0)
+    bool boolOutput1 = false;                       // stored value of port 1 (input socket 0)
     engine::Ref<engine::MeshRenderer> meshOutput1;  // lamp of port 1
-    bool boolOutput2 = false;                     // stored value of port 2 (input socket 1); two-input gates
+    bool boolOutput2 = false;                       // stored value of port 2 (input socket 1); two-input gates
     engine::Ref<engine::MeshRenderer> meshOutput2;  // lamp of port 2; two-input gates
-    engine::Ref<level::Output> Imput;                    // the gate's node; its lists are the ports, its value the result
-    engine::Ref<engine::MeshRenderer> meshImput;  // lamp of the result
+    engine::Ref<level::Output> Imput;               // the gate's node; its lists are the ports, its value the result
+    engine::Ref<engine::MeshRenderer> meshImput;    // lamp of the result
     std::shared_ptr<engine::Material> MaterialAktiv;
     std::shared_ptr<engine::Material> MaterialDeAktiv;
     engine::Ref<level::ObjDataSave> ObjDataSave;  // found on the same object on wake

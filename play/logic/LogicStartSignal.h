@@ -1,10 +1,10 @@
 #pragma once
 // The constant-true source: its node turns true, with one event, once the level is built, and stays true.
 
-#include "level/mechanisms/ObjDataSave.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "level/mechanisms/ObjDataSave.h"
 #include "level/signals/Output.h"
 
 namespace play {

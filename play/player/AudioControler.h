@@ -21,7 +21,7 @@ public:
     bool EpicActive = false;
     engine::Ref<engine::AudioSource> audioSource;
     engine::Tween tweenerActive;  // the running volume fade
-    float speed = 1.0f;                 // fade time, seconds
+    float speed = 1.0f;           // fade time, seconds
 
     ENGINE_REFLECT(AudioControler, audioSource, speed)
 

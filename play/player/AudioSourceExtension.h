@@ -2,11 +2,11 @@
 // Clip-picking helpers for sound effects: a uniformly random clip of a collection (from the shared random
 // generator), played once on a source or at a world point. Missing clips and empty collections play nothing.
 
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Vector3.h"
-
-#include <vector>
 
 namespace play::EasyPhysicsSurfaces {
 

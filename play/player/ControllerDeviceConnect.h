@@ -2,13 +2,13 @@
 // Shows the gamepad hints while a gamepad is plugged in: none connected hides them, several show them, and exactly
 // one shows them unless its name is empty (a slot whose pad was unplugged).
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
-
-#include <string>
-#include <vector>
 
 namespace play {
 

@@ -1,11 +1,7 @@
 #include "play/player/FirstPersonControllerPlay.h"
 
-#include "level/input/HeldButton.h"
-#include "level/options/OptionKeys.h"
-#include "level/settings/SettingsEvents.h"
-#include "play/level/KillSystem.h"
-#include "play/portals/AnimAydioPlay.h"
-#include "play/player/PlayerBindings.h"
+#include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -13,9 +9,12 @@
 #include "engine/math/MathUtil.h"
 #include "engine/math/Quaternion.h"
 #include "engine/prefs/Preferences.h"
-
-#include <algorithm>
-#include <cmath>
+#include "level/input/HeldButton.h"
+#include "level/options/OptionKeys.h"
+#include "level/settings/SettingsEvents.h"
+#include "play/level/KillSystem.h"
+#include "play/player/PlayerBindings.h"
+#include "play/portals/AnimAydioPlay.h"
 
 namespace play {
 
@@ -185,8 +184,8 @@ void FirstPersonControllerPlay::UpdateVelocity(Vector3& currentVelocity, float /
     move_dir = m_finalMoveVector + m_finalMoveGravity;
     currentVelocity = move_dir;
     updateMusic();
-    PositionPrediction = transform().position() + move_dir * kPredictionStep +
-                         Gravity * (kPredictionStep * kPredictionStep * 0.5f);
+    PositionPrediction =
+        transform().position() + move_dir * kPredictionStep + Gravity * (kPredictionStep * kPredictionStep * 0.5f);
 }
 
 void FirstPersonControllerPlay::HandleCrouch() {
@@ -280,9 +279,8 @@ void FirstPersonControllerPlay::OnGroundHit(engine::Collider& hitCollider, Vecto
 
 void FirstPersonControllerPlay::rampExit(const engine::Collider* ramp) {
     // A destroyed volume leaves with it.
-    std::erase_if(GravityRamps, [ramp](const engine::Ref<engine::Collider>& entry) {
-        return !entry || entry.get() == ramp;
-    });
+    std::erase_if(GravityRamps,
+                  [ramp](const engine::Ref<engine::Collider>& entry) { return !entry || entry.get() == ramp; });
     if (!GravityRamps.empty()) return;
     RampTarget = false;
     Gravity = dominantAxis(Gravity);

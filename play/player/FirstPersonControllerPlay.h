@@ -6,11 +6,8 @@
 // Every frame it reads the move input (once the start point or the lift lets it), pitches the camera and plays
 // footsteps. The loader places it through PlayerStart.
 
-#include "level/input/ToushPad.h"
-#include "play/level/PlayerStart.h"
-#include "play/player/AudioControler.h"
-#include "play/player/CarriedBody.h"
-#include "play/player/PhysicsSurface.h"
+#include <memory>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
@@ -26,9 +23,11 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/Text.h"
-
-#include <memory>
-#include <vector>
+#include "level/input/ToushPad.h"
+#include "play/level/PlayerStart.h"
+#include "play/player/AudioControler.h"
+#include "play/player/CarriedBody.h"
+#include "play/player/PhysicsSurface.h"
 
 namespace play {
 

@@ -2,10 +2,10 @@
 // The footstep sounds of a surface, a data asset ("<name>.json" of these fields): light steps, and heavy ones for a
 // step at least HeavyStepThreshold strong.
 
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/reflect/Reflect.h"
-
-#include <vector>
 
 namespace play::EasyPhysicsSurfaces {
 

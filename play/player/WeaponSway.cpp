@@ -1,13 +1,12 @@
 #include "play/player/WeaponSway.h"
 
-#include "play/player/FirstPersonControllerPlay.h"
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/MathUtil.h"
 #include "engine/physics/Physics.h"
-
-#include <cmath>
+#include "play/player/FirstPersonControllerPlay.h"
 
 namespace play {
 
@@ -40,8 +39,8 @@ void WeaponSway::fixedUpdate() {
 void WeaponSway::followMovement() {
     const engine::Vector3 position = transform().position();
     if ((position - position_old).magnitude() > kMoved) {
-        const engine::Vector2 input = FirstPersonControllerPlay ? FirstPersonControllerPlay->InputVector
-                                                                 : engine::Vector2();
+        const engine::Vector2 input =
+            FirstPersonControllerPlay ? FirstPersonControllerPlay->InputVector : engine::Vector2();
         m_smoothInputVector = engine::Vector2::lerp(m_smoothInputVector, input, kInputFollow);
         Speed = std::fabs(m_smoothInputVector.y) / 40.0f;
         LerpSpeed += Speed;
@@ -77,8 +76,8 @@ void WeaponSway::sway() {
     transform().setLocalPosition(local);
 
     const float pitch = engine::math::clamp(-rotationAmount * look.y, minRotationY, maxRotationY);
-    const float yaw = engine::math::clamp(look.x * rotationAmount, minRotationX, maxRotationX) +
-                      swayCurveYRot.evaluate(LerpSpeed);
+    const float yaw =
+        engine::math::clamp(look.x * rotationAmount, minRotationX, maxRotationX) + swayCurveYRot.evaluate(LerpSpeed);
     const engine::Quaternion target = initialRotation * engine::Quaternion::euler(pitch, yaw, 0.0f);
     transform().setLocalRotation(engine::Quaternion::slerp(transform().localRotation(), target, kSwayFollow));
 }

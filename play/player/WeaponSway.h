@@ -2,7 +2,7 @@
 // The gun view model's sway: it lags behind the look, bobs while the player walks, and draws back when a wall is
 // close in front of the camera (a portal surface does not count), every physics step.
 
-#include "level/input/ToushPad.h"
+#include <cstdint>
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Behaviour.h"
@@ -14,8 +14,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Camera.h"
-
-#include <cstdint>
+#include "level/input/ToushPad.h"
 
 namespace play {
 

@@ -9,8 +9,8 @@
 namespace play {
 
 const std::array<engine::Vector3, 8> CameraUtility::cubeCornerOffsets = {
-    engine::Vector3(1, 1, 1),   engine::Vector3(-1, 1, 1), engine::Vector3(-1, -1, 1), engine::Vector3(-1, -1, -1),
-    engine::Vector3(-1, 1, -1), engine::Vector3(1, -1, -1), engine::Vector3(1, 1, -1), engine::Vector3(1, -1, 1)};
+    engine::Vector3(1, 1, 1),   engine::Vector3(-1, 1, 1),  engine::Vector3(-1, -1, 1), engine::Vector3(-1, -1, -1),
+    engine::Vector3(-1, 1, -1), engine::Vector3(1, -1, -1), engine::Vector3(1, 1, -1),  engine::Vector3(1, -1, 1)};
 
 void CameraUtility::MinMax3D::AddPoint(engine::Vector3 point) {
     xMin = std::min(xMin, point.x);

@@ -67,9 +67,9 @@ void Portal::onDestroy() { Settings::_Resolution.unsubscribe(resolutionHandle_);
 void Portal::RTGeneration() {
     const engine::prefs::PreferenceStore& store = engine::prefs::Preferences::store();
     const int target = store.getInt(options::ResolutionTarget);
-    auto texture = std::make_shared<engine::RenderTexture>(ViewTextureSide(store.getInt(options::ResolutionWidth), target),
-                                                           ViewTextureSide(store.getInt(options::ResolutionHeight), target),
-                                                           kViewDepthBits);
+    auto texture = std::make_shared<engine::RenderTexture>(
+        ViewTextureSide(store.getInt(options::ResolutionWidth), target),
+        ViewTextureSide(store.getInt(options::ResolutionHeight), target), kViewDepthBits);
     // The replaced texture's pixels go now rather than with the last holder of it.
     if (RenderTexture) RenderTexture->release();
     RenderTexture = texture;
@@ -218,8 +218,7 @@ void Portal::admitBody(engine::Collider& body) {
     ClonCreate(body);
 }
 
-void Portal::ignoreWalls(engine::Collider& body, const std::vector<engine::Ref<engine::Collider>>& walls,
-                         bool ignore) {
+void Portal::ignoreWalls(engine::Collider& body, const std::vector<engine::Ref<engine::Collider>>& walls, bool ignore) {
     for (const auto& wall : walls)
         if (wall) engine::Physics::ignoreCollision(body, *wall, ignore);
 }
@@ -321,8 +320,7 @@ void Portal::PlayerTeleportation() {
 }
 
 void Portal::PhysicObject() {
-    const engine::Collider* carried =
-        PortalTraveller::current ? PortalTraveller::current->CarriedCollider() : nullptr;
+    const engine::Collider* carried = PortalTraveller::current ? PortalTraveller::current->CarriedCollider() : nullptr;
     const PortalPassage passage = Passage();
     const std::vector<_portalCesh> entries = portalCesh;
     for (const _portalCesh& entry : entries) {

@@ -7,8 +7,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
 #include "engine/resources/ObjectCloner.h"
+#include "engine/ui/Button.h"
 #include "play/portals/AnimAydioPlay.h"
 
 namespace play {

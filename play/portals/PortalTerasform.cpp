@@ -22,9 +22,11 @@ engine::Vector3 roundedAxes(engine::Vector3 v) {
 
 // The ray's first hit on the blocker itself. It starts behind the face of the wall the portal goes on, and our
 // colliders are solid from both sides, so the nearest hit of all would be that wall's back face.
-bool hitOn(const engine::Collider& blocker, engine::Vector3 origin, engine::Vector3 direction, engine::RaycastHit& hit) {
+bool hitOn(const engine::Collider& blocker, engine::Vector3 origin, engine::Vector3 direction,
+           engine::RaycastHit& hit) {
     bool found = false;
-    for (const engine::RaycastHit& candidate : engine::Physics::raycastAll(origin, direction, engine::math::kInfinity, engine::PhysicsSettings::kAllLayers)) {
+    for (const engine::RaycastHit& candidate :
+         engine::Physics::raycastAll(origin, direction, engine::math::kInfinity, engine::PhysicsSettings::kAllLayers)) {
         if (candidate.collider.get() != &blocker || (found && candidate.distance >= hit.distance)) continue;
         hit = candidate;
         found = true;

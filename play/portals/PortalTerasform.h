@@ -22,8 +22,8 @@ class PortalTerasform : public engine::Behaviour {
 public:
     // Footprint centre: x along right, y along up, z along forward (just off the wall, so the wall is no blocker).
     engine::Vector3 center{0.0f, 0.0f, 0.05f};
-    engine::Vector3 colider{1.0f, 1.5f, 0.0f};  // footprint size
-    engine::Ref<Portal> portalFinalMove;      // the portal being placed
+    engine::Vector3 colider{1.0f, 1.5f, 0.0f};                      // footprint size
+    engine::Ref<Portal> portalFinalMove;                            // the portal being placed
     std::uint32_t layerMask = engine::PhysicsSettings::kAllLayers;  // what blocks a footprint
     float newPosX = 0.0f;
     float newPosY = 0.0f;

@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "level/map/MapBuildSave.h"
-#include "level/options/OptionDefaults.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -19,6 +17,8 @@
 #include "frontend/backend/BackendRequest.h"
 #include "frontend/backend/Endpoints.h"
 #include "frontend/backend/ErrorReport.h"
+#include "level/map/MapBuildSave.h"
+#include "level/options/OptionDefaults.h"
 #include "play/settings/OptionKeys.h"
 #include "play/settings/PlayedPack.h"
 
@@ -58,9 +58,8 @@ void startFloatSlider(const engine::Ref<engine::Slider>& slider, const engine::R
     setLabel(label, twoPlaces(stored));
 }
 
-void editVolume(const engine::Ref<engine::Slider>& slider, const engine::Ref<engine::Text>& label,
-                std::string_view key, const std::shared_ptr<engine::AudioMixerGroup>& group,
-                std::string_view parameter) {
+void editVolume(const engine::Ref<engine::Slider>& slider, const engine::Ref<engine::Text>& label, std::string_view key,
+                const std::shared_ptr<engine::AudioMixerGroup>& group, std::string_view parameter) {
     if (!slider) return;
     float volume = slider->value();
     store().setFloat(key, volume);
@@ -101,9 +100,10 @@ void Settings::start() {
         show(restartFinish, false);
     }
     if (runtime().activeScene().name() == "Play") {
-        invokeRepeating("TimerGlobalMiliSecond", [this] { TimerGlobalMiliSecond(); }, kPlayClockPeriod,
-                        kPlayClockPeriod);
-        invokeRepeating("TactRateUpdate", [this] { TactRateUpdate(); }, kGateClockPeriod, kGateClockPeriod);
+        invokeRepeating(
+            "TimerGlobalMiliSecond", [this] { TimerGlobalMiliSecond(); }, kPlayClockPeriod, kPlayClockPeriod);
+        invokeRepeating(
+            "TactRateUpdate", [this] { TactRateUpdate(); }, kGateClockPeriod, kGateClockPeriod);
     }
     ResolutionStart();
     BloomStart();
@@ -145,8 +145,8 @@ void Settings::bindWidgets() {
 }
 
 void Settings::unbindWidgets() {
-    for (const auto* toggle : {&_BloomToggle, &_AntiAliasingToggle, &_ChromaticAberrationToggle,
-                               &_DownloadAudioDialogToggle})
+    for (const auto* toggle :
+         {&_BloomToggle, &_AntiAliasingToggle, &_ChromaticAberrationToggle, &_DownloadAudioDialogToggle})
         if (*toggle) (*toggle)->onValueChanged.unsubscribeOwner(this);
     for (const auto* slider : {&SensSlider, &FovSlider, &EffectsVolumeSlider, &MusicVolumeSlider})
         if (*slider) (*slider)->onValueChanged.unsubscribeOwner(this);

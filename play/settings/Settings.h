@@ -17,8 +17,6 @@
 #include <memory>
 #include <string>
 
-#include "level/map/SettingsHub.h"
-#include "level/settings/SettingsEvents.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
@@ -32,6 +30,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "level/map/SettingsHub.h"
+#include "level/settings/SettingsEvents.h"
 
 namespace play {
 
@@ -43,13 +43,13 @@ public:
     static engine::Ref<Settings> settings;
 
     // Scene fields.
-    engine::Ref<engine::GameObject> FinishUI;       // the finish screen of scene "Play"
-    engine::Ref<engine::GameObject> FinishLike;     // the grading offer on it
-    engine::Ref<engine::GameObject> restartFinish;  // its restart button
+    engine::Ref<engine::GameObject> FinishUI;         // the finish screen of scene "Play"
+    engine::Ref<engine::GameObject> FinishLike;       // the grading offer on it
+    engine::Ref<engine::GameObject> restartFinish;    // its restart button
     engine::Ref<engine::GameObject> SettingsRestart;  // the settings panel's restart button
-    engine::Ref<engine::Text> FinishTimerSpeedrun;  // the speed-run time on the finish screen
-    engine::Ref<engine::GameObject> Loading;        // busy while the grade is posted
-    engine::Ref<engine::Text> VersionViev;          // optional: shows the application version
+    engine::Ref<engine::Text> FinishTimerSpeedrun;    // the speed-run time on the finish screen
+    engine::Ref<engine::GameObject> Loading;          // busy while the grade is posted
+    engine::Ref<engine::Text> VersionViev;            // optional: shows the application version
     engine::Ref<engine::Toggle> _BloomToggle;
     engine::Ref<engine::Dropdown> _ResolutionDropdown;
     engine::Ref<engine::Toggle> _AntiAliasingToggle;
@@ -58,9 +58,9 @@ public:
     engine::Ref<engine::Text> SensViev;
     engine::Ref<engine::Slider> FovSlider;
     engine::Ref<engine::Text> FovViev;
-    engine::Ref<engine::GameObject> loadingUI;      // the loading panel of a scene change
-    engine::Ref<engine::Image> ImageFillAmount;     // its progress bar
-    engine::Ref<engine::Text> FillAmountProsent;    // its progress in percent
+    engine::Ref<engine::GameObject> loadingUI;          // the loading panel of a scene change
+    engine::Ref<engine::Image> ImageFillAmount;         // its progress bar
+    engine::Ref<engine::Text> FillAmountProsent;        // its progress in percent
     std::shared_ptr<engine::SceneLoad> asyncOperation;  // the pending scene load; empty before the first switch
     engine::Ref<engine::Slider> EffectsVolumeSlider;
     engine::Ref<engine::Text> EffectsVolumeViev;

@@ -28,14 +28,13 @@ public:
     engine::Vector3 AktivRot;                // (Euler degrees)
     engine::Vector3 DeAktivPos;              // and when released
     engine::Vector3 DeAktivRot;
-    engine::Ref<engine::Transform> MoveBone;  // the moving part
-    engine::AudioClipRef audioClip;          // press and switch-off sound
-    std::vector<std::string> tegsColision;   // names of the objects that press it
+    engine::Ref<engine::Transform> MoveBone;               // the moving part
+    engine::AudioClipRef audioClip;                        // press and switch-off sound
+    std::vector<std::string> tegsColision;                 // names of the objects that press it
     std::vector<engine::Ref<engine::Collider>> Colliders;  // the colliders pressing it now
 
-    ENGINE_REFLECT(LeverButton, Imput, MaterialAktiv, MaterialDeAktiv, Mesh, AktivButton, SpeedDOT, AktivPos,
-                   AktivRot, DeAktivPos, DeAktivRot, MoveBone, audioClip, audioTimer, tegsColision, TimeChet,
-                   TimerAktiv, ShetTik)
+    ENGINE_REFLECT(LeverButton, Imput, MaterialAktiv, MaterialDeAktiv, Mesh, AktivButton, SpeedDOT, AktivPos, AktivRot,
+                   DeAktivPos, DeAktivRot, MoveBone, audioClip, audioTimer, tegsColision, TimeChet, TimerAktiv, ShetTik)
 
     // An object of a pressing name stops any countdown, presses the part down and switches on unless on.
     void onTriggerEnter(engine::Collider& other) override;

@@ -3,15 +3,15 @@
 // ends a source stays on for its time-out (ObjDataSave::TimeDeaktiv): "∞" keeps it on, "0" switches it off at
 // once, any other time counts down by 0.016 s per tick of the play clock, with a tick sound every 60 ticks.
 
-#include "level/mechanisms/ObjDataSave.h"
+#include <cstdint>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "level/mechanisms/ObjDataSave.h"
 #include "level/signals/Output.h"
-
-#include <cstdint>
 
 namespace play {
 
@@ -22,13 +22,13 @@ public:
     // Ticks between two tick sounds.
     static constexpr std::int32_t kTicksPerSound = 60;
 
-    engine::Ref<level::Output> Imput;                    // the source's node
-    engine::Ref<level::ObjDataSave> ObjDataSave;  // its object data; its own object's unless the template sets it
-    engine::AudioClipRef audioTimer;             // the tick sound
+    engine::Ref<level::Output> Imput;              // the source's node
+    engine::Ref<level::ObjDataSave> ObjDataSave;   // its object data; its own object's unless the template sets it
+    engine::AudioClipRef audioTimer;               // the tick sound
     engine::Ref<engine::AudioSource> audioSource;  // its own object's
-    float TimeChet = 0.0f;                       // seconds left
-    bool TimerAktiv = false;                     // the countdown runs
-    std::int32_t ShetTik = 0;                    // ticks since the last tick sound
+    float TimeChet = 0.0f;                         // seconds left
+    bool TimerAktiv = false;                       // the countdown runs
+    std::int32_t ShetTik = 0;                      // ticks since the last tick sound
 
     // Takes the audio source, object data and node of its own object where unset and joins the play clock.
     void awake() override;

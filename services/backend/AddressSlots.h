@@ -15,7 +15,9 @@ public:
     class Hold {
     public:
         Hold(AddressSlots& slots, std::string address) : slots_(&slots), address_(std::move(address)) {}
-        Hold(Hold&& other) noexcept : slots_(other.slots_), address_(std::move(other.address_)) { other.slots_ = nullptr; }
+        Hold(Hold&& other) noexcept : slots_(other.slots_), address_(std::move(other.address_)) {
+            other.slots_ = nullptr;
+        }
         Hold& operator=(Hold&&) = delete;
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;

@@ -46,7 +46,8 @@ struct Backend::Services {
         route("/Avtorization", [](Services& s, const FormFields& f) { return s.players.signIn(f); });
         route("/Registration", [](Services& s, const FormFields& f) { return s.players.registerAccount(f); });
         route("/AddSlotMap", [](Services& s, const FormFields& f) { return s.players.buySlot(f); });
-        route("/LastTimeIventSpeedrunUpdate", [](Services& s, const FormFields& f) { return s.players.startCooldown(f); });
+        route("/LastTimeIventSpeedrunUpdate",
+              [](Services& s, const FormFields& f) { return s.players.startCooldown(f); });
         route("/LastTimeIventSpeedrunReset", [](Services& s, const FormFields& f) { return s.players.endCooldown(f); });
         route("/MapsRecoveryID", [](Services& s, const FormFields& f) { return s.packs.recovery(f); });
         route("/UploadPackBD", [](Services& s, const FormFields& f) { return s.packs.beginPublish(f); });
@@ -57,9 +58,11 @@ struct Backend::Services {
         route("/DownloadListWorkshop", [](Services& s, const FormFields& f) { return s.packs.list(f); });
         route("/AddPlayCount", [](Services& s, const FormFields& f) { return s.packs.addPlayCount(f); });
         route("/MapGrade", [](Services& s, const FormFields& f) { return s.packs.grade(f); });
-        route("/IventSpeedrunLoadData", [](Services& s, const FormFields& f) { return s.speedruns.currentEventData(f); });
+        route("/IventSpeedrunLoadData",
+              [](Services& s, const FormFields& f) { return s.speedruns.currentEventData(f); });
         route("/LoadIventSpeedrun", [](Services& s, const FormFields& f) { return s.speedruns.currentBoard(f); });
-        route("/LoadIventSpeedrunNagrada", [](Services& s, const FormFields& f) { return s.speedruns.finishedBoard(f); });
+        route("/LoadIventSpeedrunNagrada",
+              [](Services& s, const FormFields& f) { return s.speedruns.finishedBoard(f); });
         route("/IventSpeedrunSendTime", [](Services& s, const FormFields& f) { return s.speedruns.recordTime(f); });
         route("/AddMoney", [](Services& s, const FormFields& f) { return s.rewards.addMoney(f); });
         route("/ShatDowenload", [](Services& s, const FormFields& f) { return s.chat.download(f); });

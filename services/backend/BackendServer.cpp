@@ -1,9 +1,9 @@
 #include "services/backend/BackendServer.h"
 
-#include <boost/asio/ip/address.hpp>
-
 #include <memory>
 #include <stdexcept>
+
+#include <boost/asio/ip/address.hpp>
 
 #include "services/backend/Backend.h"
 #include "services/backend/Voices.h"
@@ -22,8 +22,11 @@ BackendServer::BackendServer(Backend& backend, const std::string& host, int port
       }()) {}
 
 BackendServer::BackendServer(Backend& backend, BackendServerOptions options)
-    : backend_(backend), options_(std::move(options)), answerer_([this](const HttpRequest& r) { return answer(r); }),
-      slots_(options_.connectionsPerAddress), acceptor_(io_) {
+    : backend_(backend),
+      options_(std::move(options)),
+      answerer_([this](const HttpRequest& r) { return answer(r); }),
+      slots_(options_.connectionsPerAddress),
+      acceptor_(io_) {
     try {
         tcp::endpoint endpoint(asio::ip::make_address(options_.host), static_cast<unsigned short>(options_.port));
         acceptor_.open(endpoint.protocol());

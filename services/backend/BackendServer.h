@@ -4,14 +4,14 @@
 // refused; every refusal of a POST, also of a body the HTTP layer rejects, is status 200 with the body "error", as
 // the client expects of a back end that refuses.
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-
 #include <chrono>
 #include <cstddef>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 
 #include "services/backend/AddressSlots.h"
 #include "services/backend/HttpAnswer.h"

@@ -2,14 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "services/backend/Database.h"
 #include "engine/text/Utf8.h"
+#include "services/backend/Database.h"
 
 namespace backend {
 
 Reply ChatHistory::download(const FormFields& form) {
     if (!form.has("PlayerID")) return Reply::refused();
-    auto rows = db_.prepare("SELECT sender, text FROM (SELECT id, sender, text FROM chat ORDER BY id DESC LIMIT ?) ORDER BY id");
+    auto rows = db_.prepare(
+        "SELECT sender, text FROM (SELECT id, sender, text FROM chat ORDER BY id DESC LIMIT ?) ORDER BY id");
     rows.bind(kKeptLines);
     auto list = nlohmann::ordered_json::array();
     while (rows.step()) {

@@ -10,7 +10,8 @@ namespace backend {
 using Clock = std::function<std::int64_t()>;
 
 inline std::int64_t systemUnixSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace backend

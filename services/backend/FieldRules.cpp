@@ -17,8 +17,8 @@ constexpr std::size_t kRecordBytes = 4 * 1024 * 1024;
 constexpr FieldRule kDefault{{}, 64, false};
 constexpr std::array kRules{
     FieldRule{"SaveMap", kRecordBytes, true}, FieldRule{"SaveDialog", kRecordBytes, true},
-    FieldRule{"JSON", 256 * 1024, true},    FieldRule{"text", 4 * 1024, true},
-    FieldRule{"NamePack", 256, false},      FieldRule{"GoogleID", 128, false},
+    FieldRule{"JSON", 256 * 1024, true},      FieldRule{"text", 4 * 1024, true},
+    FieldRule{"NamePack", 256, false},        FieldRule{"GoogleID", 128, false},
     FieldRule{"MobileID", 128, false},
 };
 

@@ -36,8 +36,9 @@ void HttpSession::readRequest() {
     parser_->body_limit(limits_.maxBodyBytes);
     // One deadline for the whole request: bytes that trickle in do not extend it.
     stream_.expires_after(limits_.requestDeadline);
-    http::async_read_header(stream_, buffer_, *parser_,
-                            [self = shared_from_this()](beast::error_code error, std::size_t) { self->onHeader(error); });
+    http::async_read_header(
+        stream_, buffer_, *parser_,
+        [self = shared_from_this()](beast::error_code error, std::size_t) { self->onHeader(error); });
 }
 
 void HttpSession::onHeader(beast::error_code error) {
@@ -89,10 +90,10 @@ void HttpSession::onWritten(beast::error_code error, bool keepAlive) {
 
 void HttpSession::drain() {
     buffer_.clear();
-    stream_.async_read_some(buffer_.prepare(kMaxHeaderBytes), [self = shared_from_this()](beast::error_code error,
-                                                                                          std::size_t) {
-        if (!error) self->drain();
-    });
+    stream_.async_read_some(buffer_.prepare(kMaxHeaderBytes),
+                            [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                if (!error) self->drain();
+                            });
 }
 
 }  // namespace backend

@@ -14,8 +14,6 @@ bool isPlayerName(std::string_view name) {
     return notWordOrBlank->replaceAll(name, "") == name && !blank->replaceAll(name, "").empty();
 }
 
-bool isPackName(std::string_view name) {
-    return !name.empty() && engine::text::stripTagsExceptColour(name) == name;
-}
+bool isPackName(std::string_view name) { return !name.empty() && engine::text::stripTagsExceptColour(name) == name; }
 
 }  // namespace backend

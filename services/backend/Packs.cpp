@@ -1,11 +1,11 @@
 #include "services/backend/Packs.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <ctime>
 #include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "services/backend/Database.h"
 #include "services/backend/NameRules.h"
@@ -27,7 +27,8 @@ std::optional<std::vector<std::int32_t>> mapIds(const std::string& json) {
         if (!entry.is_object()) return std::nullopt;
         auto id = entry.find("mapID");
         auto name = entry.find("mapName");
-        if (id == entry.end() || !id->is_number_integer() || name == entry.end() || !name->is_string()) return std::nullopt;
+        if (id == entry.end() || !id->is_number_integer() || name == entry.end() || !name->is_string())
+            return std::nullopt;
         auto value = id->get<std::int64_t>();
         if (value < INT32_MIN || value > INT32_MAX || !seen.insert(value).second) return std::nullopt;
         ids.push_back(static_cast<std::int32_t>(value));
@@ -121,13 +122,15 @@ Reply Packs::endPublish(const FormFields& form) {
             .run();
         db_.prepare("DELETE FROM maps WHERE pack_id = ?").bind(packId).run();
     } else {
-        db_.prepare("INSERT INTO packs(player_id, slot, name, maps_json, year, month, time) VALUES(?, ?, ?, ?, ?, ?, ?)")
+        db_.prepare(
+               "INSERT INTO packs(player_id, slot, name, maps_json, year, month, time) VALUES(?, ?, ?, ?, ?, ?, ?)")
             .bind(*playerId, *slot, name, json, year, month, now)
             .run();
         packId = db_.lastInsertId();
     }
-    db_.prepare("INSERT INTO maps(pack_id, map_id, map, dialog) "
-                "SELECT ?, map_id, map, dialog FROM draft_maps WHERE player_id = ? AND slot = ?")
+    db_.prepare(
+           "INSERT INTO maps(pack_id, map_id, map, dialog) "
+           "SELECT ?, map_id, map, dialog FROM draft_maps WHERE player_id = ? AND slot = ?")
         .bind(packId, *playerId, *slot)
         .run();
     db_.prepare("DELETE FROM draft_maps WHERE player_id = ? AND slot = ?").bind(*playerId, *slot).run();
@@ -231,8 +234,8 @@ Reply Packs::grade(const FormFields& form) {
     auto id = form.integer("MapID");
     auto grade = form.integer("AddGrade");
     if (!id || !grade || *grade < 1 || *grade > 5) return Reply::refused();
-    auto update =
-        db_.prepare("UPDATE packs SET grade_sum = grade_sum + ?, grade_count = grade_count + 1 WHERE id = ? RETURNING id");
+    auto update = db_.prepare(
+        "UPDATE packs SET grade_sum = grade_sum + ?, grade_count = grade_count + 1 WHERE id = ? RETURNING id");
     update.bind(*grade, *id);
     if (!update.step()) return Reply::refused();
     update.run();
@@ -242,7 +245,8 @@ Reply Packs::grade(const FormFields& form) {
 Reply Packs::recovery(const FormFields& form) {
     auto player = players_.byField(form, "ID");
     if (!player) return Reply::refused();
-    auto rows = db_.prepare("SELECT id, slot, name, year, month, maps_json FROM packs WHERE player_id = ? ORDER BY slot");
+    auto rows =
+        db_.prepare("SELECT id, slot, name, year, month, maps_json FROM packs WHERE player_id = ? ORDER BY slot");
     rows.bind(player->id);
     auto list = nlohmann::ordered_json::array();
     while (rows.step()) {

@@ -22,15 +22,15 @@ class Packs {
 public:
     Packs(Database& db, Players& players, const Clock& clock) : db_(db), players_(players), clock_(clock) {}
 
-    Reply beginPublish(const FormFields& form);   // /UploadPackBD: "year|month"
-    Reply uploadMap(const FormFields& form);      // /UploadMap: "ok"
-    Reply endPublish(const FormFields& form);     // /UploadEnd: the pack's id
-    Reply downloadMap(const FormFields& form);    // /DownloadMap: the map record
-    Reply downloadDialog(const FormFields& form); // /DownloadDialog: the dialogue record
-    Reply list(const FormFields& form);           // /DownloadListWorkshop: a page or one pack
-    Reply addPlayCount(const FormFields& form);   // /AddPlayCount: "ok"
-    Reply grade(const FormFields& form);          // /MapGrade: "ok"
-    Reply recovery(const FormFields& form);       // /MapsRecoveryID: the player's packs
+    Reply beginPublish(const FormFields& form);    // /UploadPackBD: "year|month"
+    Reply uploadMap(const FormFields& form);       // /UploadMap: "ok"
+    Reply endPublish(const FormFields& form);      // /UploadEnd: the pack's id
+    Reply downloadMap(const FormFields& form);     // /DownloadMap: the map record
+    Reply downloadDialog(const FormFields& form);  // /DownloadDialog: the dialogue record
+    Reply list(const FormFields& form);            // /DownloadListWorkshop: a page or one pack
+    Reply addPlayCount(const FormFields& form);    // /AddPlayCount: "ok"
+    Reply grade(const FormFields& form);           // /MapGrade: "ok"
+    Reply recovery(const FormFields& form);        // /MapsRecoveryID: the player's packs
 
     // The published pack opened most often (the lowest id among equals); absent when none is published.
     std::optional<std::int64_t> mostPlayed();

@@ -41,7 +41,8 @@ std::optional<Player> Players::byField(const FormFields& form, const std::string
 // An account made with a game account is found by it on any device; one made without it only by its device.
 std::optional<Player> Players::bySignInIds(const std::string& googleId, const std::string& mobileId) {
     if (!googleId.empty()) {
-        auto statement = db_.prepare(std::string("SELECT ") + kColumns + " FROM players WHERE google_id = ? ORDER BY id");
+        auto statement =
+            db_.prepare(std::string("SELECT ") + kColumns + " FROM players WHERE google_id = ? ORDER BY id");
         statement.bind(googleId);
         return readPlayer(statement);
     }
@@ -80,7 +81,9 @@ Reply Players::registerAccount(const FormFields& form) {
     if (!isPlayerName(*name)) return Reply::refused();
     // A repeated registration (its first reply was lost) finds the account it made.
     if (bySignInIds(*googleId, *mobileId)) return Reply::ok();
-    db_.prepare("INSERT INTO players(google_id, mobile_id, name) VALUES(?, ?, ?)").bind(*googleId, *mobileId, *name).run();
+    db_.prepare("INSERT INTO players(google_id, mobile_id, name) VALUES(?, ?, ?)")
+        .bind(*googleId, *mobileId, *name)
+        .run();
     return Reply::ok();
 }
 
@@ -88,7 +91,9 @@ Reply Players::buySlot(const FormFields& form) {
     auto player = byField(form, "PlayerID");
     if (!player) return Reply::refused();
     if (player->money < kSlotPrice) return Reply::text("NOMoney");
-    db_.prepare("UPDATE players SET money = money - ?, slots = slots + 1 WHERE id = ?").bind(kSlotPrice, player->id).run();
+    db_.prepare("UPDATE players SET money = money - ?, slots = slots + 1 WHERE id = ?")
+        .bind(kSlotPrice, player->id)
+        .run();
     return Reply::json(record(*find(player->id)));
 }
 

@@ -1,8 +1,8 @@
 #include "services/backend/Speedruns.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+
+#include <nlohmann/json.hpp>
 
 #include "services/backend/Database.h"
 #include "services/backend/Packs.h"
@@ -27,13 +27,16 @@ std::vector<std::int32_t> Speedruns::awards(std::size_t rows) {
 std::optional<Speedruns::Event> Speedruns::currentEvent(bool startOne) {
     std::int64_t now = clock_();
     auto row = db_.prepare(
-        "SELECT id, pack_id, time_start, time_end FROM events WHERE time_start <= ? AND time_end > ? ORDER BY id DESC LIMIT 1");
+        "SELECT id, pack_id, time_start, time_end FROM events WHERE time_start <= ? AND time_end > ? ORDER BY id DESC "
+        "LIMIT 1");
     row.bind(now, now);
     if (row.step()) return Event{row.integer(0), row.integer(1), row.integer(2), row.integer(3)};
     if (!startOne) return std::nullopt;
     auto pack = packs_.mostPlayed();
     if (!pack) return std::nullopt;
-    db_.prepare("INSERT INTO events(pack_id, time_start, time_end) VALUES(?, ?, ?)").bind(*pack, now, now + kEventSeconds).run();
+    db_.prepare("INSERT INTO events(pack_id, time_start, time_end) VALUES(?, ?, ?)")
+        .bind(*pack, now, now + kEventSeconds)
+        .run();
     return Event{db_.lastInsertId(), *pack, now, now + kEventSeconds};
 }
 
@@ -97,8 +100,9 @@ Reply Speedruns::recordTime(const FormFields& form) {
     auto event = currentEvent(false);
     if (!event) return Reply::refused();
     // The board shows the account's name; a repeated finish keeps the better time.
-    db_.prepare("INSERT INTO event_times(event_id, player_id, time) VALUES(?, ?, ?) "
-                "ON CONFLICT(event_id, player_id) DO UPDATE SET time = MIN(time, excluded.time)")
+    db_.prepare(
+           "INSERT INTO event_times(event_id, player_id, time) VALUES(?, ?, ?) "
+           "ON CONFLICT(event_id, player_id) DO UPDATE SET time = MIN(time, excluded.time)")
         .bind(event->id, player->id, static_cast<double>(*seconds))
         .run();
     return Reply::ok();
@@ -124,7 +128,9 @@ std::vector<Speedruns::Place> Speedruns::finishedPlaces(std::int64_t playerId) {
 }
 
 void Speedruns::markClaimed(std::int64_t eventId, std::int64_t playerId, std::int32_t amount) {
-    db_.prepare("INSERT INTO awards(event_id, player_id, amount) VALUES(?, ?, ?)").bind(eventId, playerId, amount).run();
+    db_.prepare("INSERT INTO awards(event_id, player_id, amount) VALUES(?, ?, ?)")
+        .bind(eventId, playerId, amount)
+        .run();
 }
 
 }  // namespace backend

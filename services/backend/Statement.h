@@ -30,7 +30,9 @@ public:
     // Advances to the next row: true while a row is there, false when done. Throws std::runtime_error on failure.
     bool step();
     // Runs a statement that yields no rows.
-    void run() { while (step()) {} }
+    void run() {
+        while (step()) {}
+    }
 
     bool isNull(int column) const;
     std::int64_t integer(int column) const;
@@ -44,10 +46,8 @@ private:
     void bindOne(int index, const std::string& value) { bindOne(index, std::string_view(value)); }
     void bindOne(int index, const char* value) { bindOne(index, std::string_view(value)); }
     template <class T>
-        requires std::is_integral_v<T>
-    void bindOne(int index, T value) {
-        bindOne(index, static_cast<std::int64_t>(value));
-    }
+    requires std::is_integral_v<T>
+    void bindOne(int index, T value) { bindOne(index, static_cast<std::int64_t>(value)); }
     void bindOne(int index, float value) { bindOne(index, static_cast<double>(value)); }
 
     sqlite3_stmt* statement_;

@@ -1,12 +1,12 @@
 #include "services/backend/Voices.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <random>
 
-#include "services/backend/Database.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/text/Utf8.h"
+#include "services/backend/Database.h"
 #include "services/backend/WavTone.h"
 
 namespace backend {

@@ -26,9 +26,9 @@ void ChatRelay::roomMessage(const ServerClient& sender, const netclient::DataMes
                             const engine::transport::IncomingMessage& arrived) {
     const Room* room = state_.roomFor(sender, "room message");
     if (!room) return;
-    const netclient::Bytes relayed = netclient::DataMessage::Encode(
-        static_cast<std::uint8_t>(InternalMessageCodes::routeServer), message.externalCode,
-        message.data.value_or(netclient::Bytes{}));
+    const netclient::Bytes relayed =
+        netclient::DataMessage::Encode(static_cast<std::uint8_t>(InternalMessageCodes::routeServer),
+                                       message.externalCode, message.data.value_or(netclient::Bytes{}));
     outbox_.toRoom(*room, sender.id, relayed, arrived.method, arrived.channel);
 }
 
@@ -36,22 +36,22 @@ void ChatRelay::chat(const ServerClient& sender, const netclient::InternalMessag
     ChatMessage relayed;
     relayed.Text = line.Text;
     switch (line.Type) {
-        case netclient::ChatMessageType::all: relayed.ChannelType = ChatChannelType::World; break;
-        case netclient::ChatMessageType::instance: relayed.ChannelType = ChatChannelType::Instance; break;
-        default: return;
+    case netclient::ChatMessageType::all: relayed.ChannelType = ChatChannelType::World; break;
+    case netclient::ChatMessageType::instance: relayed.ChannelType = ChatChannelType::Instance; break;
+    default: return;
     }
     relay(sender, relayed);
 }
 
 void ChatRelay::chatSystem(const ServerClient& sender, ChatMessage line) {
     switch (line.ChannelType) {
-        case ChatChannelType::Instance:
-        case ChatChannelType::World:
-        case ChatChannelType::Custom: relay(sender, line); return;
-        default:
-            // System and private channels are the server's to write.
-            engine::Log::warning("roomserver: client " + std::to_string(sender.id) + " wrote on a reserved channel");
-            return;
+    case ChatChannelType::Instance:
+    case ChatChannelType::World:
+    case ChatChannelType::Custom: relay(sender, line); return;
+    default:
+        // System and private channels are the server's to write.
+        engine::Log::warning("roomserver: client " + std::to_string(sender.id) + " wrote on a reserved channel");
+        return;
     }
 }
 

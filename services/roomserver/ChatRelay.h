@@ -2,14 +2,14 @@
 // Chat lines and room messages. Every relayed line names its sender by the id and name bound at connect, whatever
 // the line itself claims.
 
+#include <string>
+
 #include "engine/transport/IncomingMessage.h"
 #include "netclient/messages/ChatMessage.h"
 #include "netclient/messages/MessChat.h"
 #include "netclient/messaging/DataMessage.h"
 #include "services/roomserver/Outbox.h"
 #include "services/roomserver/ServerState.h"
-
-#include <string>
 
 namespace roomserver {
 

@@ -3,17 +3,16 @@
 // within the handshake limit and must not fall silent (no byte at all, not even the transport's clock frames)
 // past the idle limit, and one address holds only so many connections. Used by the service thread only.
 
-#include "engine/transport/ConnectionId.h"
-#include "services/roomserver/ConnectionLimits.h"
-
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
 
-namespace roomserver {
+#include "engine/transport/ConnectionId.h"
+#include "services/roomserver/ConnectionLimits.h"
 
+namespace roomserver {
 
 class ConnectionGuard {
 public:
@@ -34,7 +33,8 @@ public:
     void forget(ConnectionId connection);
     // The connections past a limit, each with the reason to give it; they are forgotten. `bytesReceived` tells
     // how many bytes a connection received so far: a count that grew since the last call is activity.
-    std::vector<Overdue> overdue(Clock::time_point now, const std::function<std::uint64_t(ConnectionId)>& bytesReceived);
+    std::vector<Overdue> overdue(Clock::time_point now,
+                                 const std::function<std::uint64_t(ConnectionId)>& bytesReceived);
 
 private:
     struct Watched {

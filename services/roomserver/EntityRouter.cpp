@@ -1,8 +1,8 @@
 #include "services/roomserver/EntityRouter.h"
 
-#include "netclient/messages/MessInstanceSync.h"
-
 #include <algorithm>
+
+#include "netclient/messages/MessInstanceSync.h"
 
 namespace roomserver {
 namespace {

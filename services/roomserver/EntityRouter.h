@@ -3,6 +3,8 @@
 // resynchronisations, hands entities from owner to owner, ends a leaving member's entities, and passes entity
 // traffic on to the other members of the room.
 
+#include <span>
+
 #include "engine/transport/IncomingMessage.h"
 #include "netclient/messages/MessNetEntityChangeOwner.h"
 #include "netclient/messages/MessNetEntityDestroy.h"
@@ -10,8 +12,6 @@
 #include "netclient/messaging/DataMessage.h"
 #include "services/roomserver/Outbox.h"
 #include "services/roomserver/ServerState.h"
-
-#include <span>
 
 namespace roomserver {
 

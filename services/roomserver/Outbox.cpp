@@ -6,8 +6,8 @@ namespace roomserver {
 
 void Outbox::send(const ServerClient& to, InternalMessageCodes code, std::uint8_t externalCode,
                   netclient::DataView data, DeliveryMethod method, int channel) {
-    const netclient::Bytes message = netclient::DataMessage::Encode(
-        static_cast<std::uint8_t>(code), externalCode, data.value_or(std::span<const std::uint8_t>()));
+    const netclient::Bytes message = netclient::DataMessage::Encode(static_cast<std::uint8_t>(code), externalCode,
+                                                                    data.value_or(std::span<const std::uint8_t>()));
     sendMessage(to, message, method, channel);
 }
 
@@ -20,8 +20,8 @@ void Outbox::sendMessage(const ServerClient& to, std::span<const std::uint8_t> m
     peer_.send(to.connection, message, method, channel);
 }
 
-void Outbox::toRoom(const Room& room, std::int32_t except, std::span<const std::uint8_t> message,
-                    DeliveryMethod method, int channel) {
+void Outbox::toRoom(const Room& room, std::int32_t except, std::span<const std::uint8_t> message, DeliveryMethod method,
+                    int channel) {
     for (std::int32_t member : room.members) {
         if (member == except) continue;
         if (const auto client = state_.clients.find(member); client != state_.clients.end())

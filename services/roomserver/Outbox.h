@@ -1,14 +1,14 @@
 #pragma once
 // How the server sends: the data-message header in front, and on the encrypted channel each receiver's own cipher.
 
+#include <cstdint>
+#include <span>
+
 #include "engine/transport/DeliveryMethod.h"
 #include "engine/transport/Peer.h"
 #include "netclient/messaging/DataView.h"
 #include "netclient/messaging/InternalMessageCodes.h"
 #include "services/roomserver/ServerState.h"
-
-#include <cstdint>
-#include <span>
 
 namespace roomserver {
 
@@ -27,8 +27,7 @@ public:
     void send(const ServerClient& to, InternalMessageCodes code, std::uint8_t externalCode, netclient::DataView data,
               DeliveryMethod method = DeliveryMethod::ReliableOrdered, int channel = kRoomChannel);
     // A whole message as it is, encrypted for the receiver on the encrypted channel.
-    void sendMessage(const ServerClient& to, std::span<const std::uint8_t> message, DeliveryMethod method,
-                     int channel);
+    void sendMessage(const ServerClient& to, std::span<const std::uint8_t> message, DeliveryMethod method, int channel);
     // To every member of the room but `except` (0 for none).
     void toRoom(const Room& room, std::int32_t except, std::span<const std::uint8_t> message, DeliveryMethod method,
                 int channel);

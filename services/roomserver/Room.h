@@ -1,14 +1,14 @@
 #pragma once
 
-#include "netclient/messages/Bytes.h"
-#include "netclient/messages/InstanceInfo.h"
-#include "netclient/messages/MessNetEntityInstantiate.h"
-
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "netclient/messages/Bytes.h"
+#include "netclient/messages/InstanceInfo.h"
+#include "netclient/messages/MessNetEntityInstantiate.h"
 
 namespace roomserver {
 

@@ -1,12 +1,12 @@
 #include "services/roomserver/RoomDirectory.h"
 
+#include <algorithm>
+#include <string>
+
 #include "netclient/messages/MessClientBaseInfo.h"
 #include "netclient/messages/MessClientBaseInfoList.h"
 #include "netclient/messages/MessInstancesList.h"
 #include "netclient/messaging/DataMessage.h"
-
-#include <algorithm>
-#include <string>
 
 namespace roomserver {
 namespace {

@@ -2,14 +2,14 @@
 // The room commands: list, create, enter, leave, client lists, owners. A refused request is answered with internal
 // code 250 and the reason (ErrorCodes) as external code.
 
+#include <cstdint>
+
 #include "netclient/messages/MessInstanceCreate.h"
 #include "netclient/messages/MessInstanceEnter.h"
 #include "netclient/messaging/ErrorCodes.h"
 #include "services/roomserver/EntityRouter.h"
 #include "services/roomserver/Outbox.h"
 #include "services/roomserver/ServerState.h"
-
-#include <cstdint>
 
 namespace roomserver {
 

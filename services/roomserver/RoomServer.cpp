@@ -1,15 +1,15 @@
 #include "services/roomserver/RoomServer.h"
 
+#include <chrono>
+#include <exception>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "netclient/bits/BitOrvane.h"
 #include "netclient/connection/ConnectHail.h"
 #include "netclient/connection/ServerHail.h"
 #include "netclient/messages/DecodeError.h"
 #include "netclient/messaging/DecodeData.h"
-
-#include <chrono>
-#include <exception>
-#include <string>
 
 namespace roomserver {
 namespace {
@@ -48,8 +48,12 @@ std::string claimedName(const std::optional<netclient::Bytes>& payload) {
 }  // namespace
 
 RoomServer::RoomServer(RoomServerConfig config)
-    : config_(std::move(config)), peer_(peerConfig(config_)), outbox_(peer_, state_),
-      entities_(state_, outbox_), rooms_(state_, outbox_, entities_, config_.frameRate), chat_(state_, outbox_),
+    : config_(std::move(config)),
+      peer_(peerConfig(config_)),
+      outbox_(peer_, state_),
+      entities_(state_, outbox_),
+      rooms_(state_, outbox_, entities_, config_.frameRate),
+      chat_(state_, outbox_),
       guard_(config_.limits) {}
 
 RoomServer::~RoomServer() { stop(); }
@@ -93,14 +97,14 @@ void RoomServer::dropOverdue() {
 void RoomServer::handle(const transport::IncomingMessage& message) {
     try {
         switch (message.kind) {
-            case transport::MessageKind::ConnectionApproval: admit(message.connection, message.data); return;
-            case transport::MessageKind::StatusChanged:
-                if (message.status == transport::ConnectionStatus::Disconnected)
-                    dismiss(message.connection, message.reason);
-                return;
-            case transport::MessageKind::Data:
-                if (ServerClient* client = state_.clientOn(message.connection)) dispatch(*client, message);
-                return;
+        case transport::MessageKind::ConnectionApproval: admit(message.connection, message.data); return;
+        case transport::MessageKind::StatusChanged:
+            if (message.status == transport::ConnectionStatus::Disconnected)
+                dismiss(message.connection, message.reason);
+            return;
+        case transport::MessageKind::Data:
+            if (ServerClient* client = state_.clientOn(message.connection)) dispatch(*client, message);
+            return;
         }
     } catch (const std::exception& error) {
         engine::Log::warning("roomserver: message on connection " + std::to_string(message.connection) +
@@ -161,38 +165,38 @@ void RoomServer::dispatch(ServerClient& client, const transport::IncomingMessage
     }
     const netclient::DataMessage message = netclient::DataMessage::Parse(bytes);
     switch (static_cast<InternalMessageCodes>(message.internalCode)) {
-        case InternalMessageCodes::routeServer: chat_.userMessage(client, message); return;
-        case InternalMessageCodes::routeInstance: chat_.roomMessage(client, message, arrived); return;
-        case InternalMessageCodes::chat: chat_.chat(client, netclient::decodeData<MessChat>(message.data)); return;
-        case InternalMessageCodes::ChatSystem:
-            chat_.chatSystem(client, netclient::decodeData<ChatMessage>(message.data));
-            return;
-        case InternalMessageCodes::ClientConnectConfirm: guard_.confirm(client.connection); return;
-        case InternalMessageCodes::instanceList: rooms_.list(client); return;
-        case InternalMessageCodes::instanceCreate:
-            rooms_.create(client, netclient::decodeData<MessInstanceCreate>(message.data));
-            return;
-        case InternalMessageCodes::enterInInstance:
-            rooms_.enter(client, netclient::decodeData<MessInstanceEnter>(message.data));
-            return;
-        case InternalMessageCodes::ConfirmEnterInInstance:
-        case InternalMessageCodes::updateClientsInInctance: rooms_.sendClients(client); return;
-        case InternalMessageCodes::OutInstance: rooms_.exit(client); return;
-        case InternalMessageCodes::instanceSync: entities_.sync(client); return;
-        case InternalMessageCodes::netEntityInstantiate:
-            entities_.instantiate(client, netclient::decodeData<MessNetEntityInstantiate>(message.data));
-            return;
-        case InternalMessageCodes::netEntityDestroy:
-            entities_.destroy(client, netclient::decodeData<MessNetEntityDestroy>(message.data));
-            return;
-        case InternalMessageCodes::netEntityChangeOwner:
-            entities_.changeOwner(client, netclient::decodeData<MessNetEntityChangeOwner>(message.data));
-            return;
-        case InternalMessageCodes::RouteNetEntity:
-        case InternalMessageCodes::routeNetEntityAnim:
-        case InternalMessageCodes::netEntityOrvaneVars: entities_.relay(client, bytes, arrived); return;
-        case InternalMessageCodes::netEntityFrameTransform: entities_.frame(client, message, arrived); return;
-        default: return;
+    case InternalMessageCodes::routeServer: chat_.userMessage(client, message); return;
+    case InternalMessageCodes::routeInstance: chat_.roomMessage(client, message, arrived); return;
+    case InternalMessageCodes::chat: chat_.chat(client, netclient::decodeData<MessChat>(message.data)); return;
+    case InternalMessageCodes::ChatSystem:
+        chat_.chatSystem(client, netclient::decodeData<ChatMessage>(message.data));
+        return;
+    case InternalMessageCodes::ClientConnectConfirm: guard_.confirm(client.connection); return;
+    case InternalMessageCodes::instanceList: rooms_.list(client); return;
+    case InternalMessageCodes::instanceCreate:
+        rooms_.create(client, netclient::decodeData<MessInstanceCreate>(message.data));
+        return;
+    case InternalMessageCodes::enterInInstance:
+        rooms_.enter(client, netclient::decodeData<MessInstanceEnter>(message.data));
+        return;
+    case InternalMessageCodes::ConfirmEnterInInstance:
+    case InternalMessageCodes::updateClientsInInctance: rooms_.sendClients(client); return;
+    case InternalMessageCodes::OutInstance: rooms_.exit(client); return;
+    case InternalMessageCodes::instanceSync: entities_.sync(client); return;
+    case InternalMessageCodes::netEntityInstantiate:
+        entities_.instantiate(client, netclient::decodeData<MessNetEntityInstantiate>(message.data));
+        return;
+    case InternalMessageCodes::netEntityDestroy:
+        entities_.destroy(client, netclient::decodeData<MessNetEntityDestroy>(message.data));
+        return;
+    case InternalMessageCodes::netEntityChangeOwner:
+        entities_.changeOwner(client, netclient::decodeData<MessNetEntityChangeOwner>(message.data));
+        return;
+    case InternalMessageCodes::RouteNetEntity:
+    case InternalMessageCodes::routeNetEntityAnim:
+    case InternalMessageCodes::netEntityOrvaneVars: entities_.relay(client, bytes, arrived); return;
+    case InternalMessageCodes::netEntityFrameTransform: entities_.frame(client, message, arrived); return;
+    default: return;
     }
 }
 

@@ -3,6 +3,12 @@
 // rooms, relays chat lines and room messages, and routes entity traffic. It serves on its own thread from start()
 // to stop(), so tests can run it in-process.
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+
 #include "engine/transport/IncomingMessage.h"
 #include "engine/transport/Peer.h"
 #include "services/roomserver/ChatRelay.h"
@@ -12,12 +18,6 @@
 #include "services/roomserver/RoomDirectory.h"
 #include "services/roomserver/RoomServerConfig.h"
 #include "services/roomserver/ServerState.h"
-
-#include <atomic>
-#include <chrono>
-#include <cstdint>
-#include <string>
-#include <thread>
 
 namespace roomserver {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "services/roomserver/ConnectionLimits.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "services/roomserver/ConnectionLimits.h"
 
 namespace roomserver {
 

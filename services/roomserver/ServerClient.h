@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/transport/ConnectionId.h"
-#include "engine/transport/XteaCipher.h"
-#include "netclient/messages/Bytes.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "engine/transport/ConnectionId.h"
+#include "engine/transport/XteaCipher.h"
+#include "netclient/messages/Bytes.h"
 
 namespace roomserver {
 
@@ -16,8 +16,8 @@ struct ServerClient {
     std::int32_t id = 0;
     std::string name;
     engine::transport::ConnectionId connection = 0;
-    engine::transport::XteaCipher cipher;  // of the encrypted channel
-    std::int32_t room = 0;                 // 0 outside any room
+    engine::transport::XteaCipher cipher;      // of the encrypted channel
+    std::int32_t room = 0;                     // 0 outside any room
     std::optional<netclient::Bytes> roomData;  // what it entered the room with, shown to the others
 };
 

@@ -2,11 +2,11 @@
 // The room server's command line: --port N (0 picks a free port), --host ADDRESS (default 127.0.0.1), --app NAME
 // (the application identifier, default the game chat's), --help.
 
-#include "engine/core/Result.h"
-#include "services/roomserver/RoomServerConfig.h"
-
 #include <string>
 #include <vector>
+
+#include "engine/core/Result.h"
+#include "services/roomserver/RoomServerConfig.h"
 
 namespace roomserver {
 

@@ -1,9 +1,9 @@
 #include "services/roomserver/ServerState.h"
 
-#include "engine/core/Log.h"
-
 #include <algorithm>
 #include <string>
+
+#include "engine/core/Log.h"
 
 namespace roomserver {
 

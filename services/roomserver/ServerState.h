@@ -1,11 +1,11 @@
 #pragma once
 
-#include "services/roomserver/Room.h"
-#include "services/roomserver/ServerClient.h"
-
 #include <cstdint>
 #include <map>
 #include <string_view>
+
+#include "services/roomserver/Room.h"
+#include "services/roomserver/ServerClient.h"
 
 namespace roomserver {
 

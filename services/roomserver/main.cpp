@@ -1,13 +1,14 @@
 // cellgate-roomserver: the reference room server as a program. It prints the address it listens on and serves
 // until it is interrupted or terminated.
 
-#include "services/roomserver/RoomServer.h"
-#include "services/roomserver/ServerCommandLine.h"
-
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+
 #include <pthread.h>
+
+#include "services/roomserver/RoomServer.h"
+#include "services/roomserver/ServerCommandLine.h"
 
 int main(int argc, char** argv) {
     const auto commandLine = roomserver::parseServerCommandLine({argv + 1, argv + argc});

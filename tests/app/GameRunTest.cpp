@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include <stb_image.h>
 #include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
+#include <gtest/gtest.h>
 
 #include "engine/testing/TempDirectory.h"
 

@@ -1,16 +1,16 @@
 // A fresh data directory starts on the language panel; once a language is chosen and the game account is
 // registered with the reference back end, the next start signs in and goes on into the menu.
 
-#include <gtest/gtest.h>
-
-#include <stb_image.h>
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <stb_image.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
 
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/testing/TempDirectory.h"
@@ -93,8 +93,9 @@ TEST(StartupScreens, AFreshStartAsksForALanguageAndARegisteredPlayerReachesTheMe
         store->setString("LanguageSustem", "США");
         ASSERT_TRUE(store->commit());
     }
-    ASSERT_EQ(backend.answer("/Registration", std::string("GoogleID=") + kAccount + "&MobileID=elsewhere&Name=Shot", "").body,
-              "ok");
+    ASSERT_EQ(
+        backend.answer("/Registration", std::string("GoogleID=") + kAccount + "&MobileID=elsewhere&Name=Shot", "").body,
+        "ok");
 
     fs::path second = temp.path() / "second.png";
     ASSERT_EQ(run(common + " --frames 150 --screenshot " + second.string()), 0);

@@ -1,13 +1,12 @@
 // Registers the component types the editor's content names once for every test, and points the resources at the
 // game's content folder also when the test binary runs outside ctest (which sets CELLGATE_CONTENT itself).
 
-#include "tests/level/EditorContentTypes.h"
-
-#include "engine/resources/Resources.h"
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "engine/resources/Resources.h"
+#include "tests/level/EditorContentTypes.h"
 
 namespace {
 

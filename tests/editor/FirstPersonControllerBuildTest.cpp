@@ -1,7 +1,9 @@
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
+
 #include "editor/body/FirstPersonControllerBuild.h"
-
-#include "level/settings/SettingsEvents.h"
-
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
@@ -10,11 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Templates.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <memory>
+#include "level/settings/SettingsEvents.h"
 
 namespace {
 
@@ -41,8 +39,8 @@ struct EditorBody {
           body(object.addComponent<FirstPersonControllerBuild>()),
           pad(h.createObject("Look").addComponent<level::ToushPad>()),
           joystick(h.createObject("Joystick").addComponent<engine::OnScreenJoystick>()) {
-        store = &engine::prefs::Preferences::install(h.runtime(),
-                                                     std::make_unique<engine::prefs::MemoryPreferenceStore>());
+        store =
+            &engine::prefs::Preferences::install(h.runtime(), std::make_unique<engine::prefs::MemoryPreferenceStore>());
         object.transform().setPosition(position);
         object.addComponent<engine::CharacterController>();
         GameObject& camera = h.createObject("CameraTarget", &object.transform());
@@ -244,8 +242,7 @@ TEST(EditorBody, OnARampTheHorizontalSpeedIsTheWalkSpeedTimesTheSlopesCosine) {
         scene.push({0, 50});
         const Vector3 before = scene.position();
         scene.physicsSteps(1);
-        EXPECT_NEAR(horizontal(scene.position() - before) / kStep, kWalk * std::cos(degrees * 3.14159265f / 180),
-                    1e-3f)
+        EXPECT_NEAR(horizontal(scene.position() - before) / kStep, kWalk * std::cos(degrees * 3.14159265f / 180), 1e-3f)
             << degrees;
     }
 }
@@ -256,8 +253,8 @@ namespace {
 
 TEST(EditorBodyTemplate, CarriesACameraThePadTheJoystickAndFlyButtonsWired) {
     engine::testing::Harness h;
-    GameObject* made = engine::resources::Templates::instantiate("Editor/FreeFlyBody", {0, 5, 0},
-                                                                 engine::Quaternion::identity());
+    GameObject* made =
+        engine::resources::Templates::instantiate("Editor/FreeFlyBody", {0, 5, 0}, engine::Quaternion::identity());
     ASSERT_NE(made, nullptr);
     h.step(kStep);
     EXPECT_TRUE(h.logs().empty()) << h.logs().front().text;

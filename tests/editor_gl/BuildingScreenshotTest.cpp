@@ -1,22 +1,24 @@
 // The editor scene "Building" as a person sees it: a room placed with the tool, and the ghost of the next prop on
 // its floor, drawn by the GL backend.
 
-#include "tests/level/EditorContentTypes.h"
-#include "tests/editor_gl/EditorGlScene.h"
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
 
 #include "editor/EditorTypes.h"
 #include "editor/placement/Building.h"
-#include "level/LevelTypes.h"
-
 #include "engine/core/Scene.h"
 #include "engine/gl/Screenshot.h"
+#include "engine/input/InputTypes.h"
 #include "engine/math/Color32.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/resources/Templates.h"
@@ -24,16 +26,12 @@
 #include "engine/testing/TempDirectory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/input/InputTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "level/LevelTypes.h"
 #include "play/PlayTypes.h"
 #include "play/settings/Settings.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
+#include "tests/editor_gl/EditorGlScene.h"
+#include "tests/level/EditorContentTypes.h"
 
 namespace {
 
@@ -45,7 +43,8 @@ TEST_F(BuildingScreenshot, ShowsARoomPlacedWithTheToolAndTheGhostOfTheNextProp) 
     h.runtime().scenes().loadScene("Building");
     h.step(0.02f);
     ASSERT_EQ(h.scene().name(), "Building");
-    engine::GameObject* first = engine::resources::Templates::instantiate("_Sector", {}, engine::Quaternion::identity());
+    engine::GameObject* first =
+        engine::resources::Templates::instantiate("_Sector", {}, engine::Quaternion::identity());
     ASSERT_NE(first, nullptr);
     first->setName("_Sector");
 
@@ -66,8 +65,8 @@ TEST_F(BuildingScreenshot, ShowsARoomPlacedWithTheToolAndTheGhostOfTheNextProp) 
     const std::vector<std::uint8_t> screen = backend().readScreen();
     const engine::testing::TempDirectory folder;
     const auto shot = folder.path() / "building-scene.png";
-    EXPECT_TRUE(engine::gl::Screenshot::writePng(shot.string(), backend().screenWidth(), backend().screenHeight(),
-                                                 screen));
+    EXPECT_TRUE(
+        engine::gl::Screenshot::writePng(shot.string(), backend().screenWidth(), backend().screenHeight(), screen));
     const engine::Color32 ghost = seen(editor::Building::_building->target->transform().find("Body")->position());
     EXPECT_GT(ghost.g, ghost.r + 30) << "the free ghost is tinted green";
     EXPECT_GT(ghost.g, ghost.b + 30);

@@ -3,8 +3,11 @@
 // loader and the settings defaults, with helpers to press interface buttons, aim the main camera and read the pixel
 // a world point is drawn at.
 
-#include "tests/engine_gl/GlScene.h"
-#include "tests/level/EditorContentTypes.h"
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/math/Color32.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -16,12 +19,8 @@
 #include "engine/ui/EventSystem.h"
 #include "play/PlayTypes.h"
 #include "play/settings/Settings.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <memory>
-#include <string>
+#include "tests/engine_gl/GlScene.h"
+#include "tests/level/EditorContentTypes.h"
 
 namespace gltest {
 

@@ -2,13 +2,13 @@
 // buttons, the wire routed along the floor through a waypoint, and the panel with the link's row, drawn by the GL
 // backend.
 
-#include "tests/editor_gl/EditorGlScene.h"
-#include "tests/level/EditorContentTypes.h"
+#include <cstdlib>
+#include <memory>
+
+#include <gtest/gtest.h>
 
 #include "editor/links/ButtonSettings.h"
 #include "editor/placement/Building.h"
-#include "level/map/MapBuildSave.h"
-
 #include "engine/gl/Screenshot.h"
 #include "engine/math/Color32.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -20,13 +20,11 @@
 #include "engine/testing/TempDirectory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "level/map/MapBuildSave.h"
 #include "play/PlayTypes.h"
 #include "play/settings/Settings.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <memory>
+#include "tests/editor_gl/EditorGlScene.h"
+#include "tests/level/EditorContentTypes.h"
 
 namespace {
 
@@ -80,8 +78,8 @@ TEST_F(LinkPanelScreenshot, ShowsAWireRoutedAlongTheFloorToADoorAndTheLinkPanel)
     const std::vector<std::uint8_t> screen = backend().readScreen();
     const engine::testing::TempDirectory folder;
     const auto shot = folder.path() / "link-panel.png";
-    EXPECT_TRUE(engine::gl::Screenshot::writePng(shot.string(), backend().screenWidth(), backend().screenHeight(),
-                                                 screen));
+    EXPECT_TRUE(
+        engine::gl::Screenshot::writePng(shot.string(), backend().screenWidth(), backend().screenHeight(), screen));
     const engine::Color32 wire = seen({0, -1.96f, -1.5f});
     EXPECT_GT(wire.r, wire.b + 60) << "the wire is drawn orange";
     EXPECT_GT(wire.r, 150);

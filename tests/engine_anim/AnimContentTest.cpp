@@ -1,13 +1,13 @@
 // Animators and video players as templates carry them.
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animator.h"
@@ -28,9 +28,7 @@ using engine::resources::Templates;
 
 class AnimContentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::registerAnimTypes();
-    }
+    void SetUp() override { engine::registerAnimTypes(); }
 
     engine::testing::Harness h;
 
@@ -62,8 +60,8 @@ TEST_F(AnimContentTest, AnAnimatorTakesTheControllerItsTemplateNamesFromContent)
 
 // Each broken controller file loads nothing and logs the entry at fault.
 TEST_F(AnimContentTest, ABrokenControllerLoadsNothingAndSaysWhy) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                       ("cellgate-animators-" + std::to_string(::getpid()));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("cellgate-animators-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Animators");
     struct Case {
         const char* file;

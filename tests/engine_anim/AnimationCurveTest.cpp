@@ -1,6 +1,6 @@
-#include "engine/anim/AnimationCurve.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/anim/AnimationCurve.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ TEST(AnimationCurve, ReadsStraightLinesBetweenKeysAndHoldsTheEnds) {
     struct Case {
         float time, value;
     };
-    const Case cases[] = {{-2.0f, 1.0f}, {0.0f, 1.0f}, {0.25f, 2.0f}, {0.5f, 3.0f},
+    const Case cases[] = {{-2.0f, 1.0f}, {0.0f, 1.0f},  {0.25f, 2.0f}, {0.5f, 3.0f},
                           {0.75f, 1.0f}, {1.0f, -1.0f}, {7.0f, -1.0f}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(curve.evaluate(c.time), c.value) << c.time;
     curve.keys = {{0.2f, 4.0f}};

@@ -1,7 +1,6 @@
-#include "engine/anim/ComponentTweens.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/anim/ComponentTweens.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"

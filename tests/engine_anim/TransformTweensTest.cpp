@@ -1,16 +1,15 @@
-#include "engine/anim/TransformTweens.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/anim/TransformTweens.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/testing/Harness.h"
 
 namespace {
 
+using engine::Ease;
 using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
-using engine::Ease;
 
 bool near(Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-3f; }
 

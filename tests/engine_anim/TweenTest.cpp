@@ -1,24 +1,23 @@
-#include "engine/anim/TweenSystem.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "engine/anim/TransformTweens.h"
+#include "engine/anim/TweenSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/testing/Harness.h"
 
 namespace {
 
 using engine::Color;
+using engine::Ease;
 using engine::GameObject;
 using engine::LogKind;
 using engine::Quaternion;
-using engine::Vector3;
-using engine::Ease;
 using engine::Tween;
 using engine::TweenSystem;
+using engine::Vector3;
 
 // A value to tween, with a count of setter calls and what update and late update saw of it.
 struct Dial : engine::Behaviour {
@@ -32,13 +31,14 @@ struct Dial : engine::Behaviour {
 class TweenTest : public ::testing::Test {
 protected:
     Tween tweenDial(float end, float duration) {
-        return TweenSystem::of(h.runtime()).to<float>(
-            dial, [this] { return dial->value; },
-            [this](float v) {
-                dial->value = v;
-                ++dial->sets;
-            },
-            end, duration);
+        return TweenSystem::of(h.runtime())
+            .to<float>(
+                dial, [this] { return dial->value; },
+                [this](float v) {
+                    dial->value = v;
+                    ++dial->sets;
+                },
+                end, duration);
     }
     engine::testing::Harness h;
     Dial* dial = &h.createObject("dial").addComponent<Dial>();
@@ -96,8 +96,9 @@ TEST_F(TweenTest, KillByTargetTouchesOnlyThatTarget) {
     Dial* other = &h.createObject("other").addComponent<Dial>();
     tweenDial(1, 1);
     tweenDial(2, 1).setDelay(5);
-    Tween kept = TweenSystem::of(h.runtime()).to<float>(
-        other, [other] { return other->value; }, [other](float v) { other->value = v; }, 3, 1);
+    Tween kept = TweenSystem::of(h.runtime())
+                     .to<float>(
+                         other, [other] { return other->value; }, [other](float v) { other->value = v; }, 3, 1);
     EXPECT_EQ(TweenSystem::of(h.runtime()).kill(*dial), 2);
     EXPECT_EQ(TweenSystem::of(h.runtime()).kill(*dial), 0);
     EXPECT_TRUE(kept.isActive());
@@ -124,7 +125,8 @@ TEST_F(TweenTest, ADestroyedTargetStopsTheTweenSilently) {
 TEST_F(TweenTest, ATweenWithoutTargetAndScaledTime) {
     Color fog = Color::black();
     TweenSystem::of(h.runtime())
-        .to<Color>(nullptr, [&] { return fog; }, [&](Color c) { fog = c; }, Color::white(), 1)
+        .to<Color>(
+            nullptr, [&] { return fog; }, [&](Color c) { fog = c; }, Color::white(), 1)
         .setEase(Ease::Linear);
     h.runtime().clock().setTimeScale(0.5f);
     h.step(1);
@@ -137,12 +139,13 @@ TEST_F(TweenTest, ATweenWithoutTargetAndScaledTime) {
 TEST_F(TweenTest, AThrowingSetterEndsItsTweenOnly) {
     float other = 0;
     auto& tweens = TweenSystem::of(h.runtime());
-    tweens.to<float>(nullptr, [] { return 0.0f; }, [](float) { throw std::runtime_error("broken setter"); }, 1, 1);
-    tweens.to<float>(nullptr, [&] { return other; }, [&](float v) { other = v; }, 1, 1);
+    tweens.to<float>(
+        nullptr, [] { return 0.0f; }, [](float) { throw std::runtime_error("broken setter"); }, 1, 1);
+    tweens.to<float>(
+        nullptr, [&] { return other; }, [&](float v) { other = v; }, 1, 1);
     h.steps(2, 0.25f);
-    EXPECT_EQ(std::count_if(h.logs().begin(), h.logs().end(),
-                            [](const auto& m) { return m.kind == LogKind::Exception; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(h.logs().begin(), h.logs().end(), [](const auto& m) { return m.kind == LogKind::Exception; }), 1);
     EXPECT_GT(other, 0.0f);
     EXPECT_EQ(tweens.activeCount(), 1u);
 }

@@ -26,9 +26,7 @@ using Json = nlohmann::ordered_json;
 
 class AudioContentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::registerAudioTypes();
-    }
+    void SetUp() override { engine::registerAudioTypes(); }
 
     engine::testing::Harness h;
     engine::RecordingAudioBackend& out = *h.runtime().system<engine::AudioSystem>().recording();
@@ -77,8 +75,9 @@ TEST_F(AudioContentTest, AMissingOrMalformedClipLogsWhyAndLoadsNothing) {
     EXPECT_TRUE(h.logged(LogKind::Error, "Audio clip 'Tests/Broken/NotWave' ("));
 
     EXPECT_EQ(Templates::instantiate("Tests/Broken/NoiseSpeaker"), nullptr);
-    EXPECT_TRUE(h.logged(LogKind::Error, "object 'NoiseSpeaker', component 'AudioSource': clip: asset "
-                                         "\"Tests/Broken/NotWave\" not found"));
+    EXPECT_TRUE(h.logged(LogKind::Error,
+                         "object 'NoiseSpeaker', component 'AudioSource': clip: asset "
+                         "\"Tests/Broken/NotWave\" not found"));
 
     const auto* type = engine::resources::ComponentTypes::find("AudioSource");
     ASSERT_NE(type, nullptr);

@@ -1,10 +1,10 @@
 // Mixers kept as content: groups with their parents, exposed volumes, and sources routed to a group by name.
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -70,8 +70,8 @@ TEST(AudioMixerContent, ASourceTakesItsGroupFromAField) {
 
 // Each broken mixer file loads nothing and logs the entry at fault.
 TEST_F(AudioMixerFileTest, ABrokenMixerLoadsNothingAndSaysWhy) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                       ("cellgate-mixers-" + std::to_string(::getpid()));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("cellgate-mixers-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Mixers");
     struct Case {
         const char* file;

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "engine/audio/AudioMixer.h"
 
@@ -24,8 +24,11 @@ TEST(AudioMixer, ExposedParameterDrivesItsGroupWithinTheMixerRange) {
     const struct {
         float asked;
         float stored;
-    } cases[] = {{0.0f, 0.0f}, {-6.02f, -6.02f}, {-std::numeric_limits<float>::infinity(), -80.0f},
-                 {-200.0f, -80.0f}, {30.0f, 20.0f}};
+    } cases[] = {{0.0f, 0.0f},
+                 {-6.02f, -6.02f},
+                 {-std::numeric_limits<float>::infinity(), -80.0f},
+                 {-200.0f, -80.0f},
+                 {30.0f, 20.0f}};
     for (const auto& c : cases) {
         ASSERT_TRUE(mixer->setFloat("Effect", c.asked));
         float value = 1;

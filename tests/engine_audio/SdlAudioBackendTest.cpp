@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <SDL2/SDL.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +7,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <SDL2/SDL.h>
+
+#include <gtest/gtest.h>
 
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/testing/TempDirectory.h"

@@ -19,7 +19,7 @@ struct WavSpec {
     std::int64_t riffSize = -1;
     std::int64_t dataSize = -1;
     std::uint32_t fmtSize = 16;
-    bool extensible = false;  // format becomes 0xFFFE with `format` as the sub-format
+    bool extensible = false;                         // format becomes 0xFFFE with `format` as the sub-format
     std::vector<std::uint8_t> extraChunkBeforeData;  // a whole chunk, header included
 };
 
@@ -38,8 +38,8 @@ inline void putId(std::vector<std::uint8_t>& out, const char* id) {
 }
 
 inline std::vector<std::uint8_t> wavBytes(const WavSpec& s) {
-    std::uint32_t blockAlign = s.blockAlign >= 0 ? static_cast<std::uint32_t>(s.blockAlign)
-                                                 : s.channels * (s.bitsPerSample / 8u);
+    std::uint32_t blockAlign =
+        s.blockAlign >= 0 ? static_cast<std::uint32_t>(s.blockAlign) : s.channels * (s.bitsPerSample / 8u);
     std::uint32_t byteRate = s.byteRate >= 0 ? static_cast<std::uint32_t>(s.byteRate) : s.sampleRate * blockAlign;
     std::uint32_t fmtSize = s.extensible ? 40 : s.fmtSize;
     std::vector<std::uint8_t> fmt;

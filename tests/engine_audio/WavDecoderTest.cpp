@@ -1,16 +1,16 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "WavBytes.h"
 #include "engine/audio/WavDecoder.h"
 
 namespace {
 
-using audiotest::WavSpec;
 using audiotest::wavBytes;
+using audiotest::WavSpec;
 using engine::WavDecoder;
 
 std::vector<std::uint8_t> floatBytes(std::initializer_list<float> values) {
@@ -58,7 +58,9 @@ TEST(WavDecoder, DecodesEverySupportedSampleFormatToFullScaleFloats) {
         {"pcm8 stereo", spec(1, 2, 8, {128, 255, 0, 128}), 2, {0.0f, 127.0f / 128.0f, -1.0f, 0.0f}},
         {"pcm24", spec(1, 1, 24, {0x00, 0x00, 0x80, 0xFF, 0xFF, 0x7F}), 1, {-1.0f, 8388607.0f / 8388608.0f}},
         {"pcm32", spec(1, 1, 32, {0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00, 0x40}), 1, {-1.0f, 0.5f}},
-        {"float32 clamped", spec(3, 1, 32, floatBytes({0.5f, -0.25f, 2.0f, std::nanf("")})), 1,
+        {"float32 clamped",
+         spec(3, 1, 32, floatBytes({0.5f, -0.25f, 2.0f, std::nanf("")})),
+         1,
          {0.5f, -0.25f, 1.0f, 0.0f}},
         {"float64", spec(3, 1, 64, doubles), 1, {0.75f, 0.0f}},
         {"extensible pcm16", extensible, 2, {0.5f, -0.5f}},
@@ -110,10 +112,9 @@ std::vector<std::uint8_t> cut(std::vector<std::uint8_t> bytes, std::size_t keep)
 TEST(WavDecoder, RefusesTruncatedLyingAndForeignBytesWithAReason) {
     const WavSpec good = spec(1, 1, 16, {0x00, 0x40, 0x00, 0x20});
     const std::vector<std::uint8_t> goodBytes = wavBytes(good);
-    std::vector<std::uint8_t> noFmt = {'R', 'I', 'F', 'F', 12, 0, 0, 0, 'W', 'A', 'V', 'E',
-                                       'd', 'a', 't', 'a', 0, 0, 0, 0};
-    std::vector<std::uint8_t> riffHeaderOnly = {'R', 'I', 'F', 'F', 8, 0, 0, 0, 'W', 'A', 'V', 'E',
-                                                'f', 'm', 't', ' '};
+    std::vector<std::uint8_t> noFmt = {'R', 'I', 'F', 'F', 12,  0,   0, 0, 'W', 'A',
+                                       'V', 'E', 'd', 'a', 't', 'a', 0, 0, 0,   0};
+    std::vector<std::uint8_t> riffHeaderOnly = {'R', 'I', 'F', 'F', 8, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
     std::vector<std::uint8_t> html(40, 0);
     std::memcpy(html.data(), "<html><body>error</body></html>", 31);
     const BadCase cases[] = {
@@ -123,7 +124,12 @@ TEST(WavDecoder, RefusesTruncatedLyingAndForeignBytesWithAReason) {
         {"download cut in the samples", cut(goodBytes, goodBytes.size() - 1), "RIFF size runs past"},
         {"download cut in the fmt chunk", cut(goodBytes, 30), "RIFF size runs past"},
         {"RIFF size larger than the file", with(good, [](WavSpec& s) { s.riffSize = 1000; }), "RIFF size runs past"},
-        {"data size larger than the file", with(good, [](WavSpec& s) { s.dataSize = 400; s.riffSize = 40; }),
+        {"data size larger than the file",
+         with(good,
+              [](WavSpec& s) {
+                  s.dataSize = 400;
+                  s.riffSize = 40;
+              }),
          "chunk runs past"},
         {"chunk header cut off", riffHeaderOnly, "chunk header cut off"},
         {"no fmt chunk", noFmt, "no fmt chunk"},
@@ -136,10 +142,21 @@ TEST(WavDecoder, RefusesTruncatedLyingAndForeignBytesWithAReason) {
         {"16-bit floats", with(good, [](WavSpec& s) { s.format = 3; }), "bits per sample 16"},
         {"block align lies", with(good, [](WavSpec& s) { s.blockAlign = 4; }), "block align 4"},
         {"byte rate lies", with(good, [](WavSpec& s) { s.byteRate = 44100; }), "byte rate 44100"},
-        {"half a frame", with(good, [](WavSpec& s) { s.data.push_back(0); s.data.push_back(0); s.data.push_back(0); }),
+        {"half a frame",
+         with(good,
+              [](WavSpec& s) {
+                  s.data.push_back(0);
+                  s.data.push_back(0);
+                  s.data.push_back(0);
+              }),
          "not a whole number of frames"},
         {"no samples", with(good, [](WavSpec& s) { s.data.clear(); }), "no audio data"},
-        {"unknown extensible sub-format", with(good, [](WavSpec& s) { s.extensible = true; s.format = 7; }),
+        {"unknown extensible sub-format",
+         with(good,
+              [](WavSpec& s) {
+                  s.extensible = true;
+                  s.format = 7;
+              }),
          "unsupported sample format 7"},
     };
     for (const BadCase& c : cases) {

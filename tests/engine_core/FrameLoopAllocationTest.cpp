@@ -1,10 +1,10 @@
 // The frame loop allocates nothing once a scene runs steadily: every allocation of this test binary is counted on
 // the thread that makes it.
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <new>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/FrameSystem.h"

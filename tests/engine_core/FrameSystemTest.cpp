@@ -1,11 +1,11 @@
 // The modules' frame systems in the frame loop: their order, systems created while a phase runs, and what a
 // throwing system leaves to the others.
 
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/FrameSystem.h"
 #include "engine/testing/Harness.h"
@@ -71,8 +71,8 @@ TEST_F(FrameSystems, ASystemCreatedDuringAPhaseFirstRunsInTheNextOneAndNoneRunsT
     EXPECT_EQ(journal, (std::vector<std::string>{"S start", "M start", "E end", "S end", "M end", "L end"}));
     journal.clear();
     h.step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"E start", "S start", "M start", "L start", "E end", "S end",
-                                                 "M end", "L end"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"E start", "S start", "M start", "L start", "E end", "S end", "M end",
+                                                 "L end"}));
 }
 
 TEST_F(FrameSystems, AThrowingSystemIsLoggedAndAPhaseStartedInsideItReachesEverySystemOnce) {
@@ -80,8 +80,8 @@ TEST_F(FrameSystems, AThrowingSystemIsLoggedAndAPhaseStartedInsideItReachesEvery
     h.runtime().system<Pausing>();
     h.runtime().system<Late>();
     h.step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"P start", "M pause", "L pause", "M start", "L start", "M end",
-                                                 "L end"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"P start", "M pause", "L pause", "M start", "L start", "M end", "L end"}));
     EXPECT_TRUE(h.logged(LogKind::Exception, "the pausing system failed"));
 }
 

@@ -13,7 +13,8 @@ TEST(Invoke, RepeatedInvocationFiresOncePerPeriodDueAndCarriesTheRemainder) {
     Harness h;
     auto& t = h.createObject("t").addComponent<Ticker>();
     int ticks = 0;
-    t.invokeRepeating("Tick", [&] { ++ticks; }, 0.1f, 0.1f);
+    t.invokeRepeating(
+        "Tick", [&] { ++ticks; }, 0.1f, 0.1f);
     struct Case {
         float frame;
         int total;
@@ -29,8 +30,10 @@ TEST(Invoke, DelayedInvocationRunsOnceAndCanBeCancelled) {
     Harness h;
     auto& t = h.createObject("t").addComponent<Ticker>();
     int once = 0, cancelled = 0;
-    t.invoke("Once", [&] { ++once; }, 0.5f);
-    t.invoke("Never", [&] { ++cancelled; }, 0.5f);
+    t.invoke(
+        "Once", [&] { ++once; }, 0.5f);
+    t.invoke(
+        "Never", [&] { ++cancelled; }, 0.5f);
     t.cancelInvoke("Never");
     EXPECT_TRUE(t.isInvoking("Once"));
     EXPECT_FALSE(t.isInvoking("Never"));
@@ -71,7 +74,8 @@ TEST(Invoke, InvocationsEndWithTheirBehaviour) {
     GameObject& object = h.createObject("t");
     auto& t = object.addComponent<Ticker>();
     int ticks = 0;
-    t.invokeRepeating("Tick", [&] { ++ticks; }, 0.0f, 0.1f);
+    t.invokeRepeating(
+        "Tick", [&] { ++ticks; }, 0.0f, 0.1f);
     h.step(0.1f);
     int before = ticks;
     h.runtime().destroy(&object);

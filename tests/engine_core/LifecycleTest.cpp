@@ -6,17 +6,18 @@
 
 namespace {
 
-using enginetest::Journal;
-using enginetest::Recorder;
 using engine::GameObject;
 using engine::testing::Harness;
+using enginetest::Journal;
+using enginetest::Recorder;
 
 // Keeps only the entries of the given hooks, so a test reads the order it is about.
 Journal only(const Journal& j, std::initializer_list<std::string> hooks) {
     Journal out;
     for (const auto& e : j)
         for (const auto& h : hooks)
-            if (e.size() > h.size() && e.compare(e.size() - h.size(), h.size(), h) == 0 && e[e.size() - h.size() - 1] == '.')
+            if (e.size() > h.size() && e.compare(e.size() - h.size(), h.size(), h) == 0 &&
+                e[e.size() - h.size() - 1] == '.')
                 out.push_back(e);
     return out;
 }

@@ -6,10 +6,10 @@
 
 namespace {
 
-using enginetest::Journal;
-using enginetest::Recorder;
 using engine::GameObject;
 using engine::testing::Harness;
+using enginetest::Journal;
+using enginetest::Recorder;
 
 struct Marker : engine::Behaviour {};
 

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 #include <SDL2/SDL.h>
 
-#include <memory>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include "GlScene.h"
 #include "engine/math/Vector4.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/gl/AtlasTextMetrics.h"
 #include "engine/gl/FontAtlas.h"
@@ -33,8 +33,7 @@ protected:
 
 TEST_F(Font, CoversLatinCyrillicAndBoxDrawing) {
     const FontAtlas::Glyph& question = atlas->glyph(U'?', false, false);
-    for (char32_t c :
-         {U'A', U'z', U'é', U'Ł', U'Ж', U'я', U'Ё', U'─', U'│', U'┼', U'█', U'—', U'«', U'№'}) {
+    for (char32_t c : {U'A', U'z', U'é', U'Ł', U'Ж', U'я', U'Ё', U'─', U'│', U'┼', U'█', U'—', U'«', U'№'}) {
         const FontAtlas::Glyph& g = atlas->glyph(c, false, false);
         EXPECT_NE(&g, &question) << static_cast<unsigned>(c);
         EXPECT_GT(inked(g), 0) << static_cast<unsigned>(c);

@@ -2,12 +2,12 @@
 // A test scene drawn by the GL backend into a hidden window: builders for cameras and shapes, and pixel
 // reads of the screen.
 
-#include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 #include <epoxy/gl.h>
 
-#include <memory>
-#include <string>
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -103,9 +103,9 @@ inline ::testing::AssertionResult near(Color32 actual, Color expected, int toler
     auto close = [&](int a, int b) { return a - b <= tolerance && b - a <= tolerance; };
     if (close(actual.r, want.r) && close(actual.g, want.g) && close(actual.b, want.b))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", "
-                                         << int(actual.b) << ") is not within " << tolerance << " of ("
-                                         << int(want.r) << ", " << int(want.g) << ", " << int(want.b) << ")";
+    return ::testing::AssertionFailure() << "pixel (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
+                                         << ") is not within " << tolerance << " of (" << int(want.r) << ", "
+                                         << int(want.g) << ", " << int(want.b) << ")";
 }
 
 }  // namespace gltest

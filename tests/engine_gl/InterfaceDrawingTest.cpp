@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <stb_image_write.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <stb_image_write.h>
+
+#include <gtest/gtest.h>
 
 #include "GlScene.h"
 #include "engine/input/InputSystem.h"

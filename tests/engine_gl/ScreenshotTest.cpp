@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <stb_image.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <stb_image.h>
+
+#include <gtest/gtest.h>
 
 #include "engine/gl/Screenshot.h"
 #include "engine/testing/TempDirectory.h"

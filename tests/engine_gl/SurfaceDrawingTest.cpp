@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "GlScene.h"
 #include "engine/render/Light.h"

@@ -15,8 +15,8 @@ TEST(SurfaceStyle, UnlitFamiliesAndTheHighlightSkipLighting) {
         bool lit;
     };
     const Case cases[] = {
-        {"Standard", true},          {"Custom/Portal", true},     {"Unlit/Texture", false},
-        {"UI/Default", false},       {"Sprites/Default", false},  {"Particles/Additive", false},
+        {"Standard", true},           {"Custom/Portal", true},     {"Unlit/Texture", false},
+        {"UI/Default", false},        {"Sprites/Default", false},  {"Particles/Additive", false},
         {"Skybox/Procedural", false}, {"Custom/Selection", false}, {"Unlit", true},
     };
     for (const Case& c : cases) {

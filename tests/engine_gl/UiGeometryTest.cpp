@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/gl/UiGeometry.h"
 
@@ -28,7 +28,7 @@ bool covers(const std::vector<ColoredVertex>& v, Vector2 p) {
         Vector2 a = v[i].position.xy(), b = v[i + 1].position.xy(), c = v[i + 2].position.xy();
         auto side = [&](Vector2 s, Vector2 t) { return (t.x - s.x) * (p.y - s.y) - (t.y - s.y) * (p.x - s.x); };
         float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
-        bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+        bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
         if (!(negative && positive)) return true;
     }
     return false;

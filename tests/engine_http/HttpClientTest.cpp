@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "LocalServer.h"
 #include "engine/http/HttpClient.h"
@@ -78,9 +78,8 @@ TEST_F(HttpClientTest, PostSendsFieldsInOrderPercentEncoded) {
 
 TEST_F(HttpClientTest, GetGivesTheBodyAsTextAndBytes) {
     const std::string binary("RIFF\0\x01\xff\x80 wave", 13);
-    local.server.Get("/clip.wav", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_content(binary, "audio/wav");
-    });
+    local.server.Get("/clip.wav",
+                     [&](const httplib::Request&, httplib::Response& res) { res.set_content(binary, "audio/wav"); });
     local.start();
 
     Request request = finished(client().get(local.url("/clip.wav")));
@@ -171,7 +170,8 @@ TEST_F(HttpClientTest, SeveralRequestsRunAtOnce) {
         waitFor([&] { return releaseSlow.load(); });
         res.set_content("slow", "text/plain");
     });
-    local.server.Get("/fast", [](const httplib::Request&, httplib::Response& res) { res.set_content("fast", "text/plain"); });
+    local.server.Get("/fast",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_content("fast", "text/plain"); });
     local.start();
 
     Request slow = client().get(local.url("/slow"));
@@ -221,7 +221,8 @@ struct Awaiter : engine::Behaviour {
 };
 
 TEST_F(HttpClientTest, ASequenceResumesWhenItsRequestIsDone) {
-    local.server.Post("/x", [](const httplib::Request&, httplib::Response& res) { res.set_content("y", "text/plain"); });
+    local.server.Post("/x",
+                      [](const httplib::Request&, httplib::Response& res) { res.set_content("y", "text/plain"); });
     local.start();
     bool resumed = false;
     auto& awaiter = h.createObject("a").addComponent<Awaiter>();

@@ -1,14 +1,14 @@
 #pragma once
 // A loopback HTTP server on a free port for the client tests; handlers are added before start().
 
+#include <string>
+#include <thread>
+
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <string>
-#include <thread>
 
 namespace engine::http::testing {
 

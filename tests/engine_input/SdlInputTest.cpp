@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
+#include <string>
 
 #include <SDL2/SDL.h>
 
-#include <string>
+#include <gtest/gtest.h>
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInput.h"
@@ -60,10 +60,17 @@ TEST(DesktopKeys, KeysAreNamedByTheirPlaceOnAUsKeyboard) {
         const char* name;
     };
     const Case cases[] = {
-        {SDL_SCANCODE_W, "w"},           {SDL_SCANCODE_SPACE, "space"},    {SDL_SCANCODE_LCTRL, "left ctrl"},
-        {SDL_SCANCODE_RETURN, "return"}, {SDL_SCANCODE_GRAVE, "`"},        {SDL_SCANCODE_UP, "up"},
-        {SDL_SCANCODE_ESCAPE, "escape"}, {SDL_SCANCODE_KP_5, "[5]"},       {SDL_SCANCODE_KP_ENTER, "enter"},
-        {SDL_SCANCODE_F1, "f1"},         {SDL_SCANCODE_RSHIFT, "right shift"},
+        {SDL_SCANCODE_W, "w"},
+        {SDL_SCANCODE_SPACE, "space"},
+        {SDL_SCANCODE_LCTRL, "left ctrl"},
+        {SDL_SCANCODE_RETURN, "return"},
+        {SDL_SCANCODE_GRAVE, "`"},
+        {SDL_SCANCODE_UP, "up"},
+        {SDL_SCANCODE_ESCAPE, "escape"},
+        {SDL_SCANCODE_KP_5, "[5]"},
+        {SDL_SCANCODE_KP_ENTER, "enter"},
+        {SDL_SCANCODE_F1, "f1"},
+        {SDL_SCANCODE_RSHIFT, "right shift"},
     };
     for (const Case& c : cases) EXPECT_EQ(SdlInput::keyName(c.code), c.name);
 }

@@ -1,8 +1,7 @@
-#include "engine/json/FieldTable.h"
+#include <gtest/gtest.h>
 
 #include "TestRecords.h"
-
-#include <gtest/gtest.h>
+#include "engine/json/FieldTable.h"
 
 namespace {
 

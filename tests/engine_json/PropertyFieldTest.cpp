@@ -1,17 +1,17 @@
 // Values behind accessors and enumerations by name, through the record reader, the writer and the field table.
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include <gtest/gtest.h>
+
 #include "engine/json/EnumCodec.h"
 #include "engine/json/FieldTable.h"
 #include "engine/json/Record.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
-
-#include <gtest/gtest.h>
-
-#include <array>
-#include <string_view>
-#include <utility>
 
 namespace {
 

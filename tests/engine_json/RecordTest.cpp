@@ -1,10 +1,9 @@
-#include "engine/json/Record.h"
-
-#include "TestRecords.h"
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include "TestRecords.h"
+#include "engine/json/Record.h"
 
 namespace {
 
@@ -26,10 +25,17 @@ TEST(RecordWrite, FloatNumbersInTheFloatTextForm) {
         const char* text;
     };
     const Case cases[] = {
-        {1.0f, "1.0"},        {0.0f, "0.0"},           {-0.0f, "0.0"},
-        {0.5f, "0.5"},        {0.1f, "0.1"},           {-2.0f, "-2.0"},
-        {270.00002f, "270.0"}, {1e7f, "1E+07"},         {16777216.0f, "1.677722E+07"},
-        {1.5e-6f, "1.5E-06"}, {1.0f / 3.0f, "0.3333333"},
+        {1.0f, "1.0"},
+        {0.0f, "0.0"},
+        {-0.0f, "0.0"},
+        {0.5f, "0.5"},
+        {0.1f, "0.1"},
+        {-2.0f, "-2.0"},
+        {270.00002f, "270.0"},
+        {1e7f, "1E+07"},
+        {16777216.0f, "1.677722E+07"},
+        {1.5e-6f, "1.5E-06"},
+        {1.0f / 3.0f, "0.3333333"},
         {std::numeric_limits<float>::quiet_NaN(), "0.0"},
         {std::numeric_limits<float>::infinity(), "3.402823E+38"},
         {-std::numeric_limits<float>::infinity(), "-3.402823E+38"},
@@ -45,16 +51,24 @@ TEST(RecordWrite, FloatNumbersInTheFloatTextForm) {
     }
     SwatchesData swatches;
     swatches.Swatches.push_back({0, {1, 0, 0, 1}});
-    EXPECT_EQ(json::write(swatches), R"({"Swatches":[{"SwatchNumber":0,"SwatchColor":{"r":1.0,"g":0.0,"b":0.0,"a":1.0}}]})");
+    EXPECT_EQ(json::write(swatches),
+              R"({"Swatches":[{"SwatchNumber":0,"SwatchColor":{"r":1.0,"g":0.0,"b":0.0,"a":1.0}}]})");
 }
 
 TEST(RecordWrite, StringsEscapedAndNonAsciiRaw) {
     Entry entry;
-    entry.D = {"{\"B\":[]}", "a\\b", "line\nnext\ttab\r\b\f", std::string("\x01\x1f\x7f", 3), "\xE2\x88\x9E",
-               "\xD0\x98\xD0\xBC\xD1\x8F", "bad\xFF", "/"};
-    EXPECT_EQ(json::write(entry), "{\"D\":[\"{\\\"B\\\":[]}\",\"a\\\\b\",\"line\\nnext\\ttab\\r\\b\\f\","
-                                  "\"\\u0001\\u001f\x7f\",\"\xE2\x88\x9E\",\"\xD0\x98\xD0\xBC\xD1\x8F\","
-                                  "\"bad\xEF\xBF\xBD\",\"/\"]}");
+    entry.D = {"{\"B\":[]}",
+               "a\\b",
+               "line\nnext\ttab\r\b\f",
+               std::string("\x01\x1f\x7f", 3),
+               "\xE2\x88\x9E",
+               "\xD0\x98\xD0\xBC\xD1\x8F",
+               "bad\xFF",
+               "/"};
+    EXPECT_EQ(json::write(entry),
+              "{\"D\":[\"{\\\"B\\\":[]}\",\"a\\\\b\",\"line\\nnext\\ttab\\r\\b\\f\","
+              "\"\\u0001\\u001f\x7f\",\"\xE2\x88\x9E\",\"\xD0\x98\xD0\xBC\xD1\x8F\","
+              "\"bad\xEF\xBF\xBD\",\"/\"]}");
 }
 
 TEST(RecordRoundTrip, WrittenReadAndWrittenAgainIsIdentical) {
@@ -179,7 +193,8 @@ TEST(RecordRead, WrongTypesInAMixedRecord) {
         {R"({"DialogPackData":[{"ID":1.0}]})", "DialogPackData[0].ID: expected an integer"},
         {R"({"DialogPackData":[{"ID":2147483648}]})", "DialogPackData[0].ID: integer out of range"},
         {R"({"DialogPackData":[{"ID":-2147483649}]})", "DialogPackData[0].ID: integer out of range"},
-        {R"({"DialogPackData":[{"ID":0},{"AudioDownliad":"false"}]})", "DialogPackData[1].AudioDownliad: expected true or false"},
+        {R"({"DialogPackData":[{"ID":0},{"AudioDownliad":"false"}]})",
+         "DialogPackData[1].AudioDownliad: expected true or false"},
         {R"({"DialogPackData":[{"AudioDownliad":0}]})", "expected true or false"},
         {R"({"DialogPackData":[{"BotID":5}]})", "DialogPackData[0].BotID: expected a string"},
         {R"({"DialogPackData":[{"DialogName":null}]})", "DialogPackData[0].DialogName: expected a string"},

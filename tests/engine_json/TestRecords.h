@@ -2,11 +2,11 @@
 // Record shapes of the kinds the game stores: a list of text lists nested twice, a list of mixed-type lines, and
 // records holding float numbers.
 
-#include "engine/reflect/Reflect.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/reflect/Reflect.h"
 
 namespace testrecords {
 

@@ -10,8 +10,7 @@ using testing::near;
 
 const Bounds kUnitBox = Bounds::fromMinMax({-1, -1, -1}, {1, 1, 1});
 
-TEST(Bounds, CornersSizeAndConstruction)
-{
+TEST(Bounds, CornersSizeAndConstruction) {
     Bounds box{{1, 2, 3}, {0.5f, 1, 2}};
     EXPECT_EQ(box.min(), Vector3(0.5f, 1, 1));
     EXPECT_EQ(box.max(), Vector3(1.5f, 3, 5));
@@ -20,8 +19,7 @@ TEST(Bounds, CornersSizeAndConstruction)
     EXPECT_EQ(Bounds::fromMinMax({0.5f, 1, 1}, {1.5f, 3, 5}), box);
 }
 
-TEST(Bounds, EncapsulateAndExpandGrowJustEnough)
-{
+TEST(Bounds, EncapsulateAndExpandGrowJustEnough) {
     Bounds box = kUnitBox;
     box.encapsulate(Vector3(3, 0, 0));
     EXPECT_EQ(box.min(), Vector3(-1, -1, -1));
@@ -36,8 +34,7 @@ TEST(Bounds, EncapsulateAndExpandGrowJustEnough)
     EXPECT_EQ(box.max(), Vector3(4, 2, 4));
 }
 
-TEST(Bounds, ContainmentAndIntersectionIncludeTheFaces)
-{
+TEST(Bounds, ContainmentAndIntersectionIncludeTheFaces) {
     EXPECT_TRUE(kUnitBox.contains({0, 0, 0}));
     EXPECT_TRUE(kUnitBox.contains({1, -1, 1}));
     EXPECT_FALSE(kUnitBox.contains({1.001f, 0, 0}));
@@ -46,8 +43,7 @@ TEST(Bounds, ContainmentAndIntersectionIncludeTheFaces)
     EXPECT_TRUE(kUnitBox.intersects(Bounds{{0, 0, 0}, {0.1f, 0.1f, 0.1f}}));
 }
 
-TEST(Bounds, ClosestPointAndSquaredDistance)
-{
+TEST(Bounds, ClosestPointAndSquaredDistance) {
     EXPECT_EQ(kUnitBox.closestPoint({0.5f, 0.2f, 0}), Vector3(0.5f, 0.2f, 0));
     EXPECT_EQ(kUnitBox.closestPoint({5, 0.5f, -3}), Vector3(1, 0.5f, -1));
     EXPECT_EQ(kUnitBox.sqrDistance({0.5f, 0, 0}), 0.0f);
@@ -61,8 +57,7 @@ struct RayCase {
     float distance;
 };
 
-TEST(Bounds, IntersectRayFindsTheEntryDistance)
-{
+TEST(Bounds, IntersectRayFindsTheEntryDistance) {
     const RayCase cases[] = {
         {"from the front", Ray({0, 0, -5}, {0, 0, 1}), true, 4},
         {"from the side, unnormalised direction", Ray({5, 0.5f, 0}, {-3, 0, 0}), true, 4},

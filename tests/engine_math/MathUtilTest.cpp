@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "engine/math/MathUtil.h"
 #include "engine/math/Vector3.h"
@@ -18,27 +18,36 @@ struct RoundCase {
     double expected;
 };
 
-TEST(RoundHalfToEven, RoundsTiesToTheEvenNeighbour)
-{
+TEST(RoundHalfToEven, RoundsTiesToTheEvenNeighbour) {
     const RoundCase cases[] = {
-        {2.5, 2.0},   {3.5, 4.0},   {-2.5, -2.0}, {-3.5, -4.0}, {0.5, 0.0},  {1.5, 2.0},
-        {2.4, 2.0},   {2.6, 3.0},   {-2.6, -3.0}, {-2.4, -2.0}, {7.0, 7.0},  {1e300, 1e300},
+        {2.5, 2.0},
+        {3.5, 4.0},
+        {-2.5, -2.0},
+        {-3.5, -4.0},
+        {0.5, 0.0},
+        {1.5, 2.0},
+        {2.4, 2.0},
+        {2.6, 3.0},
+        {-2.6, -3.0},
+        {-2.4, -2.0},
+        {7.0, 7.0},
+        {1e300, 1e300},
         // 2^52 + 1 is the first odd double without a fraction; it must survive unchanged.
-        {4503599627370497.0, 4503599627370497.0}, {0.49999999999999994, 0.0}, {-kInf, -kInf},
+        {4503599627370497.0, 4503599627370497.0},
+        {0.49999999999999994, 0.0},
+        {-kInf, -kInf},
     };
     for (const RoundCase& c : cases) EXPECT_EQ(roundHalfToEven(c.value), c.expected) << c.value;
 }
 
-TEST(RoundHalfToEven, KeepsTheSignOfZeroAndPassesNaN)
-{
+TEST(RoundHalfToEven, KeepsTheSignOfZeroAndPassesNaN) {
     EXPECT_TRUE(std::signbit(roundHalfToEven(-0.5)));
     EXPECT_TRUE(std::signbit(roundHalfToEven(-0.2)));
     EXPECT_FALSE(std::signbit(roundHalfToEven(0.5)));
     EXPECT_TRUE(std::isnan(roundHalfToEven(kNaN)));
 }
 
-TEST(IntConversions, RoundFloorAndCeilSaturateOutOfRange)
-{
+TEST(IntConversions, RoundFloorAndCeilSaturateOutOfRange) {
     EXPECT_EQ(roundToInt(2.5f), 2);
     EXPECT_EQ(roundToInt(3.5f), 4);
     EXPECT_EQ(roundToInt(-2.5f), -2);
@@ -54,15 +63,14 @@ TEST(IntConversions, RoundFloorAndCeilSaturateOutOfRange)
     EXPECT_EQ(roundToInt(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
-TEST(NextPowerOfTwo, GivesTheSmallestPowerNotBelow)
-{
-    const int cases[][2] = {{-5, 1}, {0, 1}, {1, 1}, {2, 2}, {3, 4}, {1000, 1024}, {1024, 1024},
-                            {1 << 30, 1 << 30}, {(1 << 30) + 1, 0}, {INT_MAX, 0}};
+TEST(NextPowerOfTwo, GivesTheSmallestPowerNotBelow) {
+    const int cases[][2] = {
+        {-5, 1},     {0, 1}, {1, 1}, {2, 2}, {3, 4}, {1000, 1024}, {1024, 1024}, {1 << 30, 1 << 30}, {(1 << 30) + 1, 0},
+        {INT_MAX, 0}};
     for (const auto& c : cases) EXPECT_EQ(nextPowerOfTwo(c[0]), c[1]) << c[0];
 }
 
-TEST(Approximately, IsRelativeToTheMagnitude)
-{
+TEST(Approximately, IsRelativeToTheMagnitude) {
     EXPECT_TRUE(approximately(1.0f, 1.0f + 1e-7f));
     EXPECT_FALSE(approximately(1.0f, 1.00001f));
     EXPECT_TRUE(approximately(1e6f, 1e6f + 0.5f));
@@ -71,8 +79,7 @@ TEST(Approximately, IsRelativeToTheMagnitude)
     EXPECT_FALSE(approximately(0.0f, 1e-30f));
 }
 
-TEST(ScalarBlends, ClampWhereTheNameSaysSo)
-{
+TEST(ScalarBlends, ClampWhereTheNameSaysSo) {
     EXPECT_EQ(lerp(2.0f, 4.0f, 0.5f), 3.0f);
     EXPECT_EQ(lerp(2.0f, 4.0f, 2.0f), 4.0f);
     EXPECT_EQ(lerp(2.0f, 4.0f, -1.0f), 2.0f);
@@ -87,8 +94,7 @@ TEST(ScalarBlends, ClampWhereTheNameSaysSo)
     EXPECT_EQ(smoothStep(0.0f, 10.0f, 3.0f), 10.0f);
 }
 
-TEST(ScalarSteps, MoveTowardsStopsAtTheTarget)
-{
+TEST(ScalarSteps, MoveTowardsStopsAtTheTarget) {
     EXPECT_EQ(moveTowards(0.0f, 10.0f, 3.0f), 3.0f);
     EXPECT_EQ(moveTowards(0.0f, 10.0f, 30.0f), 10.0f);
     EXPECT_EQ(moveTowards(0.0f, -10.0f, 3.0f), -3.0f);
@@ -104,15 +110,13 @@ struct AngleCase {
     float expected;
 };
 
-TEST(Angles, DeltaAngleTakesTheShortWayInMinus180To180)
-{
-    const AngleCase cases[] = {{10, 350, -20}, {350, 10, 20}, {0, 180, 180}, {0, -180, 180},
+TEST(Angles, DeltaAngleTakesTheShortWayInMinus180To180) {
+    const AngleCase cases[] = {{10, 350, -20}, {350, 10, 20}, {0, 180, 180},  {0, -180, 180},
                                {0, 540, 180},  {720, 5, 5},   {-90, 90, 180}, {30, 30, 0}};
     for (const AngleCase& c : cases) EXPECT_FLOAT_EQ(deltaAngle(c.a, c.b), c.expected) << c.a << " " << c.b;
 }
 
-TEST(Angles, LerpAndMoveTowardsAngleCrossZero)
-{
+TEST(Angles, LerpAndMoveTowardsAngleCrossZero) {
     EXPECT_FLOAT_EQ(lerpAngle(350.0f, 10.0f, 0.5f), 360.0f);
     EXPECT_FLOAT_EQ(lerpAngle(10.0f, 350.0f, 0.25f), 5.0f);
     EXPECT_FLOAT_EQ(lerpAngle(10.0f, 350.0f, 4.0f), -10.0f);
@@ -120,16 +124,14 @@ TEST(Angles, LerpAndMoveTowardsAngleCrossZero)
     EXPECT_FLOAT_EQ(moveTowardsAngle(350.0f, 10.0f, 30.0f), 10.0f);
 }
 
-TEST(Wrapping, RepeatAndPingPong)
-{
+TEST(Wrapping, RepeatAndPingPong) {
     const AngleCase repeats[] = {{7, 5, 2}, {-1, 5, 4}, {5, 5, 0}, {0, 5, 0}, {-10, 5, 0}, {2.5f, 5, 2.5f}};
     for (const AngleCase& c : repeats) EXPECT_FLOAT_EQ(repeat(c.a, c.b), c.expected) << c.a;
     const AngleCase bounces[] = {{0, 3, 0}, {2, 3, 2}, {3, 3, 3}, {4, 3, 2}, {6, 3, 0}, {7, 3, 1}, {-1, 3, 1}};
     for (const AngleCase& c : bounces) EXPECT_FLOAT_EQ(pingPong(c.a, c.b), c.expected) << c.a;
 }
 
-TEST(SmoothDamp, ApproachesWithoutOvershootAndHonoursMaxSpeed)
-{
+TEST(SmoothDamp, ApproachesWithoutOvershootAndHonoursMaxSpeed) {
     float value = 0.0f;
     float velocity = 0.0f;
     float previous = value;
@@ -151,8 +153,7 @@ TEST(SmoothDamp, ApproachesWithoutOvershootAndHonoursMaxSpeed)
     EXPECT_TRUE(std::isfinite(stillVelocity));
 }
 
-TEST(IsFinite, RejectsAnyNaNOrInfiniteComponent)
-{
+TEST(IsFinite, RejectsAnyNaNOrInfiniteComponent) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     EXPECT_TRUE(isFinite(Vector3(1.0f, -2.0f, 3.0f)));

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "Near.h"
 #include "engine/math/Matrix4x4.h"
@@ -10,8 +10,7 @@ namespace {
 
 using testing::near;
 
-::testing::AssertionResult nearMatrix(const Matrix4x4& actual, const Matrix4x4& expected, float tolerance = 1e-5f)
-{
+::testing::AssertionResult nearMatrix(const Matrix4x4& actual, const Matrix4x4& expected, float tolerance = 1e-5f) {
     for (int i = 0; i < 16; ++i) {
         if (std::fabs(actual.m[i] - expected.m[i]) > tolerance) {
             return ::testing::AssertionFailure() << "element " << i << ": " << actual.m[i] << " vs " << expected.m[i];
@@ -35,8 +34,7 @@ const Pose kPoses[] = {
 
 const Vector3 kPoints[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1.5f, -2, 0.75f}};
 
-TEST(Matrix4x4Layout, IsColumnMajorWithTranslationInTheLastColumn)
-{
+TEST(Matrix4x4Layout, IsColumnMajorWithTranslationInTheLastColumn) {
     Matrix4x4 t = Matrix4x4::translate({1, 2, 3});
     EXPECT_EQ(t.m[12], 1.0f);
     EXPECT_EQ(t.m[13], 2.0f);
@@ -58,13 +56,12 @@ TEST(Matrix4x4Layout, IsColumnMajorWithTranslationInTheLastColumn)
     EXPECT_THROW(m.setRow(-1, {}), std::out_of_range);
 }
 
-TEST(Matrix4x4Trs, TransformsPointsLikeScaleThenRotateThenTranslate)
-{
+TEST(Matrix4x4Trs, TransformsPointsLikeScaleThenRotateThenTranslate) {
     for (const Pose& pose : kPoses) {
         Quaternion rotation = Quaternion::euler(pose.euler);
         Matrix4x4 m = Matrix4x4::trs(pose.position, rotation, pose.scale);
-        EXPECT_TRUE(nearMatrix(m, Matrix4x4::translate(pose.position) * Matrix4x4::rotate(rotation) *
-                                      Matrix4x4::scale(pose.scale)));
+        EXPECT_TRUE(nearMatrix(
+            m, Matrix4x4::translate(pose.position) * Matrix4x4::rotate(rotation) * Matrix4x4::scale(pose.scale)));
         for (Vector3 p : kPoints) {
             Vector3 expected = pose.position + rotation * Vector3::scale(pose.scale, p);
             EXPECT_TRUE(near(m.multiplyPoint3x4(p), expected));
@@ -75,8 +72,7 @@ TEST(Matrix4x4Trs, TransformsPointsLikeScaleThenRotateThenTranslate)
     }
 }
 
-TEST(Matrix4x4Inverse, UndoesTrsAndProjections)
-{
+TEST(Matrix4x4Inverse, UndoesTrsAndProjections) {
     for (const Pose& pose : kPoses) {
         Matrix4x4 m = Matrix4x4::trs(pose.position, Quaternion::euler(pose.euler), pose.scale);
         Matrix4x4 inverse = m.inverse();
@@ -89,22 +85,19 @@ TEST(Matrix4x4Inverse, UndoesTrsAndProjections)
     EXPECT_TRUE(near(projection.inverse().multiplyPoint(projection.multiplyPoint({1, 2, 30})), {1, 2, 30}, 1e-3f));
 }
 
-TEST(Matrix4x4Inverse, SingularGivesTheZeroMatrix)
-{
+TEST(Matrix4x4Inverse, SingularGivesTheZeroMatrix) {
     EXPECT_EQ(Matrix4x4::scale({1, 0, 1}).inverse(), Matrix4x4::zero());
     EXPECT_EQ(Matrix4x4::zero().inverse(), Matrix4x4::zero());
 }
 
-TEST(Matrix4x4Determinant, IsTheVolumeScale)
-{
+TEST(Matrix4x4Determinant, IsTheVolumeScale) {
     EXPECT_EQ(Matrix4x4::scale({2, 3, 4}).determinant(), 24.0f);
     EXPECT_EQ(Matrix4x4::translate({5, 6, 7}).determinant(), 1.0f);
     EXPECT_NEAR(Matrix4x4::rotate(Quaternion::euler(30, 45, 60)).determinant(), 1.0f, 1e-6f);
     EXPECT_NEAR(Matrix4x4::trs({1, 2, 3}, Quaternion::euler(0, 90, 0), {-1, 2, 1}).determinant(), -2.0f, 1e-5f);
 }
 
-TEST(Matrix4x4Projection, PerspectiveMapsTheFrustumToTheClipCube)
-{
+TEST(Matrix4x4Projection, PerspectiveMapsTheFrustumToTheClipCube) {
     Matrix4x4 p = Matrix4x4::perspective(90, 2, 1, 10);
     EXPECT_TRUE(near(p.multiplyPoint({0, 0, 1}), {0, 0, -1}));
     EXPECT_TRUE(near(p.multiplyPoint({0, 0, 10}), {0, 0, 1}));
@@ -115,16 +108,14 @@ TEST(Matrix4x4Projection, PerspectiveMapsTheFrustumToTheClipCube)
     EXPECT_TRUE(near(p.multiplyPoint({1, 1, 0}), p.multiplyPoint3x4({1, 1, 0})));
 }
 
-TEST(Matrix4x4Projection, OrthoMapsTheBoxToTheClipCube)
-{
+TEST(Matrix4x4Projection, OrthoMapsTheBoxToTheClipCube) {
     Matrix4x4 o = Matrix4x4::ortho(-2, 2, -1, 1, 0.5f, 10);
     EXPECT_TRUE(near(o.multiplyPoint({2, 1, 10}), {1, 1, 1}));
     EXPECT_TRUE(near(o.multiplyPoint({-2, -1, 0.5f}), {-1, -1, -1}));
     EXPECT_TRUE(near(o.multiplyPoint({0, 0, 5.25f}), {0, 0, 0}));
 }
 
-TEST(Matrix4x4LookAt, PlacesAnObjectFacingTheTarget)
-{
+TEST(Matrix4x4LookAt, PlacesAnObjectFacingTheTarget) {
     Matrix4x4 m = Matrix4x4::lookAt({1, 2, 3}, {6, 2, 3}, Vector3::up());
     EXPECT_TRUE(near(m.multiplyPoint3x4(Vector3::zero()), {1, 2, 3}));
     EXPECT_TRUE(near(m.multiplyVector(Vector3::forward()), Vector3::right()));

@@ -9,16 +9,14 @@ namespace {
 
 using testing::near;
 
-TEST(Ray, NormalisesItsDirection)
-{
+TEST(Ray, NormalisesItsDirection) {
     Ray ray({1, 2, 3}, {0, 0, 5});
     EXPECT_EQ(ray.direction, Vector3::forward());
     EXPECT_EQ(ray.getPoint(2.0f), Vector3(1, 2, 5));
     EXPECT_EQ(Ray().direction, Vector3::forward());
 }
 
-TEST(Plane, ConstructionNormalisesAndPassesThroughThePoints)
-{
+TEST(Plane, ConstructionNormalisesAndPassesThroughThePoints) {
     Plane floor(Vector3(0, 4, 0), Vector3(7, 2, -3));
     EXPECT_EQ(floor.normal, Vector3::up());
     EXPECT_EQ(floor.distance, -2.0f);
@@ -33,8 +31,7 @@ TEST(Plane, ConstructionNormalisesAndPassesThroughThePoints)
     EXPECT_FLOAT_EQ(three.distance, -1.0f);
 }
 
-TEST(Plane, DistanceSideAndClosestPoint)
-{
+TEST(Plane, DistanceSideAndClosestPoint) {
     Plane floor(Vector3::up(), Vector3(0, 2, 0));
     EXPECT_EQ(floor.getDistanceToPoint({5, 7, 1}), 5.0f);
     EXPECT_EQ(floor.getDistanceToPoint({5, -1, 1}), -3.0f);
@@ -47,8 +44,7 @@ TEST(Plane, DistanceSideAndClosestPoint)
     EXPECT_EQ(ceiling.getDistanceToPoint({5, 7, 1}), -5.0f);
 }
 
-TEST(Plane, RaycastReportsHitsAheadOnly)
-{
+TEST(Plane, RaycastReportsHitsAheadOnly) {
     Plane floor(Vector3::up(), Vector3(0, 2, 0));
     float enter = -99.0f;
     EXPECT_TRUE(floor.raycast(Ray({0, 10, 0}, {0, -1, 0}), enter));

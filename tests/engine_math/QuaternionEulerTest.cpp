@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "Near.h"
 #include "engine/math/Quaternion.h"
@@ -16,13 +16,11 @@ struct EulerCase {
     Vector3 readBack;
 };
 
-TEST(QuaternionEuler, QuarterTurnsOnEachAxisReadBack)
-{
+TEST(QuaternionEuler, QuarterTurnsOnEachAxisReadBack) {
     const EulerCase cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},     {{90, 0, 0}, {90, 0, 0}},   {{180, 0, 0}, {0, 180, 180}},
-        {{270, 0, 0}, {270, 0, 0}}, {{-90, 0, 0}, {270, 0, 0}}, {{0, 90, 0}, {0, 90, 0}},
-        {{0, 180, 0}, {0, 180, 0}}, {{0, 270, 0}, {0, 270, 0}}, {{0, -90, 0}, {0, 270, 0}},
-        {{0, 0, 90}, {0, 0, 90}},   {{0, 0, 180}, {0, 0, 180}}, {{0, 0, 270}, {0, 0, 270}},
+        {{0, 0, 0}, {0, 0, 0}},     {{90, 0, 0}, {90, 0, 0}}, {{180, 0, 0}, {0, 180, 180}}, {{270, 0, 0}, {270, 0, 0}},
+        {{-90, 0, 0}, {270, 0, 0}}, {{0, 90, 0}, {0, 90, 0}}, {{0, 180, 0}, {0, 180, 0}},   {{0, 270, 0}, {0, 270, 0}},
+        {{0, -90, 0}, {0, 270, 0}}, {{0, 0, 90}, {0, 0, 90}}, {{0, 0, 180}, {0, 0, 180}},   {{0, 0, 270}, {0, 0, 270}},
         {{0, 0, 360}, {0, 0, 0}},   {{0, 720, 0}, {0, 0, 0}},
     };
     for (const EulerCase& c : cases) {
@@ -32,8 +30,7 @@ TEST(QuaternionEuler, QuarterTurnsOnEachAxisReadBack)
     }
 }
 
-TEST(QuaternionEuler, MixedAnglesReadBackTheirCanonicalForm)
-{
+TEST(QuaternionEuler, MixedAnglesReadBackTheirCanonicalForm) {
     const EulerCase cases[] = {
         {{30, 45, 60}, {30, 45, 60}},
         {{10, 200, 350}, {10, 200, 350}},
@@ -52,15 +49,13 @@ TEST(QuaternionEuler, MixedAnglesReadBackTheirCanonicalForm)
     }
 }
 
-TEST(QuaternionEuler, StraightUpOrDownPutsTheFreeTurnInY)
-{
+TEST(QuaternionEuler, StraightUpOrDownPutsTheFreeTurnInY) {
     // At X = 90 only Y - Z is defined; Z reads 0 and Y carries the rest.
     EXPECT_TRUE(near(Quaternion::euler(90, 30, 20).eulerAngles(), {90, 10, 0}, 1e-3f));
     EXPECT_TRUE(near(Quaternion::euler(270, 30, 20).eulerAngles(), {270, 50, 0}, 1e-3f));
 }
 
-TEST(QuaternionEuler, AnglesJustBelowAFullTurnStayThere)
-{
+TEST(QuaternionEuler, AnglesJustBelowAFullTurnStayThere) {
     EXPECT_NEAR(Quaternion::euler(359.99f, 0, 0).eulerAngles().x, 359.99f, 1e-3f);
     EXPECT_NEAR(Quaternion::euler(0, 359.99f, 0).eulerAngles().y, 359.99f, 1e-3f);
     EXPECT_NEAR(Quaternion::euler(0, 0, 359.99f).eulerAngles().z, 359.99f, 1e-3f);
@@ -72,8 +67,7 @@ TEST(QuaternionEuler, AnglesJustBelowAFullTurnStayThere)
     EXPECT_EQ(Quaternion::euler(0, 0, -1e-5f).eulerAngles().z, 0.0f);
 }
 
-TEST(QuaternionEuler, RandomAnglesStayInRangeAndRebuildTheRotation)
-{
+TEST(QuaternionEuler, RandomAnglesStayInRangeAndRebuildTheRotation) {
     std::mt19937 random(20240611);
     std::uniform_real_distribution<float> degrees(-720.0f, 720.0f);
     for (int i = 0; i < 2000; ++i) {
@@ -87,8 +81,7 @@ TEST(QuaternionEuler, RandomAnglesStayInRangeAndRebuildTheRotation)
     }
 }
 
-TEST(QuaternionEuler, NearlyStraightUpOrDownStillRebuildsTheRotation)
-{
+TEST(QuaternionEuler, NearlyStraightUpOrDownStillRebuildsTheRotation) {
     // Just off X = 90 or 270 the Y and Z angles are ill-conditioned; the rotation they rebuild must not be.
     std::mt19937 random(5);
     std::uniform_real_distribution<float> degrees(0.0f, 360.0f);
@@ -109,8 +102,7 @@ struct TurnCase {
     Vector3 expected;
 };
 
-TEST(QuaternionEuler, AppliesZThenXThenY)
-{
+TEST(QuaternionEuler, AppliesZThenXThenY) {
     // Worked by hand: yaw 90 takes forward to right, pitch 90 takes forward down, roll 90 takes right up.
     const TurnCase cases[] = {
         {{0, 90, 0}, Vector3::forward(), Vector3::right()},
@@ -133,8 +125,7 @@ TEST(QuaternionEuler, AppliesZThenXThenY)
     }
 }
 
-TEST(QuaternionEuler, EqualsTheProductOfAxisTurns)
-{
+TEST(QuaternionEuler, EqualsTheProductOfAxisTurns) {
     const Vector3 angles[] = {{30, 45, 60}, {-120, 10, 275}, {90, 90, 90}, {5, 359, 181}};
     for (Vector3 a : angles) {
         Quaternion product = Quaternion::angleAxis(a.y, Vector3::up()) * Quaternion::angleAxis(a.x, Vector3::right()) *

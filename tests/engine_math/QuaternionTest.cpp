@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "Near.h"
 #include "engine/math/Quaternion.h"
@@ -13,8 +13,7 @@ using testing::sameRotation;
 
 Quaternion yaw(float degrees) { return Quaternion::euler(0, degrees, 0); }
 
-TEST(QuaternionProduct, ComposesRightToLeft)
-{
+TEST(QuaternionProduct, ComposesRightToLeft) {
     Quaternion a = Quaternion::euler(0, 90, 0);
     Quaternion b = Quaternion::euler(90, 0, 0);
     const Vector3 vectors[] = {Vector3::forward(), Vector3::up(), {1, 2, 3}};
@@ -25,15 +24,13 @@ TEST(QuaternionProduct, ComposesRightToLeft)
     EXPECT_EQ(Quaternion() * Vector3(1, 2, 3), Vector3(1, 2, 3));
 }
 
-TEST(QuaternionProduct, InverseUndoesTheRotation)
-{
+TEST(QuaternionProduct, InverseUndoesTheRotation) {
     Quaternion q = Quaternion::euler(30, 120, -75);
     EXPECT_TRUE(sameRotation(q * Quaternion::inverse(q), Quaternion::identity()));
     EXPECT_TRUE(near(Quaternion::inverse(q) * (q * Vector3(1, 2, 3)), {1, 2, 3}));
 }
 
-TEST(QuaternionNormalize, ScalesToUnitAndTreatsZeroAsIdentity)
-{
+TEST(QuaternionNormalize, ScalesToUnitAndTreatsZeroAsIdentity) {
     EXPECT_EQ(Quaternion::normalize({0, 0, 0, 0}), Quaternion::identity());
     EXPECT_EQ(Quaternion::normalize({0, 0, 0, 1e-6f}), Quaternion::identity());
     EXPECT_TRUE(sameRotation(Quaternion(0, 0, 0, 2).normalized(), Quaternion::identity()));
@@ -41,8 +38,7 @@ TEST(QuaternionNormalize, ScalesToUnitAndTreatsZeroAsIdentity)
     EXPECT_TRUE(sameRotation(scaled, {0, 0.6f, 0, 0.8f}));
 }
 
-TEST(QuaternionAngleAxis, RoundTripsThroughToAngleAxis)
-{
+TEST(QuaternionAngleAxis, RoundTripsThroughToAngleAxis) {
     struct Case {
         float degrees;
         Vector3 axis;
@@ -65,8 +61,7 @@ TEST(QuaternionAngleAxis, RoundTripsThroughToAngleAxis)
     EXPECT_EQ(axis, Vector3::right());
 }
 
-TEST(QuaternionAngle, MeasuresTheTurnBetweenRotations)
-{
+TEST(QuaternionAngle, MeasuresTheTurnBetweenRotations) {
     EXPECT_NEAR(Quaternion::angle(Quaternion::identity(), yaw(90)), 90.0f, 1e-4f);
     EXPECT_NEAR(Quaternion::angle(Quaternion::identity(), yaw(270)), 90.0f, 1e-4f);
     EXPECT_NEAR(Quaternion::angle(yaw(10), yaw(200)), 170.0f, 1e-4f);
@@ -76,8 +71,7 @@ TEST(QuaternionAngle, MeasuresTheTurnBetweenRotations)
     EXPECT_NEAR(Quaternion::angle(Quaternion::identity(), yaw(0.001f)), 0.001f, 1e-6f);
 }
 
-TEST(QuaternionApproximately, TreatsNegatedQuaternionsAsEqual)
-{
+TEST(QuaternionApproximately, TreatsNegatedQuaternionsAsEqual) {
     Quaternion q = Quaternion::euler(10, 20, 30);
     EXPECT_TRUE(Quaternion::approximately(q, q));
     EXPECT_TRUE(Quaternion::approximately(q, {-q.x, -q.y, -q.z, -q.w}));
@@ -91,8 +85,7 @@ struct LookCase {
     Vector3 euler;
 };
 
-TEST(QuaternionLookRotation, FacesForwardWithUpAsCloseAsPossible)
-{
+TEST(QuaternionLookRotation, FacesForwardWithUpAsCloseAsPossible) {
     const LookCase cases[] = {
         {Vector3::forward(), Vector3::up(), {0, 0, 0}},
         {Vector3::right(), Vector3::up(), {0, 90, 0}},
@@ -110,8 +103,7 @@ TEST(QuaternionLookRotation, FacesForwardWithUpAsCloseAsPossible)
     }
 }
 
-TEST(QuaternionLookRotation, RandomDirectionsKeepUpInTheirPlane)
-{
+TEST(QuaternionLookRotation, RandomDirectionsKeepUpInTheirPlane) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> component(-1.0f, 1.0f);
     for (int i = 0; i < 500; ++i) {
@@ -124,8 +116,7 @@ TEST(QuaternionLookRotation, RandomDirectionsKeepUpInTheirPlane)
     }
 }
 
-TEST(QuaternionLookRotation, ForwardParallelToUpTurnsTheShortWayFromPlusZ)
-{
+TEST(QuaternionLookRotation, ForwardParallelToUpTurnsTheShortWayFromPlusZ) {
     EXPECT_TRUE(sameRotation(Quaternion::lookRotation(Vector3::up()), Quaternion::euler(270, 0, 0)));
     EXPECT_TRUE(sameRotation(Quaternion::lookRotation(Vector3::down()), Quaternion::euler(90, 0, 0)));
     EXPECT_TRUE(sameRotation(Quaternion::lookRotation({0, 5, 0}, {0, 2, 0}), Quaternion::euler(270, 0, 0)));
@@ -137,15 +128,11 @@ TEST(QuaternionLookRotation, ForwardParallelToUpTurnsTheShortWayFromPlusZ)
     EXPECT_TRUE(near(Quaternion::lookRotation(steep) * Vector3::forward(), steep.normalized()));
 }
 
-TEST(QuaternionFromTo, TurnsTheFirstDirectionOntoTheSecond)
-{
+TEST(QuaternionFromTo, TurnsTheFirstDirectionOntoTheSecond) {
     const Vector3 pairs[][2] = {
-        {Vector3::right(), Vector3::up()},
-        {Vector3::forward(), {1, 1, 1}},
-        {{2, 0, 0}, {0, 0, 5}},
-        {{1, 2, 3}, {-3, 0.5f, 2}},
-        {Vector3::forward(), {1e-4f, 0, -1}},  // nearly opposite
-        {Vector3::up(), {1e-5f, 1, 0}},        // nearly equal
+        {Vector3::right(), Vector3::up()}, {Vector3::forward(), {1, 1, 1}},      {{2, 0, 0}, {0, 0, 5}},
+        {{1, 2, 3}, {-3, 0.5f, 2}},        {Vector3::forward(), {1e-4f, 0, -1}},  // nearly opposite
+        {Vector3::up(), {1e-5f, 1, 0}},                                           // nearly equal
     };
     for (const auto& p : pairs) {
         Quaternion q = Quaternion::fromToRotation(p[0], p[1]);
@@ -156,11 +143,12 @@ TEST(QuaternionFromTo, TurnsTheFirstDirectionOntoTheSecond)
     EXPECT_EQ(Quaternion::fromToRotation(Vector3::up(), {0, 3, 0}), Quaternion::identity());
 }
 
-TEST(QuaternionFromTo, OppositeDirectionsTurnHalfRoundAboutAPerpendicular)
-{
+TEST(QuaternionFromTo, OppositeDirectionsTurnHalfRoundAboutAPerpendicular) {
     const Vector3 opposites[][2] = {
-        {Vector3::forward(), Vector3::back()}, {Vector3::up(), Vector3::down()},
-        {Vector3::right(), Vector3::left()},   {{1, 2, 3}, {-2, -4, -6}},
+        {Vector3::forward(), Vector3::back()},
+        {Vector3::up(), Vector3::down()},
+        {Vector3::right(), Vector3::left()},
+        {{1, 2, 3}, {-2, -4, -6}},
     };
     for (const auto& p : opposites) {
         Quaternion q = Quaternion::fromToRotation(p[0], p[1]);
@@ -172,8 +160,7 @@ TEST(QuaternionFromTo, OppositeDirectionsTurnHalfRoundAboutAPerpendicular)
     EXPECT_TRUE(sameRotation(Quaternion::fromToRotation(Vector3::right(), Vector3::left()), yaw(180)));
 }
 
-TEST(QuaternionSlerp, HitsTheEndpointsAndHalvesTheAngle)
-{
+TEST(QuaternionSlerp, HitsTheEndpointsAndHalvesTheAngle) {
     Quaternion a = Quaternion::euler(10, 20, 30);
     Quaternion b = Quaternion::euler(50, 100, 150);
     EXPECT_TRUE(sameRotation(Quaternion::slerp(a, b, 0.0f), a));
@@ -187,8 +174,7 @@ TEST(QuaternionSlerp, HitsTheEndpointsAndHalvesTheAngle)
     EXPECT_TRUE(sameRotation(Quaternion::slerp(yaw(0), yaw(90), 0.25f), yaw(22.5f)));
 }
 
-TEST(QuaternionSlerp, TakesTheShortestPath)
-{
+TEST(QuaternionSlerp, TakesTheShortestPath) {
     // 270 degrees one way is 90 the other: the middle is at -45, not 135.
     EXPECT_TRUE(sameRotation(Quaternion::slerp(Quaternion::identity(), yaw(270), 0.5f), yaw(315)));
     Quaternion b = yaw(270);
@@ -196,8 +182,7 @@ TEST(QuaternionSlerp, TakesTheShortestPath)
     EXPECT_TRUE(sameRotation(Quaternion::lerp(Quaternion::identity(), yaw(270), 0.5f), yaw(315)));
 }
 
-TEST(QuaternionSlerp, UnclampedExtrapolatesAndCloseRotationsStayFinite)
-{
+TEST(QuaternionSlerp, UnclampedExtrapolatesAndCloseRotationsStayFinite) {
     EXPECT_TRUE(sameRotation(Quaternion::slerpUnclamped(Quaternion::identity(), yaw(30), 2.0f), yaw(60)));
     EXPECT_TRUE(sameRotation(Quaternion::slerpUnclamped(Quaternion::identity(), yaw(30), -1.0f), yaw(-30)));
     Quaternion close = Quaternion::slerp(yaw(10), yaw(10.0001f), 0.5f);
@@ -205,8 +190,7 @@ TEST(QuaternionSlerp, UnclampedExtrapolatesAndCloseRotationsStayFinite)
     EXPECT_TRUE(sameRotation(close, yaw(10.00005f)));
 }
 
-TEST(QuaternionLerp, HitsTheEndpointsAndClamps)
-{
+TEST(QuaternionLerp, HitsTheEndpointsAndClamps) {
     Quaternion a = Quaternion::euler(10, 20, 30);
     Quaternion b = Quaternion::euler(50, 100, 150);
     EXPECT_TRUE(sameRotation(Quaternion::lerp(a, b, 0.0f), a));
@@ -215,8 +199,7 @@ TEST(QuaternionLerp, HitsTheEndpointsAndClamps)
     EXPECT_TRUE(sameRotation(Quaternion::lerp(yaw(0), yaw(90), 0.5f), yaw(45)));
 }
 
-TEST(QuaternionRotateTowards, StepsByAtMostTheGivenAngle)
-{
+TEST(QuaternionRotateTowards, StepsByAtMostTheGivenAngle) {
     EXPECT_TRUE(sameRotation(Quaternion::rotateTowards(Quaternion::identity(), yaw(90), 30.0f), yaw(30)));
     EXPECT_TRUE(sameRotation(Quaternion::rotateTowards(Quaternion::identity(), yaw(90), 120.0f), yaw(90)));
     EXPECT_TRUE(sameRotation(Quaternion::rotateTowards(Quaternion::identity(), yaw(300), 30.0f), yaw(-30)));

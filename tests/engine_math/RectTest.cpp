@@ -5,8 +5,7 @@
 namespace engine {
 namespace {
 
-TEST(Rect, EdgesAndCentre)
-{
+TEST(Rect, EdgesAndCentre) {
     Rect r{1, 2, 4, 6};
     EXPECT_EQ(r.xMin(), 1.0f);
     EXPECT_EQ(r.xMax(), 5.0f);
@@ -17,8 +16,7 @@ TEST(Rect, EdgesAndCentre)
     EXPECT_EQ(Rect::minMaxRect(1, 2, 5, 8), r);
 }
 
-TEST(Rect, ContainsTheLowerEdgesButNotTheUpperOnes)
-{
+TEST(Rect, ContainsTheLowerEdgesButNotTheUpperOnes) {
     Rect r{0, 0, 2, 2};
     EXPECT_TRUE(r.contains({0, 0}));
     EXPECT_TRUE(r.contains({1.999f, 1}));
@@ -28,8 +26,7 @@ TEST(Rect, ContainsTheLowerEdgesButNotTheUpperOnes)
     EXPECT_FALSE(Rect(0, 0, -2, 2).contains({-1, 1}));
 }
 
-TEST(Rect, OverlapsNeedsSharedArea)
-{
+TEST(Rect, OverlapsNeedsSharedArea) {
     Rect r{0, 0, 2, 2};
     EXPECT_TRUE(r.overlaps({1, 1, 2, 2}));
     EXPECT_TRUE(r.overlaps({0.5f, 0.5f, 0.5f, 0.5f}));

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "Near.h"
 #include "engine/math/Vector2.h"
@@ -11,8 +11,7 @@ namespace {
 
 using testing::near;
 
-TEST(Vector2, SignedAngleIsCounterClockwisePositive)
-{
+TEST(Vector2, SignedAngleIsCounterClockwisePositive) {
     EXPECT_FLOAT_EQ(Vector2::signedAngle(Vector2::right(), Vector2::up()), 90.0f);
     EXPECT_FLOAT_EQ(Vector2::signedAngle(Vector2::up(), Vector2::right()), -90.0f);
     EXPECT_FLOAT_EQ(Vector2::angle(Vector2::up(), Vector2::right()), 90.0f);
@@ -20,8 +19,7 @@ TEST(Vector2, SignedAngleIsCounterClockwisePositive)
     EXPECT_EQ(Vector2::angle(Vector2::zero(), Vector2::up()), 0.0f);
 }
 
-TEST(Vector2, LengthsBlendsAndIndexing)
-{
+TEST(Vector2, LengthsBlendsAndIndexing) {
     Vector2 v{3.0f, 4.0f};
     EXPECT_EQ(v.magnitude(), 5.0f);
     EXPECT_TRUE(near(v.normalized(), {0.6f, 0.8f}));
@@ -36,8 +34,7 @@ TEST(Vector2, LengthsBlendsAndIndexing)
     EXPECT_THROW(v[2], std::out_of_range);
 }
 
-TEST(Vector4, ArithmeticLengthsAndIndexing)
-{
+TEST(Vector4, ArithmeticLengthsAndIndexing) {
     Vector4 v{1.0f, 2.0f, 2.0f, 4.0f};
     EXPECT_EQ(v.magnitude(), 5.0f);
     EXPECT_EQ(Vector4::dot(v, Vector4::one()), 9.0f);

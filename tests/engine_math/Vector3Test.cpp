@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "Near.h"
 #include "engine/math/Quaternion.h"
@@ -13,8 +13,7 @@ namespace {
 
 using testing::near;
 
-TEST(Vector3Basics, AxesFormALeftHandedBasis)
-{
+TEST(Vector3Basics, AxesFormALeftHandedBasis) {
     EXPECT_EQ(Vector3::cross(Vector3::right(), Vector3::up()), Vector3::forward());
     EXPECT_EQ(Vector3::cross(Vector3::up(), Vector3::forward()), Vector3::right());
     EXPECT_EQ(Vector3::cross(Vector3::forward(), Vector3::right()), Vector3::up());
@@ -23,8 +22,7 @@ TEST(Vector3Basics, AxesFormALeftHandedBasis)
     EXPECT_EQ(-Vector3::up(), Vector3::down());
 }
 
-TEST(Vector3Basics, ArithmeticAndIndexing)
-{
+TEST(Vector3Basics, ArithmeticAndIndexing) {
     Vector3 v{1.0f, 2.0f, 3.0f};
     EXPECT_EQ(v + Vector3(1, 1, 1), Vector3(2, 3, 4));
     EXPECT_EQ(v - Vector3(1, 1, 1), Vector3(0, 1, 2));
@@ -42,8 +40,7 @@ TEST(Vector3Basics, ArithmeticAndIndexing)
     EXPECT_THROW(v[-1], std::out_of_range);
 }
 
-TEST(Vector3Basics, ConvertsToAndFromTwoAndFourComponents)
-{
+TEST(Vector3Basics, ConvertsToAndFromTwoAndFourComponents) {
     Vector3 v{1.0f, 2.0f, 3.0f};
     EXPECT_EQ(v.xy(), Vector2(1, 2));
     EXPECT_EQ(Vector3(Vector2(1, 2)), Vector3(1, 2, 0));
@@ -51,8 +48,7 @@ TEST(Vector3Basics, ConvertsToAndFromTwoAndFourComponents)
     EXPECT_EQ(Vector4(v, 1.0f).xyz(), v);
 }
 
-TEST(Vector3Length, NormalizedIsZeroBelowTheEpsilon)
-{
+TEST(Vector3Length, NormalizedIsZeroBelowTheEpsilon) {
     EXPECT_EQ(Vector3(3, 0, 4).magnitude(), 5.0f);
     EXPECT_EQ(Vector3(3, 0, 4).sqrMagnitude(), 25.0f);
     EXPECT_TRUE(near(Vector3(3, 0, 4).normalized(), {0.6f, 0.0f, 0.8f}));
@@ -64,8 +60,7 @@ TEST(Vector3Length, NormalizedIsZeroBelowTheEpsilon)
     EXPECT_EQ(Vector3::clampMagnitude({0, 3, 4}, 10.0f), Vector3(0, 3, 4));
 }
 
-TEST(Vector3Angles, AngleIsUnsignedAndAccurateAtTheExtremes)
-{
+TEST(Vector3Angles, AngleIsUnsignedAndAccurateAtTheExtremes) {
     EXPECT_FLOAT_EQ(Vector3::angle(Vector3::right(), Vector3::up()), 90.0f);
     EXPECT_FLOAT_EQ(Vector3::angle(Vector3::up(), Vector3::right()), 90.0f);
     EXPECT_FLOAT_EQ(Vector3::angle({2, 0, 0}, {1, 1, 0}), 45.0f);
@@ -76,13 +71,10 @@ TEST(Vector3Angles, AngleIsUnsignedAndAccurateAtTheExtremes)
     EXPECT_NEAR(Vector3::angle({1, 0, 0}, {1, 1e-4f, 0}), 0.0057295779f, 1e-7f);
 }
 
-TEST(Vector3Angles, SignedAngleTurnedAboutTheAxisGivesTheTarget)
-{
+TEST(Vector3Angles, SignedAngleTurnedAboutTheAxisGivesTheTarget) {
     const Vector3 pairs[][3] = {
-        {Vector3::forward(), Vector3::right(), Vector3::up()},
-        {Vector3::right(), Vector3::forward(), Vector3::up()},
-        {Vector3::forward(), {1, 0, -1}, Vector3::up()},
-        {Vector3::up(), Vector3::forward(), Vector3::right()},
+        {Vector3::forward(), Vector3::right(), Vector3::up()}, {Vector3::right(), Vector3::forward(), Vector3::up()},
+        {Vector3::forward(), {1, 0, -1}, Vector3::up()},       {Vector3::up(), Vector3::forward(), Vector3::right()},
         {Vector3::right(), {-1, -1, 0}, Vector3::forward()},
     };
     for (const auto& p : pairs) {
@@ -93,8 +85,7 @@ TEST(Vector3Angles, SignedAngleTurnedAboutTheAxisGivesTheTarget)
     EXPECT_FLOAT_EQ(Vector3::signedAngle(Vector3::right(), Vector3::forward(), Vector3::up()), -90.0f);
 }
 
-TEST(Vector3Projection, ProjectsReflectsAndHandlesZeroNormals)
-{
+TEST(Vector3Projection, ProjectsReflectsAndHandlesZeroNormals) {
     EXPECT_EQ(Vector3::project({3, 4, 5}, {0, 2, 0}), Vector3(0, 4, 0));
     EXPECT_EQ(Vector3::project({3, 4, 5}, Vector3::zero()), Vector3::zero());
     EXPECT_EQ(Vector3::projectOnPlane({3, 4, 5}, {0, 2, 0}), Vector3(3, 0, 5));
@@ -104,8 +95,7 @@ TEST(Vector3Projection, ProjectsReflectsAndHandlesZeroNormals)
     EXPECT_EQ(Vector3::max({1, 5, -2}, {3, 0, -1}), Vector3(3, 5, -1));
 }
 
-TEST(Vector3Motion, LerpAndMoveTowardsStopAtTheTarget)
-{
+TEST(Vector3Motion, LerpAndMoveTowardsStopAtTheTarget) {
     EXPECT_EQ(Vector3::lerp({0, 0, 0}, {2, 4, 6}, 0.5f), Vector3(1, 2, 3));
     EXPECT_EQ(Vector3::lerp({0, 0, 0}, {2, 4, 6}, 3.0f), Vector3(2, 4, 6));
     EXPECT_EQ(Vector3::lerpUnclamped({0, 0, 0}, {2, 4, 6}, -1.0f), Vector3(-2, -4, -6));
@@ -114,8 +104,7 @@ TEST(Vector3Motion, LerpAndMoveTowardsStopAtTheTarget)
     EXPECT_EQ(Vector3::moveTowards({1, 2, 3}, {1, 2, 3}, -1.0f), Vector3(1, 2, 3));
 }
 
-TEST(Vector3Slerp, TurnsTheDirectionAndBlendsTheLength)
-{
+TEST(Vector3Slerp, TurnsTheDirectionAndBlendsTheLength) {
     EXPECT_TRUE(near(Vector3::slerp({2, 0, 0}, {0, 0, 4}, 0.5f), Vector3(1, 0, 1).normalized() * 3.0f));
     EXPECT_TRUE(near(Vector3::slerp({2, 0, 0}, {0, 0, 4}, 0.0f), {2, 0, 0}));
     EXPECT_TRUE(near(Vector3::slerp({2, 0, 0}, {0, 0, 4}, 1.0f), {0, 0, 4}));
@@ -125,8 +114,7 @@ TEST(Vector3Slerp, TurnsTheDirectionAndBlendsTheLength)
     EXPECT_EQ(Vector3::slerp(Vector3::zero(), {0, 4, 0}, 0.5f), Vector3(0, 2, 0));
 }
 
-TEST(Vector3Slerp, SurvivesAntiParallelInputs)
-{
+TEST(Vector3Slerp, SurvivesAntiParallelInputs) {
     const Vector3 opposites[][2] = {
         {Vector3::right(), Vector3::left()},
         {Vector3::forward(), {0, 0, -3}},
@@ -144,8 +132,7 @@ TEST(Vector3Slerp, SurvivesAntiParallelInputs)
     }
 }
 
-TEST(Vector3RotateTowards, LimitsBothAngleAndLength)
-{
+TEST(Vector3RotateTowards, LimitsBothAngleAndLength) {
     Vector3 turned = Vector3::rotateTowards(Vector3::forward(), Vector3::right() * 3.0f, 30.0f, 1.0f);
     EXPECT_NEAR(Vector3::angle(turned, Vector3::forward()), 30.0f, 1e-4f);
     EXPECT_NEAR(turned.magnitude(), 2.0f, 1e-6f);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "ContactLog.h"
 #include "PhysicsFixture.h"
@@ -56,17 +56,23 @@ TEST_F(Contacts, ColliderLeavingTheWorldInsideATriggerDeliversTheExit) {
         std::function<void(ZoneScene&)> leave;
         Journal exits;
     } cases[] = {
-        {"mover collider disabled", [](ZoneScene& s) { s.mover->setEnabled(false); },
+        {"mover collider disabled",
+         [](ZoneScene& s) { s.mover->setEnabled(false); },
          {"Zone trigger-exit Mover", "Mover trigger-exit Zone"}},
-        {"mover object deactivated", [](ZoneScene& s) { s.mover->gameObject().setActive(false); },
+        {"mover object deactivated",
+         [](ZoneScene& s) { s.mover->gameObject().setActive(false); },
          {"Zone trigger-exit Mover"}},
-        {"mover collider destroyed", [](ZoneScene& s) { engine::destroy(s.mover); },
+        {"mover collider destroyed",
+         [](ZoneScene& s) { engine::destroy(s.mover); },
          {"Zone trigger-exit Mover", "Mover trigger-exit Zone"}},
-        {"mover object destroyed", [](ZoneScene& s) { engine::destroy(&s.mover->gameObject()); },
+        {"mover object destroyed",
+         [](ZoneScene& s) { engine::destroy(&s.mover->gameObject()); },
          {"Zone trigger-exit Mover"}},
-        {"zone collider disabled", [](ZoneScene& s) { s.zone->setEnabled(false); },
+        {"zone collider disabled",
+         [](ZoneScene& s) { s.zone->setEnabled(false); },
          {"Zone trigger-exit Mover", "Mover trigger-exit Zone"}},
-        {"zone object destroyed", [](ZoneScene& s) { engine::destroy(&s.zone->gameObject()); },
+        {"zone object destroyed",
+         [](ZoneScene& s) { engine::destroy(&s.zone->gameObject()); },
          {"Mover trigger-exit Zone"}},
     };
     for (const Case& c : cases) {
@@ -114,7 +120,8 @@ TEST_F(Contacts, ExitsComeBeforeEntersAndPairsGoInCreationOrder) {
     second->transform().setPosition({10, 0, 0});
     first->transform().setPosition({10.5f, 0, 0});
     physicsSteps(1);
-    EXPECT_EQ(withoutStays(journal), (Journal{"A trigger-exit First", "B trigger-enter First", "B trigger-enter Second"}));
+    EXPECT_EQ(withoutStays(journal),
+              (Journal{"A trigger-exit First", "B trigger-enter First", "B trigger-enter Second"}));
 }
 
 TEST_F(Contacts, CollisionEnterCarriesContactsAndExitFollowsSeparation) {

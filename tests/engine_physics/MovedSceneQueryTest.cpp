@@ -1,13 +1,13 @@
 // Queries after the scene changed under a world that had already seen it must answer as a world built afresh
 // from the changed scene does: the world brings in only what changed, and must miss nothing.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
@@ -216,10 +216,22 @@ TEST(MovedSceneQueries, AnswerAsAFreshWorldOfTheChangedScene) {
              item(s, "Crate").position = {2.5f, 0.5f, -1};
              item(s, "Crate").euler = {0, 70, 0};
          }},
-        {"a parent moves", none, [](Description& s) { item(s, "Rig").position = {-2, 0.5f, 1}; }},
-        {"a parent turns", none, [](Description& s) { item(s, "Rig").euler = {0, 75, 10}; }},
-        {"a parent grows", none, [](Description& s) { item(s, "Rig").scale = {1.5f, 1.5f, 1.5f}; }},
-        {"a grandchild moves", none, [](Description& s) { item(s, "Hinge").position = {0.5f, 0.5f, 0}; }},
+        {"a parent moves", none,
+         [](Description& s) {
+             item(s, "Rig").position = {-2, 0.5f, 1};
+         }},
+        {"a parent turns", none,
+         [](Description& s) {
+             item(s, "Rig").euler = {0, 75, 10};
+         }},
+        {"a parent grows", none,
+         [](Description& s) {
+             item(s, "Rig").scale = {1.5f, 1.5f, 1.5f};
+         }},
+        {"a grandchild moves", none,
+         [](Description& s) {
+             item(s, "Hinge").position = {0.5f, 0.5f, 0};
+         }},
         {"a collider is re-parented", none,
          [](Description& s) {
              item(s, "Crate").parent = "Shelf";
@@ -242,13 +254,19 @@ TEST(MovedSceneQueries, AnswerAsAFreshWorldOfTheChangedScene) {
         {"a collider changes layer", none, [](Description& s) { item(s, "Pillar").layer = 0; }},
         {"a collider joins the pillar layer", none, [](Description& s) { item(s, "Crate").layer = kPillarLayer; }},
         {"a parent is destroyed", none, [](Description& s) { item(s, "Rig").alive = false; }},
-        {"a kinematic body carries its trigger", none, [](Description& s) { item(s, "Cart").position = {-1, 1, 3}; }},
+        {"a kinematic body carries its trigger", none,
+         [](Description& s) {
+             item(s, "Cart").position = {-1, 1, 3};
+         }},
         {"a dynamic body is put elsewhere", none,
          [](Description& s) {
              item(s, "Ball").position = {-4, 2, 3};
              item(s, "Ball").euler = {0, 0, 90};
          }},
-        {"a part of a dynamic body moves", none, [](Description& s) { item(s, "BallFin").position = {0, 0.6f, 0}; }},
+        {"a part of a dynamic body moves", none,
+         [](Description& s) {
+             item(s, "BallFin").position = {0, 0.6f, 0};
+         }},
         {"a collider moves onto a dynamic body", none,
          [](Description& s) {
              item(s, "Hinge").parent = "Ball";
@@ -288,12 +306,18 @@ TEST(MovedSceneQueries, AfterStepsAnswerAsAWorldOfTheBodiesWhereTheyStopped) {
         Description falling = {{"Floor", "", {0, -0.5f, 0}, {}, {1, 1, 1}, Shape::Box, {20, 1, 20}}};
         for (int i = 0; i < 6; ++i) {
             std::string name = "Drop" + std::to_string(i);
-            falling.push_back({name, "", {-5 + 2.0f * float(i), 2.0f + float(i), 0.5f * float(i % 3)},
-                               {0, 15.0f * float(i), 0}, {1, 1, 1}, Shape::Box, {0.8f, 0.8f, 0.8f}, false,
+            falling.push_back({name,
+                               "",
+                               {-5 + 2.0f * float(i), 2.0f + float(i), 0.5f * float(i % 3)},
+                               {0, 15.0f * float(i), 0},
+                               {1, 1, 1},
+                               Shape::Box,
+                               {0.8f, 0.8f, 0.8f},
+                               false,
                                Body::Dynamic});
             if (sensors && i % 2 == 0)
-                falling.push_back({name + "Sensor", name, {0, 0.8f, 0}, {}, {1, 1, 1}, Shape::Sphere, {0.3f, 0, 0},
-                                   true});
+                falling.push_back(
+                    {name + "Sensor", name, {0, 0.8f, 0}, {}, {1, 1, 1}, Shape::Sphere, {0.3f, 0, 0}, true});
         }
         LiveScene moved(falling);
         Runtime& runtime = moved.world().scene().runtime();

@@ -30,9 +30,7 @@ constexpr Vector3 kForward{0, 0, 1};
 
 class PhysicsContentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::registerPhysicsTypes();
-    }
+    void SetUp() override { engine::registerPhysicsTypes(); }
 
     // The object a ray along +Z from `origin` hits first (triggers ignored), or nullptr.
     static GameObject* hitFrom(Vector3 origin, TriggerHits triggers = TriggerHits::Ignore) {
@@ -122,9 +120,10 @@ TEST_F(PhysicsContentTest, BadValuesAndAssetsNameTheFieldAndLoadNothing) {
         {"BoxCollider", "size", R"("big")", "size: expected an object"},
         {"BoxCollider", "isTrigger", "1", "isTrigger: expected true or false"},
         {"CapsuleCollider", "direction", R"("W")", R"(direction: "W" is not one of "X", "Y", "Z")"},
-        {"RigidBody", "constraints", R"("Everything")", R"(constraints: "Everything" is not one of "None", )"
-                                                         R"("PositionX", "PositionY", "PositionZ", "RotationX", )"
-                                                         R"("RotationY", "RotationZ", "Position", "Rotation", "All")"},
+        {"RigidBody", "constraints", R"("Everything")",
+         R"(constraints: "Everything" is not one of "None", )"
+         R"("PositionX", "PositionY", "PositionZ", "RotationX", )"
+         R"("RotationY", "RotationZ", "Position", "Rotation", "All")"},
         {"SphereCollider", "material", R"({"asset":"Tests/Physics/Nowhere"})",
          R"(material: asset "Tests/Physics/Nowhere" not found)"},
         {"BoxCollider", "material", R"({"asset":"Tests/Broken/BadIce"})",

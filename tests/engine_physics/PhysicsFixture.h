@@ -1,9 +1,9 @@
 #pragma once
 // A harness scene with helpers to put colliders and bodies in it, stepped in whole physics steps.
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
 #include "engine/core/Runtime.h"
@@ -53,8 +53,9 @@ TEST_F(Queries, RayReportsAxisTrueNormalsOnEveryFaceOfARotatedBox) {
     struct Case {
         Vector3 origin, direction, normal;
     } cases[] = {
-        {{-5, 0, 0}, {1, 0, 0}, {-1, 0, 0}}, {{5, 0, 0}, {-1, 0, 0}, {1, 0, 0}}, {{0, 5, 0}, {0, -1, 0}, {0, 1, 0}},
-        {{0, 0, -5}, {0, 0, 1}, {0, 0, -1}}, {{0.5f, 0.5f, 5}, {0, 0, -1}, {0, 0, 1}},
+        {{-5, 0, 0}, {1, 0, 0}, {-1, 0, 0}},      {{5, 0, 0}, {-1, 0, 0}, {1, 0, 0}},
+        {{0, 5, 0}, {0, -1, 0}, {0, 1, 0}},       {{0, 0, -5}, {0, 0, 1}, {0, 0, -1}},
+        {{0.5f, 0.5f, 5}, {0, 0, -1}, {0, 0, 1}},
     };
     for (const Case& c : cases) {
         RaycastHit hit;
@@ -77,9 +78,9 @@ TEST_F(Queries, RaysAgainstSpheresCapsulesAndMeshes) {
         Vector3 normal;
     } cases[] = {
         {"Ball", {0, 0, 0}, {0, 0, 1}, 9.0f, {0, 0, -1}},
-        {"Pill", {0, 0, 0}, {1, 0, 0}, 9.5f, {-1, 0, 0}},        // the cylinder's side
-        {"Pill", {10, 5, 0}, {0, -1, 0}, 3.5f, {0, 1, 0}},       // the top cap
-        {"Quad", {0.5f, 0, 0.5f}, {0, 1, 0}, 10.0f, {0, -1, 0}}, // from below: the normal faces the ray
+        {"Pill", {0, 0, 0}, {1, 0, 0}, 9.5f, {-1, 0, 0}},         // the cylinder's side
+        {"Pill", {10, 5, 0}, {0, -1, 0}, 3.5f, {0, 1, 0}},        // the top cap
+        {"Quad", {0.5f, 0, 0.5f}, {0, 1, 0}, 10.0f, {0, -1, 0}},  // from below: the normal faces the ray
         {"Quad", {0.5f, 20, 0.5f}, {0, -1, 0}, 10.0f, {0, 1, 0}},
     };
     for (const Case& c : cases) {
@@ -124,7 +125,8 @@ TEST_F(Queries, LayerMasksAndTriggerRules) {
     };
     for (const Case& c : cases) {
         settings.setQueriesHitTriggers(c.globalTriggers);
-        EXPECT_EQ(world().raycastAll({0, 0, 0}, {0, 0, 1}, 100, c.mask, c.triggers).size(), static_cast<std::size_t>(c.hits));
+        EXPECT_EQ(world().raycastAll({0, 0, 0}, {0, 0, 1}, 100, c.mask, c.triggers).size(),
+                  static_cast<std::size_t>(c.hits));
         EXPECT_EQ(world().overlapSphere({0, 0, 5}, 0.1f, c.mask, c.triggers).size(), static_cast<std::size_t>(c.hits));
     }
 }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/Physics.h"

@@ -1,10 +1,10 @@
-#include "engine/platform/ConcurrentQueue.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/ConcurrentQueue.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "engine/platform/Device.h"
-
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "engine/platform/Device.h"
 #include "engine/platform/GameAccount.h"
 
 namespace {

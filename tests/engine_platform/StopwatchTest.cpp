@@ -1,8 +1,8 @@
-#include "engine/platform/Stopwatch.h"
+#include <thread>
 
 #include <gtest/gtest.h>
 
-#include <thread>
+#include "engine/platform/Stopwatch.h"
 
 namespace {
 

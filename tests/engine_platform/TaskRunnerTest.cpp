@@ -1,7 +1,3 @@
-#include "engine/platform/TaskRunner.h"
-
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <latch>
 #include <mutex>
@@ -9,6 +5,10 @@
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/TaskRunner.h"
 
 namespace {
 

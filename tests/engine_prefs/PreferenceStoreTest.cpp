@@ -1,13 +1,13 @@
 // The behaviour every preference store shares, run on the memory store and on the file store.
 
-#include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
-#include "engine/testing/TempDirectory.h"
+#include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/testing/TempDirectory.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The installed store is committed by the frame loop: a frame's writes are on disk once the frame ends.
 
+#include <gtest/gtest.h>
+
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/testing/Harness.h"
 #include "engine/testing/TempDirectory.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,22 +1,22 @@
-#include "engine/prefs/SqlitePreferenceStore.h"
-
-#include "engine/core/Log.h"
-#include "engine/testing/TempDirectory.h"
-
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <limits>
+
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/testing/TempDirectory.h"
+
 namespace {
 
-using engine::testing::TempDirectory;
 using engine::prefs::SqlitePreferenceStore;
+using engine::testing::TempDirectory;
 
 std::unique_ptr<SqlitePreferenceStore> reopen(const TempDirectory& directory) {
     auto store = SqlitePreferenceStore::open(directory.path());

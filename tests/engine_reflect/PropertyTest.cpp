@@ -1,10 +1,10 @@
-#include "engine/reflect/Reflect.h"
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/reflect/Reflect.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Tolerant vector comparison with a readable failure message.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "engine/math/Vector3.h"
 

@@ -1,10 +1,10 @@
 // Render components and assets as templates carry them: primitive meshes, content materials with their textures,
 // lights and cameras, and the errors a bad asset or value gives.
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/render/AntiAliasing.h"
 #include "engine/render/Bloom.h"
@@ -37,9 +37,7 @@ using Json = nlohmann::ordered_json;
 
 class RenderContentTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::registerRenderTypes();
-    }
+    void SetUp() override { engine::registerRenderTypes(); }
 
     engine::testing::Harness h;
 
@@ -161,11 +159,13 @@ TEST_F(RenderContentTest, AMissingOrMalformedAssetLogsWhyAndLoadsNothing) {
 
 TEST_F(RenderContentTest, ATemplateNamingABadAssetDoesNotLoadAndSaysWhere) {
     EXPECT_EQ(Templates::instantiate("Tests/Broken/TeapotMesh"), nullptr);
-    EXPECT_TRUE(h.logged(LogKind::Error, "object 'TeapotMesh/Body', component 'MeshFilter': mesh: asset "
-                                         "\"Primitives/Teapot\" not found"));
+    EXPECT_TRUE(h.logged(LogKind::Error,
+                         "object 'TeapotMesh/Body', component 'MeshFilter': mesh: asset "
+                         "\"Primitives/Teapot\" not found"));
     EXPECT_EQ(Templates::instantiate("Tests/Broken/BadMaterialCube"), nullptr);
-    EXPECT_TRUE(h.logged(LogKind::Error, "component 'MeshRenderer': sharedMaterials[0]: asset "
-                                         "\"Tests/Broken/BadFloat\" not found"));
+    EXPECT_TRUE(h.logged(LogKind::Error,
+                         "component 'MeshRenderer': sharedMaterials[0]: asset "
+                         "\"Tests/Broken/BadFloat\" not found"));
     EXPECT_TRUE(h.scene().rootObjects().empty()) << "nothing is made";
 }
 

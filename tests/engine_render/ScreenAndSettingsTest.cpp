@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/math/Color32.h"
@@ -39,9 +39,9 @@ TEST(Texture2D, CoordinatesOutsideTheGridFollowTheWrapMode) {
         std::uint8_t expected;
     };
     const Case cases[] = {
-        {TextureWrapMode::Repeat, 3, 0, 0},   {TextureWrapMode::Repeat, -1, 0, 20},
-        {TextureWrapMode::Repeat, 4, 3, 11},  {TextureWrapMode::Clamp, -5, 0, 0},
-        {TextureWrapMode::Clamp, 9, 7, 21},   {TextureWrapMode::Mirror, 3, 0, 20},
+        {TextureWrapMode::Repeat, 3, 0, 0},    {TextureWrapMode::Repeat, -1, 0, 20},
+        {TextureWrapMode::Repeat, 4, 3, 11},   {TextureWrapMode::Clamp, -5, 0, 0},
+        {TextureWrapMode::Clamp, 9, 7, 21},    {TextureWrapMode::Mirror, 3, 0, 20},
         {TextureWrapMode::Mirror, -2, -1, 10}, {TextureWrapMode::Mirror, 5, 2, 1},
     };
     Texture2D texture = numbered();

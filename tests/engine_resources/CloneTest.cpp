@@ -1,9 +1,8 @@
-#include "engine/resources/ObjectCloner.h"
-
 #include <gtest/gtest.h>
 
 #include "TestComponents.h"
 #include "engine/core/Scene.h"
+#include "engine/resources/ObjectCloner.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -85,8 +84,8 @@ TEST_F(CloneTest, CopiesTheTreeWithReferencesIntoTheClone) {
     EXPECT_EQ(lampCopy.getComponent<TestLamp>()->Intensity, 3.0f);
     EXPECT_EQ(lampCopy.getComponent<TestLamp>()->Bulb, lamp->getComponent<TestLamp>()->Bulb);
 
-    EXPECT_EQ(journal(), (std::vector<std::string>{"beam(Clone).awake", "beam(Clone).enable", "lamp.awake",
-                                                   "lamp.enable"}))
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{"beam(Clone).awake", "beam(Clone).enable", "lamp.awake", "lamp.enable"}))
         << "woken before the call returns, parents first";
     EXPECT_TRUE(swCopy->sawTreeAtAwake) << "references and values were in place at awake";
     EXPECT_EQ(sw->Target.get(), lamp->getComponent<TestLamp>()) << "the original is untouched";
@@ -114,8 +113,9 @@ TEST_F(CloneTest, RefusalsMakeNothing) {
     lamp->addComponent<Unregistered>();
     std::size_t before = h.scene().objectCount();
     EXPECT_EQ(ObjectCloner::clone(*beam), nullptr);
-    EXPECT_TRUE(h.logged(LogKind::Error, "'beam' was not cloned: object 'lamp' has a component of a type that is not "
-                                         "registered ((anonymous namespace)::Unregistered)"));
+    EXPECT_TRUE(h.logged(LogKind::Error,
+                         "'beam' was not cloned: object 'lamp' has a component of a type that is not "
+                         "registered ((anonymous namespace)::Unregistered)"));
 
     GameObject& gone = h.createObject("gone");
     ++before;

@@ -1,9 +1,9 @@
 // Points the tests at the game's content folder also when the test binary runs outside ctest, which sets
 // CELLGATE_CONTENT itself.
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
 

@@ -1,9 +1,9 @@
 // Values kept behind setters (as colliders keep their sizes) reach clones through the setter, with references into
 // the cloned tree moved to their copies.
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "TestComponents.h"
 #include "engine/core/Scene.h"

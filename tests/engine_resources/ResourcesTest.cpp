@@ -1,10 +1,9 @@
-#include "engine/resources/Resources.h"
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "TempContent.h"
+#include "engine/resources/Resources.h"
 #include "engine/testing/Harness.h"
 #include "engine/text/NumberText.h"
 
@@ -93,8 +92,8 @@ TEST(Resources, DataAssetsReadAsRecords) {
     EXPECT_EQ(door->ID, 7);
 
     EXPECT_FALSE(Resources::load<Prop>("PropsInfo/Broken"));
-    EXPECT_TRUE(h.logged(LogKind::Error,
-                         (content.path() / "PropsInfo/Broken.json").string() + "): ID: expected an integer"));
+    EXPECT_TRUE(
+        h.logged(LogKind::Error, (content.path() / "PropsInfo/Broken.json").string() + "): ID: expected an integer"));
     EXPECT_FALSE(Resources::load<Prop>("PropsInfo/None"));
     EXPECT_TRUE(h.logged(LogKind::Error, "Data asset 'PropsInfo/None' not found"));
 

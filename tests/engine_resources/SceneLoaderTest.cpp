@@ -1,10 +1,9 @@
-#include "engine/resources/SceneLoader.h"
-
 #include <gtest/gtest.h>
 
 #include "TempContent.h"
 #include "TestComponents.h"
 #include "engine/core/Scene.h"
+#include "engine/resources/SceneLoader.h"
 #include "engine/testing/Harness.h"
 
 namespace {

@@ -1,11 +1,10 @@
-#include "engine/resources/Templates.h"
-
 #include <gtest/gtest.h>
 
 #include "TempContent.h"
 #include "TestComponents.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Quaternion.h"
+#include "engine/resources/Templates.h"
 #include "engine/testing/Harness.h"
 
 namespace {
@@ -83,8 +82,8 @@ TEST_F(TemplateTest, EveryActiveBehaviourWakesAfterTheTreeExistsAndBeforeTheCall
 TEST_F(TemplateTest, UnderAParentAtAWorldPoseOrAtTheTemplatesOwnPose) {
     GameObject& holder = h.createObject("holder");
     holder.transform().setPosition({0, 0, 100});
-    GameObject* placed = Templates::instantiate("Tests/SwitchBoard", {1, 2, 3}, Quaternion::identity(),
-                                                &holder.transform());
+    GameObject* placed =
+        Templates::instantiate("Tests/SwitchBoard", {1, 2, 3}, Quaternion::identity(), &holder.transform());
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->transform().parent(), &holder.transform());
     EXPECT_TRUE(near(placed->transform().position(), {1, 2, 3}));
@@ -120,18 +119,15 @@ TEST_F(TemplateTest, FailuresNameTheFileAndPlaceAndMakeNothing) {
     const Case cases[] = {
         {"missing template", nullptr, "Template 'Bad' not found: no file "},
         {"not JSON", R"({"name": "Root",)", "Bad.json): "},
-        {"unknown component type",
-         R"({"name":"Root","children":[{"name":"Leaf","components":[{"type":"TestLmap"}]}]})",
+        {"unknown component type", R"({"name":"Root","children":[{"name":"Leaf","components":[{"type":"TestLmap"}]}]})",
          "Bad.json): object 'Root/Leaf': components[0]: unknown component type \"TestLmap\""},
         {"bad field value",
          R"({"name":"Root","children":[{"name":"Leaf",)"
          R"("components":[{"type":"TestLamp","fields":{"Intensity":"high"}}]}]})",
          "Bad.json): object 'Root/Leaf', component 'TestLamp': Intensity: expected a number"},
-        {"bad component of a field",
-         R"({"name":"Root","components":[{"type":"TestLamp","fields":{"Tint":{"g":[]}}}]})",
+        {"bad component of a field", R"({"name":"Root","components":[{"type":"TestLamp","fields":{"Tint":{"g":[]}}}]})",
          "object 'Root', component 'TestLamp': Tint.g: expected a number"},
-        {"unknown field",
-         R"({"name":"Root","components":[{"type":"TestLamp","fields":{"Intensty":2}}]})",
+        {"unknown field", R"({"name":"Root","components":[{"type":"TestLamp","fields":{"Intensty":2}}]})",
          "object 'Root', component 'TestLamp': unknown field \"Intensty\""},
         {"reference to no object",
          R"({"name":"Root","components":[{"type":"TestSwitch","fields":{"Panel":{"ref":"Nope"}}}]})",
@@ -146,16 +142,13 @@ TEST_F(TemplateTest, FailuresNameTheFileAndPlaceAndMakeNothing) {
         {"unknown asset",
          R"({"name":"Root","components":[{"type":"TestLamp","fields":{"Bulb":{"asset":"Textures/x"}}}]})",
          "component 'TestLamp': Bulb: asset \"Textures/x\" not found"},
-        {"bad layer",
-         R"({"name":"Root","children":[{"name":"Leaf","layer":32}]})",
+        {"bad layer", R"({"name":"Root","children":[{"name":"Leaf","layer":32}]})",
          "object 'Root/Leaf': layer: expected 0 to 31"},
-        {"bad transform",
-         R"({"name":"Root","transform":{"position":{"x":"1"}}})",
+        {"bad transform", R"({"name":"Root","transform":{"position":{"x":"1"}}})",
          "object 'Root': transform.position.x: expected a number"},
         {"unknown key", R"({"name":"Root","childs":[]})", "object 'Root': unknown key \"childs\""},
         {"no name", R"({"name":"Root","children":[{"tag":"x"}]})", "object 'Root': children[0]: name: missing"},
-        {"disabled plain component",
-         R"({"name":"Root","components":[{"type":"TestLabel","enabled":false}]})",
+        {"disabled plain component", R"({"name":"Root","components":[{"type":"TestLabel","enabled":false}]})",
          "object 'Root', component 'TestLabel': only a behaviour can be disabled"},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
-#include "engine/text/Base64.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/text/Base64.h"
 
 namespace {
 
@@ -8,9 +8,14 @@ using namespace engine::text;
 
 TEST(Base64, EncodesWithStandardAlphabetAndPadding) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},           {"f", "Zg=="},          {"fo", "Zm8="},
-        {"foo", "Zm9v"},    {"foobar", "Zm9vYmFy"}, {"\xFF\xFE\xFD", "//79"},
-        {"\xFB\xEF", "++8="}, {"{\"id\":1}", "eyJpZCI6MX0="},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foobar", "Zm9vYmFy"},
+        {"\xFF\xFE\xFD", "//79"},
+        {"\xFB\xEF", "++8="},
+        {"{\"id\":1}", "eyJpZCI6MX0="},
     };
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(base64Encode(bytes), text);
@@ -28,8 +33,8 @@ TEST(Base64, RoundTripsEveryByteAndCyrillicText) {
 }
 
 TEST(Base64, RejectsAnythingButCanonicalText) {
-    for (const char* text : {"Zg=", "Zg", "Z", "Zm9vY", "Zm9v====", "Zg==Zg==", "=Zg=", "Z===", "====",
-                             "Zm9v\n", " Zm9v", "Zm 9v", "Zm9-", "Zm9_", "Zh==", "Zm9=", "\xD0\x96\xD0\x96"})
+    for (const char* text : {"Zg=", "Zg", "Z", "Zm9vY", "Zm9v====", "Zg==Zg==", "=Zg=", "Z===", "====", "Zm9v\n",
+                             " Zm9v", "Zm 9v", "Zm9-", "Zm9_", "Zh==", "Zm9=", "\xD0\x96\xD0\x96"})
         EXPECT_FALSE(base64Decode(text)) << '"' << text << '"';
 }
 

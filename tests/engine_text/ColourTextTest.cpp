@@ -1,8 +1,8 @@
-#include "engine/text/ColourText.h"
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include "engine/text/ColourText.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ TEST(ColourText, ChannelsTimes255RoundedHalfToEvenAndClampedAlphaLeftOut) {
     };
     const Case cases[] = {
         {1.0f, 0.0f, 0.0f, "#FF0000"},
-        {0.0f, 1.0f, 0.03f, "#00FF08"},    // 7.65 -> 8
-        {0.5f, 0.5f, 0.5f, "#808080"},     // 127.5 -> 128, the even neighbour
+        {0.0f, 1.0f, 0.03f, "#00FF08"},  // 7.65 -> 8
+        {0.5f, 0.5f, 0.5f, "#808080"},   // 127.5 -> 128, the even neighbour
         {0.498039216f, 0.0f, 0.0f, "#7F0000"},
         {2.5f / 255.0f, 3.5f / 255.0f, 0.0f, "#020400"},
         {-0.2f, 1.7f, std::numeric_limits<float>::quiet_NaN(), "#00FF00"},
@@ -46,8 +46,8 @@ TEST(ColourText, WrittenTextReadsBackToTheSameText) {
 }
 
 TEST(ColourText, RejectsOtherTexts) {
-    for (const char* text : {"", "#", "FF0000", "#FF000", "#FF00000", "#GG0000", "#FF00 0", " #FF0000", "red",
-                             "#F00", "#FF0000FF"})
+    for (const char* text :
+         {"", "#", "FF0000", "#FF000", "#FF00000", "#GG0000", "#FF00 0", " #FF0000", "red", "#F00", "#FF0000FF"})
         EXPECT_FALSE(parseColourText(text)) << '"' << text << '"';
 }
 

@@ -1,8 +1,8 @@
-#include "engine/text/FixedText.h"
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include "engine/text/FixedText.h"
 
 namespace {
 
@@ -19,15 +19,15 @@ TEST(FixedText, SevenDigitsFirstThenHalvesAwayFromZero) {
         {0.5f, 2, "0.50"},
         {1.0f, 2, "1.00"},
         {0.0f, 2, "0.00"},
-        {0.125f, 2, "0.13"},    // an exact half goes up
-        {0.135f, 2, "0.14"},    // 0.1350000054
-        {1.005f, 2, "1.01"},    // 1.00499999523, but 1.005000 at seven digits
+        {0.125f, 2, "0.13"},  // an exact half goes up
+        {0.135f, 2, "0.14"},  // 0.1350000054
+        {1.005f, 2, "1.01"},  // 1.00499999523, but 1.005000 at seven digits
         {0.333f, 2, "0.33"},
-        {9.999f, 2, "10.00"},   // the carry runs into a new digit
+        {9.999f, 2, "10.00"},  // the carry runs into a new digit
         {0.004f, 2, "0.00"},
         {0.005f, 2, "0.01"},
         {-0.125f, 2, "-0.13"},
-        {-0.001f, 2, "0.00"},   // no sign on a zero
+        {-0.001f, 2, "0.00"},  // no sign on a zero
         {1234.5678f, 2, "1234.57"},
         {2.5f, 0, "3"},
         {0.05f, 1, "0.1"},

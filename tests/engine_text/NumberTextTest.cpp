@@ -1,9 +1,9 @@
-#include "engine/text/NumberText.h"
+#include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include "engine/text/NumberText.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ TEST(FloatText, GeneralFormWithSevenSignificantDigits) {
         {0.0001f, "0.0001"},
         {std::numeric_limits<float>::max(), "3.402823E+38"},
         {std::numeric_limits<float>::denorm_min(), "1.401298E-45"},
-        {10000005.0f, "1E+07"},          // exact tie at the 8th digit goes to the even neighbour
+        {10000005.0f, "1E+07"},  // exact tie at the 8th digit goes to the even neighbour
         {10000015.0f, "1.000002E+07"},
         {1234566.5f, "1234566"},
         {1234567.5f, "1234568"},
@@ -63,32 +63,31 @@ TEST(FloatText, ReadsBackToTheSameText) {
 
 TEST(WholeText, RoundsHalfToEven) {
     const FloatCase cases[] = {
-        {2.5f, "2"}, {3.5f, "4"}, {-2.5f, "-2"}, {-3.5f, "-4"}, {-0.4f, "0"}, {0.4f, "0"},
-        {0.5f, "0"}, {1.5f, "2"}, {2.6f, "3"}, {-2.6f, "-3"}, {0.49999997f, "0"}, {7.0f, "7"},
+        {2.5f, "2"}, {3.5f, "4"}, {-2.5f, "-2"}, {-3.5f, "-4"}, {-0.4f, "0"},       {0.4f, "0"},
+        {0.5f, "0"}, {1.5f, "2"}, {2.6f, "3"},   {-2.6f, "-3"}, {0.49999997f, "0"}, {7.0f, "7"},
     };
     for (const auto& c : cases) EXPECT_EQ(wholeText(c.value), c.text) << c.value;
 }
 
 TEST(TenthsText, TruncatesTowardZero) {
     const FloatCase cases[] = {
-        {2.55f, "2.5"}, {-0.35f, "-0.3"}, {0.04f, "0"}, {-0.04f, "0"}, {1.99f, "1.9"}, {-1.99f, "-1.9"},
-        {12.0f, "12"}, {0.3f, "0.3"},
+        {2.55f, "2.5"}, {-0.35f, "-0.3"}, {0.04f, "0"},  {-0.04f, "0"},
+        {1.99f, "1.9"}, {-1.99f, "-1.9"}, {12.0f, "12"}, {0.3f, "0.3"},
     };
     for (const auto& c : cases) EXPECT_EQ(tenthsText(c.value), c.text) << c.value;
 }
 
 TEST(ThousandthsText, TruncatesTowardZero) {
     const FloatCase cases[] = {
-        {1.23456f, "1.234"}, {-1.23456f, "-1.234"}, {0.0004f, "0"}, {-0.0009f, "0"}, {2.5f, "2.5"},
-        {0.02f, "0.02"},
+        {1.23456f, "1.234"}, {-1.23456f, "-1.234"}, {0.0004f, "0"}, {-0.0009f, "0"}, {2.5f, "2.5"}, {0.02f, "0.02"},
     };
     for (const auto& c : cases) EXPECT_EQ(thousandthsText(c.value), c.text) << c.value;
 }
 
 TEST(QuarterTurnsText, WholeQuartersOfTheAngle) {
     const FloatCase cases[] = {
-        {359.9f, "4"}, {45.0f, "0"}, {135.0f, "2"}, {0.0f, "0"}, {90.0f, "1"}, {269.99998f, "3"}, {315.0f, "4"},
-        {225.0f, "2"},
+        {359.9f, "4"}, {45.0f, "0"},      {135.0f, "2"}, {0.0f, "0"},
+        {90.0f, "1"},  {269.99998f, "3"}, {315.0f, "4"}, {225.0f, "2"},
     };
     for (const auto& c : cases) EXPECT_EQ(quarterTurnsText(c.value), c.text) << c.value;
 }

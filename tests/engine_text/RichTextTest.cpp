@@ -1,8 +1,7 @@
-#include "engine/text/RichText.h"
+#include <gtest/gtest.h>
 
 #include "engine/text/Regex.h"
-
-#include <gtest/gtest.h>
+#include "engine/text/RichText.h"
 
 namespace {
 
@@ -14,9 +13,9 @@ TEST(StripTagsExceptColour, RemovesEveryTagButColour) {
         {"<color=red>x</color>", "<color=red>x</color>"},
         {"<color=#FF0000><b>P</b></color>", "<color=#FF0000>P</color>"},
         {"<size=40>big</size> <i>it</i>", "big it"},
-        {"<colorful>x</colorful>", "x"},                // "color" must end at a word boundary
+        {"<colorful>x</colorful>", "x"},  // "color" must end at a word boundary
         {"<link=\"1\">go</link>", "go"},
-        {"a < b > c", "a < b > c"},                     // no word right after "<"
+        {"a < b > c", "a < b > c"},  // no word right after "<"
         {"<b", "<b"},
         {"", ""},
         {"\xD0\x98\xD0\xBC\xD1\x8F", "\xD0\x98\xD0\xBC\xD1\x8F"},
@@ -43,7 +42,10 @@ TEST(Regex, UnicodeClassesAndLiteralReplacement) {
     EXPECT_EQ(lazy->replaceAll("a<b>c<d>", "$1"), "a$1c$1");
     auto empty = Regex::compile("x*");
     ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->replaceAll("\xD0\x96" "a", "-"), "-\xD0\x96-a-");
+    EXPECT_EQ(empty->replaceAll("\xD0\x96"
+                                "a",
+                                "-"),
+              "-\xD0\x96-a-");
 }
 
 TEST(Regex, BadPatternIsAbsent) {

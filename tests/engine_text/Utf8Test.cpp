@@ -1,8 +1,8 @@
-#include "engine/text/Utf8.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include "engine/text/Utf8.h"
 
 namespace {
 
@@ -32,9 +32,13 @@ TEST(Utf8, IllFormedSequencesCountAndReplaceAsOneEach) {
     };
     const std::string r = "\xEF\xBF\xBD";
     const Case cases[] = {
-        {"a\xFF" "b", 3, "a" + r + "b"},
-        {"\xD0", 1, r},                          // cut short
-        {"\xE2\x82" "x", 2, r + "x"},            // truncated three-byte sequence is one replacement
+        {"a\xFF"
+         "b",
+         3, "a" + r + "b"},
+        {"\xD0", 1, r},  // cut short
+        {"\xE2\x82"
+         "x",
+         2, r + "x"},                            // truncated three-byte sequence is one replacement
         {"\xC0\xAF", 2, r + r},                  // overlong form
         {"\xED\xA0\x80", 3, r + r + r},          // surrogate
         {"\xF4\x90\x80\x80", 4, r + r + r + r},  // above U+10FFFF
@@ -46,11 +50,16 @@ TEST(Utf8, IllFormedSequencesCountAndReplaceAsOneEach) {
         EXPECT_EQ(toValidUtf8(c.text), c.valid);
         EXPECT_TRUE(isValidUtf8(toValidUtf8(c.text)));
     }
-    EXPECT_EQ(firstCodePoints("\xE2\x82" "xy", 2), "\xE2\x82" "x");
+    EXPECT_EQ(firstCodePoints("\xE2\x82"
+                              "xy",
+                              2),
+              "\xE2\x82"
+              "x");
 }
 
 TEST(Utf8, WellFormedTextIsKept) {
-    for (const std::string& text : {std::string(), kCyrillic, std::string("\xF4\x8F\xBF\xBF"), std::string("a\0b", 3)}) {
+    for (const std::string& text :
+         {std::string(), kCyrillic, std::string("\xF4\x8F\xBF\xBF"), std::string("a\0b", 3)}) {
         EXPECT_TRUE(isValidUtf8(text));
         EXPECT_EQ(toValidUtf8(text), text);
     }
@@ -63,11 +72,15 @@ TEST(Utf8, CodePointsDecodeEncodeAndPopBackSymmetrically) {
     };
     const Case cases[] = {
         {"a", {U'a'}},
-        {"\xD0\x96\xD0\xB8", {U'\u0416', U'\u0438'}},                 // Cyrillic "Жи"
-        {"\xE2\x95\x90", {U'\u2550'}},                              // box drawing
+        {"\xD0\x96\xD0\xB8", {U'\u0416', U'\u0438'}},  // Cyrillic "Жи"
+        {"\xE2\x95\x90", {U'\u2550'}},                 // box drawing
         {"\xF0\x9F\x98\x80", {U'\U0001F600'}},
-        {"a\xFF" "b", {U'a', 0xFFFD, U'b'}},                          // an ill-formed byte reads as U+FFFD
-        {"\xE2\x82" "x", {0xFFFD, U'x'}},                            // a cut sequence is one replacement
+        {"a\xFF"
+         "b",
+         {U'a', 0xFFFD, U'b'}},  // an ill-formed byte reads as U+FFFD
+        {"\xE2\x82"
+         "x",
+         {0xFFFD, U'x'}},  // a cut sequence is one replacement
     };
     for (const auto& c : cases) {
         std::vector<char32_t> decoded;

@@ -1,8 +1,7 @@
-#include "engine/text/VectorText.h"
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-
-#include <gtest/gtest.h>
+#include "engine/text/VectorText.h"
 
 namespace {
 
@@ -36,7 +35,8 @@ TEST_F(VectorTextTest, OtherTextsLogAndGiveTheZeroVector) {
     const char* texts[] = {"1,2", "1,2,3,4", "", "1,2,", "1,x,3", "1,,3"};
     for (const char* text : texts) EXPECT_EQ(parseVectorText(text), (Vector3{0, 0, 0})) << text;
     std::vector<std::string> expected;
-    for (const char* text : texts) expected.push_back(std::string("E:Invalid string format for Vector3 conversion: ") + text);
+    for (const char* text : texts)
+        expected.push_back(std::string("E:Invalid string format for Vector3 conversion: ") + text);
     EXPECT_EQ(log_, expected);
 }
 

@@ -1,8 +1,8 @@
-#include "engine/transport/ChannelMap.h"
+#include <set>
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include "engine/transport/ChannelMap.h"
 
 namespace engine::transport {
 namespace {

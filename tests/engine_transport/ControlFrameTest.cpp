@@ -1,6 +1,6 @@
-#include "engine/transport/ControlFrame.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/transport/ControlFrame.h"
 
 namespace engine::transport {
 namespace {

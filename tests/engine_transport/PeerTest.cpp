@@ -1,9 +1,9 @@
-#include "engine/transport/Peer.h"
-#include "tests/engine_transport/PeerTestSupport.h"
+#include <thread>
 
 #include <gtest/gtest.h>
 
-#include <thread>
+#include "engine/transport/Peer.h"
+#include "tests/engine_transport/PeerTestSupport.h"
 
 namespace engine::transport {
 namespace {
@@ -24,8 +24,8 @@ TEST(PeerHandshake, CarriesBothHailsAndReportsEachStatus) {
     EXPECT_EQ(initiated.status, ConnectionStatus::InitiatedConnect);
     EXPECT_EQ(client.status(*atClient), ConnectionStatus::InitiatedConnect);
 
-    const IncomingMessage request = awaitMessage(
-        server, [](const IncomingMessage& m) { return m.kind == MessageKind::ConnectionApproval; });
+    const IncomingMessage request =
+        awaitMessage(server, [](const IncomingMessage& m) { return m.kind == MessageKind::ConnectionApproval; });
     EXPECT_EQ(request.data, (Bytes{1, 2, 3}));
     EXPECT_EQ(server.status(request.connection), ConnectionStatus::RespondedAwaitingApproval);
     ASSERT_TRUE(server.approve(request.connection, {9, 8}));
@@ -58,8 +58,8 @@ TEST(PeerHandshake, ApplicationDenialReachesTheClientWithItsReason) {
     ASSERT_TRUE(server.start());
     ASSERT_TRUE(client.start());
     client.connect("127.0.0.1", server.port(), {});
-    const IncomingMessage request = awaitMessage(
-        server, [](const IncomingMessage& m) { return m.kind == MessageKind::ConnectionApproval; });
+    const IncomingMessage request =
+        awaitMessage(server, [](const IncomingMessage& m) { return m.kind == MessageKind::ConnectionApproval; });
     server.deny(request.connection, "Server is full");
     EXPECT_EQ(awaitStatus(client, ConnectionStatus::Disconnected).reason, "Server is full");
     EXPECT_EQ(awaitStatus(server, ConnectionStatus::Disconnected).reason, "Server is full");
@@ -107,7 +107,7 @@ TEST(PeerData, EveryMethodArrivesWithItsMethodChannelAndBytes) {
         DeliveryMethod method;
         int channel;
     };
-    const Route routes[] = {{DeliveryMethod::Unreliable, 0},       {DeliveryMethod::UnreliableSequenced, 7},
+    const Route routes[] = {{DeliveryMethod::Unreliable, 0},        {DeliveryMethod::UnreliableSequenced, 7},
                             {DeliveryMethod::ReliableUnordered, 0}, {DeliveryMethod::ReliableSequenced, 31},
                             {DeliveryMethod::ReliableOrdered, 0},   {DeliveryMethod::ReliableOrdered, 5},
                             {DeliveryMethod::ReliableOrdered, 20}};
@@ -194,8 +194,8 @@ TEST(PeerBadNetwork, ReliableOrderedSurvivesLostDatagrams) {
     lossyClient.simulatedLoss = 0.05f;
     ConnectedPair pair(lossyServer, lossyClient);
     exchangeInOrder(pair, 300);
-    const auto dropped = pair.client.statistics(pair.atClient).messagesDropped +
-                         pair.server.statistics(pair.atServer).messagesDropped;
+    const auto dropped =
+        pair.client.statistics(pair.atClient).messagesDropped + pair.server.statistics(pair.atServer).messagesDropped;
     EXPECT_GT(dropped, 0u);
 }
 

@@ -2,13 +2,13 @@
 // Loopback peers for the transport tests: every wait is bounded, so a lost message fails the test instead of
 // hanging it.
 
-#include "engine/transport/Peer.h"
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "engine/transport/Peer.h"
 
 namespace engine::transport::testing {
 

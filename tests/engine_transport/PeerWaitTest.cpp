@@ -1,16 +1,17 @@
 // Readers that wait: a thread blocked in waitMessage services the socket itself, and a thread that reads by waiting
 // leaves its own sends for its next wait.
 
-#include "engine/transport/IncomingQueue.h"
-#include "engine/transport/Peer.h"
-#include "tests/engine_transport/PeerTestSupport.h"
-
-#include <gtest/gtest.h>
-#include <poll.h>
-
 #include <atomic>
 #include <chrono>
 #include <thread>
+
+#include <poll.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/transport/IncomingQueue.h"
+#include "engine/transport/Peer.h"
+#include "tests/engine_transport/PeerTestSupport.h"
 
 namespace engine::transport {
 namespace {
@@ -46,8 +47,7 @@ TEST(PeerWait, TrueForAQueuedMessageFalseWhenNoneComes) {
     EXPECT_FALSE(idle.waitMessage(milliseconds(5)));  // not started: only the queue is watched
 
     ConnectedPair pair;
-    while (pair.server.readMessage()) {
-    }
+    while (pair.server.readMessage()) {}
     EXPECT_FALSE(pair.server.waitMessage(milliseconds(20)));
     ASSERT_EQ(pair.client.send(pair.atClient, Bytes{1}, DeliveryMethod::ReliableOrdered, 0), SendResult::Queued);
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
@@ -91,8 +91,7 @@ TEST(PeerWait, SendsOfAThreadThatNeverWaitsArrive) {
 
 TEST(PeerWait, ShutdownOnAnotherThreadEndsAWaitWithTheDisconnection) {
     ConnectedPair pair;
-    while (pair.client.readMessage()) {
-    }
+    while (pair.client.readMessage()) {}
     std::atomic<bool> sawDisconnect{false};
     std::thread reader([&] {
         const auto deadline = std::chrono::steady_clock::now() + kPatience;

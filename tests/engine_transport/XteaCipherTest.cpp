@@ -1,9 +1,9 @@
-#include "engine/transport/XteaCipher.h"
+#include <cstdio>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <string>
+#include "engine/transport/XteaCipher.h"
 
 namespace engine::transport {
 namespace {

@@ -19,9 +19,7 @@ constexpr unsigned kPressAndDrag = PointerHandler::Down | PointerHandler::Up | P
 class PointerRoutingTest : public UiTest {
 protected:
     Log log;
-    Probe& probe(engine::GameObject& o, unsigned events = kPressAndDrag) {
-        return o.addComponent<Probe>(log, events);
-    }
+    Probe& probe(engine::GameObject& o, unsigned events = kPressAndDrag) { return o.addComponent<Probe>(log, events); }
 };
 
 TEST_F(PointerRoutingTest, EachFingerReachesTheWidgetItPressedByItsId) {
@@ -106,9 +104,8 @@ TEST_F(PointerRoutingTest, APointerTriggerTakesOnlyTheEventsBoundOnIt) {
     probe(list, PointerHandler::BeginDrag | PointerHandler::Drag | PointerHandler::EndDrag);
     auto& fly = panel("fly", {0, 0, 100, 100}, &list).addComponent<engine::PointerTrigger>();
     fly.pointerDown += [&](engine::PointerEventData& e) { log.push_back("fly held #" + std::to_string(e.pointerId)); };
-    fly.pointerUp += [&](engine::PointerEventData& e) {
-        log.push_back("fly released #" + std::to_string(e.pointerId));
-    };
+    fly.pointerUp +=
+        [&](engine::PointerEventData& e) { log.push_back("fly released #" + std::to_string(e.pointerId)); };
     events.pointerDown(2, {50, 50});
     events.pointerMove(2, {50, 90});
     events.pointerUp(2, {50, 90});

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <ostream>
+
+#include <gtest/gtest.h>
 
 #include "engine/ui/RichText.h"
 
@@ -51,20 +51,25 @@ TEST(RichText, TagsBecomeStylesThatNestAndRestore) {
         {"plain", "hello", {run("hello")}},
         {"empty", "", {}},
         {"bold in the middle", "a<b>b</b>c", {run("a"), run("b", kWhite, 14, "b"), run("c")}},
-        {"named and hex colours nest", "<color=red>r<color=#00FF00>g</color>r</color>w",
+        {"named and hex colours nest",
+         "<color=red>r<color=#00FF00>g</color>r</color>w",
          {run("r", kRed), run("g", kGreen), run("r", kRed), run("w")}},
-        {"short and alpha hex", "<color=#0F08>x</color><color=#11223344>y</color>",
+        {"short and alpha hex",
+         "<color=#0F08>x</color><color=#11223344>y</color>",
          {run("x", {0, 1, 0, c255(136)}), run("y", {c255(17), c255(34), c255(51), c255(68)})}},
         {"absolute, percent and relative sizes",
          "<size=20>a<size=50%>b</size><size=+4>c</size><size=-5>d</size></size>e",
          {run("a", kWhite, 20), run("b", kWhite, 10), run("c", kWhite, 24), run("d", kWhite, 15), run("e")}},
         {"tag names ignore case", "<B>x</b><COLOR=Red>y</Color>", {run("x", kWhite, 14, "b"), run("y", kRed)}},
         {"nested bold counts its depth", "<b><b>a</b>b</b>c", {run("ab", kWhite, 14, "b"), run("c")}},
-        {"link with quotes and styles inside", "go <link=\"42\"><i><u>Pub42end</u></i></link>!",
+        {"link with quotes and styles inside",
+         "go <link=\"42\"><i><u>Pub42end</u></i></link>!",
          {run("go "), run("Pub42end", kWhite, 14, "iu", "42"), run("!")}},
-        {"link ids in single quotes or bare", "<link='a b'>x</link><link=7>y</link>",
+        {"link ids in single quotes or bare",
+         "<link='a b'>x</link><link=7>y</link>",
          {run("x", kWhite, 14, "", "a b"), run("y", kWhite, 14, "", "7")}},
-        {"tags left open run to the end", "<color=red>open <b>still",
+        {"tags left open run to the end",
+         "<color=red>open <b>still",
          {run("open ", kRed), run("still", kRed, 14, "b")}},
     };
     TextStyle base;
@@ -74,7 +79,8 @@ TEST(RichText, TagsBecomeStylesThatNestAndRestore) {
 TEST(RichText, UnknownMalformedAndUnmatchedTagsStayAsText) {
     const Case cases[] = {
         {"unknown tag", "<sprite=3>x", {run("<sprite=3>x")}},
-        {"unknown tag around styled text", "<mark>a<b>b</b></mark>",
+        {"unknown tag around styled text",
+         "<mark>a<b>b</b></mark>",
          {run("<mark>a"), run("b", kWhite, 14, "b"), run("</mark>")}},
         {"a closer with nothing open", "a</b>b</color>", {run("a</b>b</color>")}},
         {"bad colour value", "<color=#12345>x</color>", {run("<color=#12345>x</color>")}},

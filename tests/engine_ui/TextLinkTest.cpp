@@ -38,8 +38,13 @@ void expectHits(const Text& t, std::initializer_list<Hit> hits) {
 TEST_F(TextLinkTest, LinkIsHitOnlyOverItsOwnGlyphs) {
     Text& t = label("see <link=\"7\">here</link> now");
     // "see " covers x 100..140 of the line at y 380..400, "here" 140..180.
-    expectHits(t, {{{145, 390}, "7"}, {{179.9f, 381}, "7"}, {{139.9f, 390}, nullptr}, {{180, 390}, nullptr},
-                   {{150, 379}, nullptr}, {{150, 400}, nullptr}, {{50, 390}, nullptr}});
+    expectHits(t, {{{145, 390}, "7"},
+                   {{179.9f, 381}, "7"},
+                   {{139.9f, 390}, nullptr},
+                   {{180, 390}, nullptr},
+                   {{150, 379}, nullptr},
+                   {{150, 400}, nullptr},
+                   {{50, 390}, nullptr}});
 }
 
 TEST_F(TextLinkTest, LinkOnALaterLineAfterCarriageReturnAndNewLine) {

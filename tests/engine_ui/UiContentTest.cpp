@@ -125,14 +125,16 @@ TEST_F(UiContentTest, AValueThatDoesNotFitNamesTheField) {
     };
     const Case cases[] = {
         {"Text", "text", "5", "text: expected a string"},
-        {"Text", "fontStyle", R"("Heavy")", R"(fontStyle: "Heavy" is not one of "Normal", "Bold", "Italic", )"
-                                            R"("BoldItalic")"},
+        {"Text", "fontStyle", R"("Heavy")",
+         R"(fontStyle: "Heavy" is not one of "Normal", "Bold", "Italic", )"
+         R"("BoldItalic")"},
         {"Slider", "value", R"("high")", "value: expected a number"},
         {"Image", "sprite", R"({"texture":5})", "sprite.texture: expected a texture name or null"},
         {"Dropdown", "options", R"([{"text":"a"},{"text":1}])", "options[1].text: expected a string"},
         {"RectTransform", "pivot", R"({"x":"left"})", "pivot.x: expected a number"},
-        {"Toggle", "navigation", R"({"mode":"Sideways"})", R"(navigation.mode: "Sideways" is not one of "None", )"
-                                                            R"("Horizontal", "Vertical", "Automatic", "Explicit")"},
+        {"Toggle", "navigation", R"({"mode":"Sideways"})",
+         R"(navigation.mode: "Sideways" is not one of "None", )"
+         R"("Horizontal", "Vertical", "Automatic", "Explicit")"},
     };
     for (const auto& c : cases) {
         const auto* type = engine::resources::ComponentTypes::find(c.type);
@@ -144,8 +146,9 @@ TEST_F(UiContentTest, AValueThatDoesNotFitNamesTheField) {
     }
 
     EXPECT_EQ(Templates::instantiate("Tests/Broken/BadLabel"), nullptr);
-    EXPECT_TRUE(h.logged(LogKind::Error, "object 'BadLabel/Title', component 'Text': alignment: \"Middle\" is not "
-                                         "one of \"UpperLeft\""));
+    EXPECT_TRUE(h.logged(LogKind::Error,
+                         "object 'BadLabel/Title', component 'Text': alignment: \"Middle\" is not "
+                         "one of \"UpperLeft\""));
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ class SliderTest : public UiTest {
 protected:
     Slider& slider = panel("slider", {100, 100, 200, 20}).addComponent<Slider>();
     std::vector<float> changes;
-    SliderTest() { slider.onValueChanged += [this](float v) { changes.push_back(v); }; }
+    SliderTest() {
+        slider.onValueChanged += [this](float v) { changes.push_back(v); };
+    }
 };
 
 TEST_F(SliderTest, PressAndDragSetTheValueAlongItsRectangle) {

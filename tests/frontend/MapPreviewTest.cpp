@@ -1,16 +1,16 @@
 // The map preview: what it builds of a map record and where, how it frames and turns the model, and how it stops
 // on damaged records from other players.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "MenuFixture.h"
-#include "level/map/MapRecord.h"
-#include "level/mechanisms/ObjDataSave.h"
 #include "engine/json/Record.h"
 #include "level/input/ToushPad.h"
+#include "level/map/MapRecord.h"
+#include "level/mechanisms/ObjDataSave.h"
 
 namespace menutest {
 namespace {
@@ -78,7 +78,8 @@ TEST_F(Preview, TheCameraClosesATenthOfTheWayEachPhysicsStep) {
 TEST_F(Preview, SectorsTakeTheFirstPropAndFacesSitAtTheOriginMinusTheirOffset) {
     level::SaveDataJSON map;
     // Face 1 (_wallBlack1) with D7 "0", a hidden face that the preview still shows; face 22 (Door) a mechanism.
-    map.SaveDataWall = {sector(4, 0, 8, {{"1", "1", "0", "0", "0", "1", "0", "0"}, {"22", "0", "-2", "0", "1", "0", "0", "3"}})};
+    map.SaveDataWall = {
+        sector(4, 0, 8, {{"1", "1", "0", "0", "0", "1", "0", "0"}, {"22", "0", "-2", "0", "1", "0", "0", "3"}})};
     build(map);
     engine::GameObject* sectorObject = built("_Sector");
     ASSERT_TRUE(sectorObject);
@@ -107,13 +108,14 @@ TEST_F(Preview, ASectorRecordWithFirstFieldZeroBuildsTheFirstPropWhateverItsOthe
 
 TEST_F(Preview, ObjectsAreBuiltByKindAndGatesAreLeftOut) {
     level::SaveDataJSON map;
-    const char* links = R"({"B":[{"ID":4,"Outp":1,"F_P":["0","0","0"],"F_N":{"x":0,"y":1,"z":0},"X":[],"Y":[],"Z":[],"L_R":[],"L_R_C":[]}]})";
+    const char* links =
+        R"({"B":[{"ID":4,"Outp":1,"F_P":["0","0","0"],"F_N":{"x":0,"y":1,"z":0},"X":[],"Y":[],"Z":[],"L_R":[],"L_R_C":[]}]})";
     map.SaveDataObject = {
-        record({"66", "1.5", "0", "2.25", "0", "2", "0", "4"}),    // Lamp, a mechanism
+        record({"66", "1.5", "0", "2.25", "0", "2", "0", "4"}),              // Lamp, a mechanism
         record({"30", "-1", "0.5", "0", "0", "0", "0", "9", links, "2.5"}),  // Button1
         record({"50", "0", "0", "0", "0", "0", "0", "5", "{\"B\":[]}"}),     // AND, a gate
-        record({"82", "0", "3", "0", "0", "0", "0"}),              // Cube, a plain object
-        record({}),                                                // no fields: skipped
+        record({"82", "0", "3", "0", "0", "0", "0"}),                        // Cube, a plain object
+        record({}),                                                          // no fields: skipped
     };
     build(map);
     EXPECT_EQ(builtNames(), (std::vector<std::string>{"Lamp", "Button1", "Cube"}));
@@ -142,8 +144,10 @@ TEST_F(Preview, MechanismIdsBeyondAnyMapAreSkippedWithoutGrowingTheList) {
         h.step();
         preview->MehAktiv.clear();
         level::SaveDataJSON map;
-        map.SaveDataWall = {sector(0, 0, 0, {{"22", "0", "0", "0", "0", "0", "0", id}, {"2", "0", "0", "1", "0", "0", "0", "0"}})};
-        map.SaveDataObject = {record({"66", "0", "0", "0", "0", "0", "0", id}), record({"82", "1", "1", "1", "0", "0", "0"}),
+        map.SaveDataWall = {
+            sector(0, 0, 0, {{"22", "0", "0", "0", "0", "0", "0", id}, {"2", "0", "0", "1", "0", "0", "0", "0"}})};
+        map.SaveDataObject = {record({"66", "0", "0", "0", "0", "0", "0", id}),
+                              record({"82", "1", "1", "1", "0", "0", "0"}),
                               record({"66", "0", "0", "0", "0", "0", "0", "2"})};
         build(map);
         EXPECT_EQ(builtNames(), (std::vector<std::string>{"_Sector", "Cube", "Lamp"}));
@@ -154,7 +158,8 @@ TEST_F(Preview, MechanismIdsBeyondAnyMapAreSkippedWithoutGrowingTheList) {
 
 TEST_F(Preview, ATextThatIsNoNumberEndsTheBuildAndKeepsWhatWasBuilt) {
     level::SaveDataJSON map;
-    map.SaveDataWall = {sector(0, 0, 0), sector(5, 0, 0, {{"22", "0", "0", "0", "0", "0", "0", "lots"}}), sector(9, 0, 0)};
+    map.SaveDataWall = {sector(0, 0, 0), sector(5, 0, 0, {{"22", "0", "0", "0", "0", "0", "0", "lots"}}),
+                        sector(9, 0, 0)};
     map.SaveDataObject = {record({"82", "0", "0", "0", "0", "0", "0"})};
     build(map);
     EXPECT_EQ(builtNames(), (std::vector<std::string>{"_Sector", "_Sector"}));
@@ -231,7 +236,8 @@ TEST_F(Preview, APublishedSizeMapBuildsCompletely) {
     for (int i = 0; i < 1200; ++i) {
         std::vector<Record> faces;
         for (int f = 0; f < 6; ++f)
-            faces.push_back({"3", std::to_string(f % 2), std::to_string(f / 2), "0", std::to_string(f % 4), "0", "0", "1"});
+            faces.push_back(
+                {"3", std::to_string(f % 2), std::to_string(f / 2), "0", std::to_string(f % 4), "0", "0", "1"});
         map.SaveDataWall.push_back(sector(i % 30 * 8, 0, i / 30 * 8, faces));
     }
     std::string record = text(map);

@@ -1,9 +1,8 @@
 #include "MenuFixture.h"
 
-#include "MenuContentTypes.h"
-
 #include <memory>
 
+#include "MenuContentTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/json/Record.h"
@@ -27,9 +26,8 @@
 namespace menutest {
 namespace {
 
-const char* const kPages[] = {"loading",   "ErrorUI",     "ErrorNoMoney", "MapPackSlotCreate",
-                              "MapSelection", "Workshop", "NoChangeMap",  "Published",
-                              "ErrorPublishedMap", "WorkshopPlayMap"};
+const char* const kPages[] = {"loading",  "ErrorUI",     "ErrorNoMoney", "MapPackSlotCreate", "MapSelection",
+                              "Workshop", "NoChangeMap", "Published",    "ErrorPublishedMap", "WorkshopPlayMap"};
 
 engine::GameObject& child(engine::GameObject& parent, const std::string& name) {
     return parent.scene().createObject(name, &parent.transform());
@@ -113,10 +111,9 @@ frontend::Menu& MenuFixture::buildShell() {
     menu.DefoltFogColor = engine::Color(0.2f, 0.3f, 0.4f, 1);
     menu.DefoltLighetColor = engine::Color(0.5f, 0.5f, 0.5f, 1);
     menu.DefoltScyBoxColor = engine::Color(0.1f, 0.1f, 0.6f, 1);
-    engine::Ref<engine::GameObject>* fields[] = {&menu.loading,           &menu.ErrorUI,      &menu.ErrorNoMoney,
-                                                 &menu.MapPackSlotCreate, &menu.MapSelection, &menu.Workshop,
-                                                 &menu.NoChangeMap,       &menu.Published,    &menu.ErrorPublishedMap,
-                                                 &menu.WorkshopPlayMap};
+    engine::Ref<engine::GameObject>* fields[] = {
+        &menu.loading,  &menu.ErrorUI,     &menu.ErrorNoMoney, &menu.MapPackSlotCreate, &menu.MapSelection,
+        &menu.Workshop, &menu.NoChangeMap, &menu.Published,    &menu.ErrorPublishedMap, &menu.WorkshopPlayMap};
     for (std::size_t i = 0; i < std::size(kPages); ++i) *fields[i] = &area.transform().find(kPages[i])->gameObject();
     menu._LastOpenUI = menu.Workshop;
     holder.setActive(true);

@@ -3,10 +3,10 @@
 // with its pages, the pack manager with both pack lists and the map list, and the preview with its camera rig.
 // Each piece is built by its own call, so a test builds what it looks at.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/MemoryPreferenceStore.h"

@@ -7,12 +7,12 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "frontend/menu/ButtonMessage.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/ScriptedInput.h"
 #include "frontend/menu/Consol.h"
 
 namespace menutest {
@@ -50,9 +50,9 @@ TEST_F(MenuScene, LoadsWithEveryPieceWiredAndTheMainPageShown) {
     ASSERT_TRUE(frontend::MapPreview::mapPreview);
     ASSERT_TRUE(frontend::Consol::_Consol);
     frontend::Menu& menu = *frontend::Menu::_Menu;
-    for (auto* page : {&menu.loading, &menu.ErrorUI, &menu.ErrorNoMoney, &menu.MapPackSlotCreate, &menu.MapSelection,
-                       &menu.Workshop, &menu.NoChangeMap, &menu.Published, &menu.ErrorPublishedMap,
-                       &menu.WorkshopPlayMap}) {
+    for (auto* page :
+         {&menu.loading, &menu.ErrorUI, &menu.ErrorNoMoney, &menu.MapPackSlotCreate, &menu.MapSelection, &menu.Workshop,
+          &menu.NoChangeMap, &menu.Published, &menu.ErrorPublishedMap, &menu.WorkshopPlayMap}) {
         ASSERT_TRUE(*page);
         EXPECT_FALSE((*page)->activeSelf()) << (*page)->name();
     }

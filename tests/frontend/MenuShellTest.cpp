@@ -22,8 +22,8 @@ struct ResolutionCase {
 
 TEST_F(MenuShell, BackgroundTextureIsTheStoredResolutionDividedByTheTarget) {
     const ResolutionCase cases[] = {
-        {1920, 1080, 2, 1280, 720}, {1920, 1080, 4, 960, 540}, {1920, 1080, 0, 1920, 1080}, {2400, 1080, 1, 1920, 864},
-        {1000, 333, 3, 571, 190},  // 571.43 and 190.29, truncated
+        {1920, 1080, 2, 1280, 720}, {1920, 1080, 4, 960, 540}, {1920, 1080, 0, 1920, 1080},
+        {2400, 1080, 1, 1920, 864}, {1000, 333, 3, 571, 190},  // 571.43 and 190.29, truncated
     };
     frontend::Menu& menu = buildShell();
     for (const ResolutionCase& c : cases) {

@@ -4,9 +4,9 @@
 #include "engine/http/Form.h"
 #include "engine/json/Record.h"
 #include "engine/text/NumberText.h"
+#include "frontend/backend/Endpoints.h"
 #include "frontend/backend/PlayerRecord.h"
 #include "frontend/backend/VLUtilitu.h"
-#include "frontend/backend/Endpoints.h"
 
 namespace frontend::testing {
 namespace {
@@ -48,8 +48,9 @@ TEST_F(BackendReplies, AWordThenAPlayerRecordThatIsStoredAsReceived) {
 
 TEST_F(BackendReplies, AJsonObject) {
     direct("/Registration", "GoogleID=&MobileID=d&Name=Ann");
-    std::string version = direct("/UploadPackBD", "PlayerID=1&SlotPack=0&PlayerName=Ann&NamePack=P&JSON=%7B%22slotSave"
-                                                  "%22%3A%5B%7B%22mapID%22%3A1%2C%22mapName%22%3A%22a%22%7D%5D%7D");
+    std::string version = direct("/UploadPackBD",
+                                 "PlayerID=1&SlotPack=0&PlayerName=Ann&NamePack=P&JSON=%7B%22slotSave"
+                                 "%22%3A%5B%7B%22mapID%22%3A1%2C%22mapName%22%3A%22a%22%7D%5D%7D");
     std::string year = version.substr(0, version.find('|')), month = version.substr(version.find('|') + 1);
     direct("/UploadMap", "PlayerID=1&Pack=0&MapID=1&SaveMap=m&SaveDialog=d&Year=" + year + "&Month=" + month);
     ASSERT_EQ(direct("/UploadEnd", "PlayerID=1&SlotPack=0"), "1");
@@ -73,7 +74,8 @@ TEST_F(BackendReplies, AnArrayIsWrappedUnderItsListField) {
     backend.appendChatLine("Ann", "привет");
     backend.appendChatLine("Bob", "Pub4a2bend");
     Outcome lines = run(ep::ShatDowenload, {"device"});
-    EXPECT_EQ(lines.json, R"({"PackData":[{"SenderName":"Ann","Text":"привет"},{"SenderName":"Bob","Text":"Pub4a2bend"}]})");
+    EXPECT_EQ(lines.json,
+              R"({"PackData":[{"SenderName":"Ann","Text":"привет"},{"SenderName":"Bob","Text":"Pub4a2bend"}]})");
     auto parsed = engine::json::read<ChatLines>(lines.json);
     ASSERT_TRUE(parsed);
     ASSERT_EQ(parsed.value().PackData.size(), 2u);
@@ -234,10 +236,12 @@ TEST_F(BackendReplies, ARefusedConnectionRestartsWithBackoff) {
 TEST_F(BackendReplies, TheBackoffStopsGrowingAtTenSeconds) {
     useAddress("http://127.0.0.1:" + std::to_string(engine::http::testing::unusedPort()));
     caller->startCoroutine(caller->call(ep::ShatDowenload, {"d"}));
-    ASSERT_TRUE(stepUntil([&] {
-        return h.logged(engine::LogKind::Warning, "/ShatDowenload failed") &&
-               h.logs().back().text.ends_with("posting it again in 10 s");
-    }, 1.0f));
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            return h.logged(engine::LogKind::Warning, "/ShatDowenload failed") &&
+                   h.logs().back().text.ends_with("posting it again in 10 s");
+        },
+        1.0f));
     h.clearLogs();
     ASSERT_TRUE(stepUntil([&] { return h.logged(engine::LogKind::Warning, "/ShatDowenload failed"); }, 1.0f));
     EXPECT_TRUE(h.logs().back().text.ends_with("posting it again in 10 s"));

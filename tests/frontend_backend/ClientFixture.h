@@ -3,8 +3,6 @@
 // loopback port (in process), a scripted server for the replies the back end never gives, and a behaviour that
 // runs one request and keeps what came back.
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -12,6 +10,8 @@
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"

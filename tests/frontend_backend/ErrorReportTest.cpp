@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "frontend/backend/ErrorReport.h"
 

@@ -43,8 +43,8 @@ TEST_F(PublishChain, MapsOfHalfAMegabyteAndThreeMebibytesArePublishedAndComeBack
         SCOPED_TRACE(id);
         Outcome downloaded = run(ep::WorkshopDownloadMap, {std::stoi(year), month, "1", 0, id});
         ASSERT_EQ(downloaded.outcome, BackendOutcome::Replied);
-        EXPECT_TRUE(downloaded.reply == maps[id - 1]) << "the map of " << maps[id - 1].size() << " bytes came back as "
-                                                      << downloaded.reply.size() << " bytes";
+        EXPECT_TRUE(downloaded.reply == maps[id - 1])
+            << "the map of " << maps[id - 1].size() << " bytes came back as " << downloaded.reply.size() << " bytes";
     }
     EXPECT_EQ(errorPages, 0);
 }

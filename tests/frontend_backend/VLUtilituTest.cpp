@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cctype>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
 #include "engine/testing/Harness.h"
@@ -29,12 +29,8 @@ TEST(VLUtilitu, EncodeURLPadsShortIdsWithLettersOAndAddsNoise) {
         std::string carried;
     };
     const Case cases[] = {
-        {5, "OOOOOOO5"},
-        {0, "OOOOOOO0"},
-        {1234567, "O1234567"},
-        {12345678, "12345678"},
-        {123456789, "123456789"},
-        {2147483647, "2147483647"},
+        {5, "OOOOOOO5"},        {0, "OOOOOOO0"},          {1234567, "O1234567"},
+        {12345678, "12345678"}, {123456789, "123456789"}, {2147483647, "2147483647"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -96,7 +92,8 @@ TEST(VLUtilitu, VectorTextsRoundTripAndBadTextGivesZero) {
         EXPECT_EQ(zero.x, 0.0f);
         EXPECT_EQ(zero.y, 0.0f);
         EXPECT_EQ(zero.z, 0.0f);
-        EXPECT_TRUE(h.logged(engine::LogKind::Error, std::string("Invalid string format for Vector3 conversion: ") + bad));
+        EXPECT_TRUE(
+            h.logged(engine::LogKind::Error, std::string("Invalid string format for Vector3 conversion: ") + bad));
     }
 }
 

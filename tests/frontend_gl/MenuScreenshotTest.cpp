@@ -2,23 +2,21 @@
 // preview of a map. Each frame is written as a PNG beside the build for a person to look at, and its pixels are
 // checked where the menu puts its pieces (1280 x 720 screen, canvas units equal to pixels).
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/frontend/MenuContentTypes.h"
+#include <gtest/gtest.h>
+
 #include "engine/gl/GlRenderBackend.h"
 #include "engine/gl/Screenshot.h"
 #include "engine/json/Record.h"
-#include "engine/resources/Resources.h"
-#include "level/map/MapRecord.h"
 #include "engine/math/Color32.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/testing/ContentRoot.h"
 #include "engine/testing/Harness.h"
@@ -31,7 +29,9 @@
 #include "frontend/menu/Menu.h"
 #include "frontend/menu/MenuBuilding.h"
 #include "frontend/menu/MenuEditMap.h"
+#include "level/map/MapRecord.h"
 #include "play/settings/Settings.h"
+#include "tests/frontend/MenuContentTypes.h"
 
 namespace {
 
@@ -179,7 +179,8 @@ TEST_F(MenuScreenshot, APackPageShowsItsMapsAndATurningPreview) {
             std::size_t row = static_cast<std::size_t>(kHeight - 1 - y);
             std::size_t i = (row * kWidth + static_cast<std::size_t>(x)) * 4;
             if (std::abs(screen[i] - without[i]) + std::abs(screen[i + 1] - without[i + 1]) +
-                    std::abs(screen[i + 2] - without[i + 2]) > 30)
+                    std::abs(screen[i + 2] - without[i + 2]) >
+                30)
                 ++changed;
         }
     EXPECT_GT(changed, 5000);

@@ -39,23 +39,25 @@ TEST_F(PackRecovery, RestoresEveryPackAndMapRetryingAFailedDownloadAndAdvancesPe
     server.failNext("/DownloadMap", 1);
     start();
     std::vector<float> fills;
-    ASSERT_TRUE(stepUntil([&] { return inMenu(); }, [&] {
-        if (inMenu() || !auth().UIDowenloadMapsRecovery) return;
-        float fill = auth().UIDowenloadMapsRecovery->fillAmount();
-        if (fills.empty() || fills.back() != fill) fills.push_back(fill);
-    }));
+    ASSERT_TRUE(stepUntil([&] { return inMenu(); },
+                          [&] {
+                              if (inMenu() || !auth().UIDowenloadMapsRecovery) return;
+                              float fill = auth().UIDowenloadMapsRecovery->fillAmount();
+                              if (fills.empty() || fills.back() != fill) fills.push_back(fill);
+                          }));
     EXPECT_EQ(fills, (std::vector<float>{0.0f, 1.0f / 3, 2.0f / 3, 1.0f}));
     EXPECT_EQ(store->getString("0MapPackTargetName"), "First");
     EXPECT_EQ(store->getString("2MapPackTargetName"), "Second");
-    EXPECT_EQ(store->getString("0MapsData"), R"({"slotSave":[{"mapID":1,"mapName":"Map 1"},{"mapID":2,"mapName":"Map 2"}]})");
+    EXPECT_EQ(store->getString("0MapsData"),
+              R"({"slotSave":[{"mapID":1,"mapName":"Map 1"},{"mapID":2,"mapName":"Map 2"}]})");
     EXPECT_NE(store->getString("0BD-ID"), "");
     EXPECT_NE(store->getString("0BD-ID"), store->getString("2BD-ID"));
     expectMapRestored(0, 1, "Map 1");
     expectMapRestored(0, 2, "Map 2");
     expectMapRestored(2, 5, "Map 5");
-    std::vector<std::string> expected{"/UpdateApkShek", "/Avtorization", "/MapsRecoveryID", "/DownloadMap",
-                                      "/DownloadMap", "/DownloadDialog", "/DownloadMap", "/DownloadDialog",
-                                      "/DownloadMap", "/DownloadDialog"};
+    std::vector<std::string> expected{"/UpdateApkShek", "/Avtorization",   "/MapsRecoveryID", "/DownloadMap",
+                                      "/DownloadMap",   "/DownloadDialog", "/DownloadMap",    "/DownloadDialog",
+                                      "/DownloadMap",   "/DownloadDialog"};
     EXPECT_EQ(server.paths(), expected);
     EXPECT_TRUE(server.bodiesTo("/webhook").empty());
 }

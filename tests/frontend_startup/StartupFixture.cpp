@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
-#include <utility>
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Device.h"
@@ -56,7 +56,8 @@ std::string fileText(const std::filesystem::path& file) {
 
 }  // namespace
 
-StartupBackend::StartupBackend() : backend_(backend::BackendOptions{":memory:", [this] { return now_; }, kNewestVersion}) {
+StartupBackend::StartupBackend()
+    : backend_(backend::BackendOptions{":memory:", [this] { return now_; }, kNewestVersion}) {
     local_.server.Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
         std::lock_guard lock(mutex_);
         posts_.push_back({req.path, req.body});
@@ -112,7 +113,8 @@ std::string StartupBackend::direct(const std::string& path, const std::string& b
 }
 
 std::int32_t StartupBackend::playerWithSlots(const std::string& googleId, const std::string& name, int slots) {
-    EXPECT_EQ(direct("/Registration", form({{"GoogleID", googleId}, {"MobileID", "another-device"}, {"Name", name}})), "ok");
+    EXPECT_EQ(direct("/Registration", form({{"GoogleID", googleId}, {"MobileID", "another-device"}, {"Name", name}})),
+              "ok");
     std::string record = direct("/Avtorization", form({{"GoogleID", googleId}, {"MobileID", "another-device"}}));
     std::int32_t id = std::stoi(record.substr(record.find(':') + 1));
     std::string player = std::to_string(id);
@@ -136,14 +138,22 @@ void StartupBackend::publish(std::int32_t playerId, std::int32_t slot, const std
     }
     list += "]}";
     std::string player = std::to_string(playerId), pack = std::to_string(slot);
-    std::string version = direct("/UploadPackBD", form({{"PlayerID", player}, {"SlotPack", pack}, {"PlayerName", "Ann"},
-                                                        {"NamePack", formEncoded(name)}, {"JSON", formEncoded(list)}}));
+    std::string version = direct("/UploadPackBD", form({{"PlayerID", player},
+                                                        {"SlotPack", pack},
+                                                        {"PlayerName", "Ann"},
+                                                        {"NamePack", formEncoded(name)},
+                                                        {"JSON", formEncoded(list)}}));
     ASSERT_NE(version.find('|'), std::string::npos) << version;
     std::string year = version.substr(0, version.find('|')), month = version.substr(version.find('|') + 1);
     for (int id : mapIds) {
         std::string map = std::to_string(id);
-        ASSERT_EQ(direct("/UploadMap", form({{"PlayerID", player}, {"Pack", pack}, {"MapID", map}, {"SaveMap", "map-" + map},
-                                             {"SaveDialog", "dialog-" + map}, {"Year", year}, {"Month", month}})),
+        ASSERT_EQ(direct("/UploadMap", form({{"PlayerID", player},
+                                             {"Pack", pack},
+                                             {"MapID", map},
+                                             {"SaveMap", "map-" + map},
+                                             {"SaveDialog", "dialog-" + map},
+                                             {"Year", year},
+                                             {"Month", month}})),
                   "ok");
     }
     ASSERT_NE(direct("/UploadEnd", form({{"PlayerID", player}, {"SlotPack", pack}})), "error");
@@ -181,7 +191,8 @@ void StartupTest::useContent(const std::string& version, std::int32_t settingsVe
     const fs::path source = CELLGATE_SOURCE_DIR "/content";
     const fs::path root = content.path() / "content";
     fs::create_directories(root / "scenes");
-    fs::copy(source / "Language", root / "Language", fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+    fs::copy(source / "Language", root / "Language",
+             fs::copy_options::overwrite_existing | fs::copy_options::recursive);
     std::string scene = fileText(source / "scenes" / "Startup.json");
     const std::string field = "\"IDUpdateSettigs\": 1";
     ASSERT_NE(scene.find(field), std::string::npos);

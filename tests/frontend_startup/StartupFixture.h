@@ -4,14 +4,14 @@
 // behind a loopback server of the test's own, which can answer a path with a scripted text or fail it in
 // transport a number of times before the back end answers it. "Menu" is an empty scene here.
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/testing/Harness.h"

@@ -106,7 +106,8 @@ TEST_F(StartupTest, SwitchingLanguagesRetranslatesFromTheAuthoredText) {
     chooseLanguageBeforeStart("Россия");
     start();
     auth().UIRegistration->setActive(true);  // a text wakes, and first translates, when its panel is first shown
-    engine::Text& heading = *auth().UIRegistration->transform().find("Heading")->gameObject().getComponent<engine::Text>();
+    engine::Text& heading =
+        *auth().UIRegistration->transform().find("Heading")->gameObject().getComponent<engine::Text>();
     EXPECT_EQ(heading.text, "Введите имя");
     languages().LanguagTarget("Германия");
     EXPECT_EQ(heading.text, "Gib deinen Namen ein");
@@ -182,7 +183,8 @@ TEST_F(StartupTest, AFirstStartRegistersTheTypedNameAndEntersTheMenu) {
     EXPECT_EQ(name.text(), "Ann the 1st");
     auth().RegistrationButton->onSubmit();
     ASSERT_TRUE(stepUntil([&] { return inMenu(); }));
-    EXPECT_EQ(server.bodiesTo("/Registration"), std::vector<std::string>{"GoogleID=&MobileID=device-1&Name=Ann%20the%201st"});
+    EXPECT_EQ(server.bodiesTo("/Registration"),
+              std::vector<std::string>{"GoogleID=&MobileID=device-1&Name=Ann%20the%201st"});
     EXPECT_TRUE(h.logged(engine::LogKind::Log, "RecoveryStart"));
     auto record = PlayerRecord::load();
     ASSERT_TRUE(record);
@@ -233,9 +235,10 @@ TEST(NameNormalize, KeepsWordCharactersAndBlanksUpToFifteen) {
         const char* typed;
         const char* kept;
     };
-    for (const Case& c : {Case{"Ab.c!d", "Abcd"}, Case{"Иван_Петров 12", "Иван_Петров 12"},
-                          Case{"abcdefghijklmnopqrst", "abcdefghijklmno"}, Case{"Ёжик-в-тумане-навсегда", "Ёжиквтуманенавс"},
-                          Case{"名前😀", "名前"}, Case{"<b>x</b>", "bxb"}, Case{"", ""}}) {
+    for (const Case& c :
+         {Case{"Ab.c!d", "Abcd"}, Case{"Иван_Петров 12", "Иван_Петров 12"},
+          Case{"abcdefghijklmnopqrst", "abcdefghijklmno"}, Case{"Ёжик-в-тумане-навсегда", "Ёжиквтуманенавс"},
+          Case{"名前😀", "名前"}, Case{"<b>x</b>", "bxb"}, Case{"", ""}}) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(AuthenticationManager::normalizedName(c.typed), c.kept);
     }

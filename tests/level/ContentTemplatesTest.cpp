@@ -1,22 +1,21 @@
+#include <algorithm>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/resources/Templates.h"
+#include "engine/testing/Harness.h"
 #include "level/mechanisms/ObjDataSave.h"
 #include "level/props/PropShape.h"
 #include "level/props/PropsInfo.h"
 
-#include "engine/resources/Templates.h"
-#include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
-using level::ObjDataSave;
-using level::PropsID;
 using engine::GameObject;
 using engine::Vector3;
 using engine::resources::Templates;
+using level::ObjDataSave;
+using level::PropsID;
 using Kind = PropsID::OPTIONS;
 
 GameObject& make(const std::string& name, Vector3 position = {}) {

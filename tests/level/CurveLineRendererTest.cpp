@@ -1,8 +1,10 @@
 // The wire ribbon: edge points and texture coordinates worked out by hand, the width direction at bends, and the
 // builder's mesh as the scene sees it.
 
-#include "level/wires/CurveLineRenderer.h"
-#include "level/wires/WireRibbon.h"
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -10,11 +12,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
+#include "level/wires/CurveLineRenderer.h"
+#include "level/wires/WireRibbon.h"
 
 namespace {
 
@@ -109,9 +108,9 @@ TEST(WireRibbonTest, TooFewVerticesOrNoWidthGiveNoRibbon) {
         std::vector<Vector3> vertices;
         float width;
     };
-    for (const Case& c : {Case{"none", {}, 1.0f}, Case{"one", {{0, 0, 0}}, 1.0f},
-                          Case{"zero width", {{0, 0, 0}, {0, 0, 1}}, 0.0f},
-                          Case{"negative width", {{0, 0, 0}, {0, 0, 1}}, -1.0f}}) {
+    for (const Case& c :
+         {Case{"none", {}, 1.0f}, Case{"one", {{0, 0, 0}}, 1.0f}, Case{"zero width", {{0, 0, 0}, {0, 0, 1}}, 0.0f},
+          Case{"negative width", {{0, 0, 0}, {0, 0, 1}}, -1.0f}}) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(level::ribbonEdges(c.vertices, std::vector<Vector3>(c.vertices.size(), kUp), c.width).empty());
     }
@@ -176,9 +175,9 @@ TEST_F(CurveLineRendererTest, WarnsOnlyAboutMainTexturesThatDoNotRepeat) {
         made->setMainTexture(texture);
         return made;
     };
-    object.addComponent<engine::MeshRenderer>().setSharedMaterials(
-        {material("Dots", engine::TextureWrapMode::Repeat), material("Clamped", engine::TextureWrapMode::Clamp),
-         std::make_shared<engine::Material>("Unlit/Color")});
+    object.addComponent<engine::MeshRenderer>().setSharedMaterials({material("Dots", engine::TextureWrapMode::Repeat),
+                                                                    material("Clamped", engine::TextureWrapMode::Clamp),
+                                                                    std::make_shared<engine::Material>("Unlit/Color")});
     object.addComponent<level::CurveLineRenderer>();
     harness.step();
     EXPECT_TRUE(harness.logged(engine::LogKind::Warning, "Main texture of Clamped should have 'Repeat' wrap mode"));

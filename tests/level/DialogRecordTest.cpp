@@ -1,8 +1,7 @@
-#include "level/dialog/DialogRecord.h"
+#include <gtest/gtest.h>
 
 #include "engine/json/Record.h"
-
-#include <gtest/gtest.h>
+#include "level/dialog/DialogRecord.h"
 
 namespace {
 
@@ -64,8 +63,9 @@ TEST(DialogRecordText, WritesCompactFieldsInOrderAndReadsBackEveryField) {
     first.DialogText = "Dialogue text";
     first.IDGolos = 2;
     const std::string text = engine::json::write(record);
-    EXPECT_EQ(text,
-              R"({"DialogPackData":[{"ID":0,"DialogName":"Name","DialogText":"Dialogue text","IDGolos":2,"AudioDownliad":false,"BotID":"","FileID":""}]})");
+    EXPECT_EQ(
+        text,
+        R"({"DialogPackData":[{"ID":0,"DialogName":"Name","DialogText":"Dialogue text","IDGolos":2,"AudioDownliad":false,"BotID":"","FileID":""}]})");
 
     auto& second = level::addDialogLine(record);
     second.DialogName = "Робот";

@@ -1,12 +1,11 @@
 #include "EditorScene.h"
 
-#include "level/mechanisms/ObjDataSave.h"
-#include "level/props/PropsInfo.h"
+#include <memory>
 
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Templates.h"
-
-#include <memory>
+#include "level/mechanisms/ObjDataSave.h"
+#include "level/props/PropsInfo.h"
 
 namespace leveltest {
 
@@ -22,7 +21,7 @@ engine::Scene& enter(engine::testing::Harness& harness, const std::string& scene
 
 EditorScene::EditorScene(const std::string& scene, Source templateSource)
     : store(engine::prefs::Preferences::install(harness.runtime(),
-                                                  std::make_unique<engine::prefs::MemoryPreferenceStore>())),
+                                                std::make_unique<engine::prefs::MemoryPreferenceStore>())),
       source(templateSource),
       templates(level::loadPropsInfo()),
       builder(enter(harness, scene).createObject("Wire builder").addComponent<PolylineBuilder>()),

@@ -4,16 +4,14 @@
 // test templates, which also carry the drawn parts of links. The saver starts at the first step. The store is the
 // game's one store, so only one scene may live at a time.
 
+#include <string>
+
 #include "TestParts.h"
 #include "TestTemplates.h"
-
-#include "level/map/MapBuildSave.h"
-#include "level/map/MapKeys.h"
-
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/testing/Harness.h"
-
-#include <string>
+#include "level/map/MapBuildSave.h"
+#include "level/map/MapKeys.h"
 
 namespace leveltest {
 
@@ -44,8 +42,8 @@ public:
     engine::GameObject* instantiate(const std::string& name, engine::Vector3 position, engine::Quaternion rotation,
                                     engine::Transform* parent);
     // A template's object placed the way the placement tool does it.
-    engine::GameObject& place(const std::string& name, engine::Vector3 position = {},
-                              engine::Vector3 euler = {}, engine::Transform* parent = nullptr);
+    engine::GameObject& place(const std::string& name, engine::Vector3 position = {}, engine::Vector3 euler = {},
+                              engine::Transform* parent = nullptr);
     // A placed gate or mechanism entered in the saver's registry at the id.
     engine::GameObject& placeMechanism(const std::string& name, std::int32_t id, engine::Vector3 position = {});
     // Replaces child `face` of the sector with a new face of the prop, at the old face's pose.

@@ -1,8 +1,8 @@
 // The atmosphere blend: four shared blends, set at once for time 0, a new blend replacing a running one.
 
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"

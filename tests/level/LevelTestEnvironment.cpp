@@ -3,18 +3,16 @@
 // seams find the test's stand-in hub and loader in the active scene, as play's registration lets them find the real
 // ones.
 
-#include "EditorContentTypes.h"
-
-#include "level/map/SettingsHub.h"
-#include "level/mechanisms/PlayLinkTargets.h"
-
-#include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
-#include "engine/resources/Resources.h"
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "EditorContentTypes.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/Resources.h"
+#include "level/map/SettingsHub.h"
+#include "level/mechanisms/PlayLinkTargets.h"
 
 namespace {
 

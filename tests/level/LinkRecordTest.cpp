@@ -1,14 +1,13 @@
-#include "level/mechanisms/LinkRecord.h"
+#include <gtest/gtest.h>
 
 #include "engine/json/Record.h"
-
-#include <gtest/gtest.h>
+#include "level/mechanisms/LinkRecord.h"
 
 namespace {
 
+using engine::Vector3;
 using level::SaveDataLayer;
 using level::WireVertex;
-using engine::Vector3;
 
 TEST(LinkRuns, EqualConsecutiveNormalsFormOneRun) {
     const Vector3 a{0, 1, 0}, b{1, 0, 0}, c{0, 0, -1};
@@ -53,9 +52,8 @@ TEST(LinkRecordText, LinkIsCompactWithNumbersAndTextsAsStored) {
     level::SaveLayerMas record;
     record.B.push_back(link);
     const std::string text = engine::json::write(record);
-    EXPECT_EQ(text,
-              R"({"B":[{"ID":4,"Outp":1,"F_P":["0.5","-1","2.125"],"F_N":{"x":90.0,"y":0.0,"z":270.0},)"
-              R"("X":["0","1"],"Y":["0","0"],"Z":["0","0"],"L_R":[{"x":0.0,"y":1.0,"z":0.0}],"L_R_C":[2]}]})");
+    EXPECT_EQ(text, R"({"B":[{"ID":4,"Outp":1,"F_P":["0.5","-1","2.125"],"F_N":{"x":90.0,"y":0.0,"z":270.0},)"
+                    R"("X":["0","1"],"Y":["0","0"],"Z":["0","0"],"L_R":[{"x":0.0,"y":1.0,"z":0.0}],"L_R_C":[2]}]})");
     auto read = engine::json::read<level::SaveLayerMas>(text);
     ASSERT_TRUE(read);
     EXPECT_EQ(engine::json::write(read.value()), text);

@@ -1,24 +1,22 @@
-#include "EditorScene.h"
+#include <gtest/gtest.h>
 
+#include "EditorScene.h"
+#include "engine/json/Record.h"
+#include "engine/render/Texture2D.h"
 #include "level/dialog/MapDialogs.h"
 #include "level/map/ObjectRecord.h"
 #include "level/mechanisms/ObjDataSave.h"
 #include "level/mechanisms/TriggerScale.h"
 
-#include "engine/json/Record.h"
-#include "engine/render/Texture2D.h"
-
-#include <gtest/gtest.h>
-
 namespace {
 
+using engine::GameObject;
+using engine::Vector3;
 using level::MapBuildSave;
 using level::ObjDataSave;
 using level::SaveDataJSON;
 using level::SaveDataLayer;
 using leveltest::EditorScene;
-using engine::GameObject;
-using engine::Vector3;
 using Texts = std::vector<std::string>;
 
 ObjDataSave& dataOf(GameObject& object) { return *object.getComponent<ObjDataSave>(); }
@@ -258,22 +256,21 @@ TEST(MapLoading, LinkTargetAfterItsSourceInTheRecordIsStillReached) {
 
 TEST(MapLoading, DamagedAndUnknownRecordsAreSkippedAndTheRestOfTheMapLoads) {
     EditorScene scene;
-    scene.store.setString(
-        scene.keys.Save,
-        mapOf({{"0", "0", "0", "0"},
-               {"1", "0", "2", "0", "1", "0", "0", "1"},
-               {"1", "0", "x", "0", "1", "0", "0", "1"},
-               {"21", "0", "0", "-2", "0", "0", "0", "10000", R"({"SecretPanels":[]})"},
-               {"20", "2", "0", "0", "0", "3", "0", "-4"},
-               {"20", "-2", "0", "0", "0", "1", "0"},
-               {},
-               {"77", "0", "0", "0", "0", "0", "0", "1"},
-               {"20", "0", "0", "2", "0", "2", "0", "3"}},
-              {{"66", "1", "1", "1", "0", "0", "0", "99999"},
-               {"50", "0", "0", "0", "0", "0", "0", "4"},
-               {"77", "1", "1", "1"},
-               {"1", "0", "0", "0", "0", "0", "0", "1"},
-               {"90", "1.5", "0", "0", "0", "0", "0"}}));
+    scene.store.setString(scene.keys.Save,
+                          mapOf({{"0", "0", "0", "0"},
+                                 {"1", "0", "2", "0", "1", "0", "0", "1"},
+                                 {"1", "0", "x", "0", "1", "0", "0", "1"},
+                                 {"21", "0", "0", "-2", "0", "0", "0", "10000", R"({"SecretPanels":[]})"},
+                                 {"20", "2", "0", "0", "0", "3", "0", "-4"},
+                                 {"20", "-2", "0", "0", "0", "1", "0"},
+                                 {},
+                                 {"77", "0", "0", "0", "0", "0", "0", "1"},
+                                 {"20", "0", "0", "2", "0", "2", "0", "3"}},
+                                {{"66", "1", "1", "1", "0", "0", "0", "99999"},
+                                 {"50", "0", "0", "0", "0", "0", "0", "4"},
+                                 {"77", "1", "1", "1"},
+                                 {"1", "0", "0", "0", "0", "0", "0", "1"},
+                                 {"90", "1.5", "0", "0", "0", "0", "0"}}));
     scene.start();
     EXPECT_EQ(namesTagged(scene, "SectorChild"), (Texts{"_wallBlack1", "_DoorExit"}));
     EXPECT_EQ(namesTagged(scene, "SaveObject"), (Texts{"1x1x1"}));
@@ -313,15 +310,14 @@ TEST(MapLoading, SectorsComeFromTheFirstEntryOfTheTable) {
 
 TEST(MapLoading, FacesAndObjectsSetTheirDataFromTheirRecords) {
     EditorScene scene;
-    scene.store.setString(
-        scene.keys.Save,
-        mapOf({{"0", "4", "0", "0"},
-               {"4", "0", "0", "-2", "0", "0", "0", "1"},
-               {"21", "-2", "0", "0", "0", "3", "0", "7", R"({"SecretPanels":[0,1]})"}},
-              {{"69", "0", "0", "0", "0", "0", "0", "2", "4, 6"},
-               {"68", "0", "0", "0", "0", "0", "0", "3", "#FF0000", "#00FF00", "#0000FF", "0.1", "4"},
-               {"36", "1", "0", "1", "0", "1", "0", "11", R"({"B":[]})", "3", "5,0,-2"},
-               {"80", "2", "0", "2", "0", "3", "0"}}));
+    scene.store.setString(scene.keys.Save,
+                          mapOf({{"0", "4", "0", "0"},
+                                 {"4", "0", "0", "-2", "0", "0", "0", "1"},
+                                 {"21", "-2", "0", "0", "0", "3", "0", "7", R"({"SecretPanels":[0,1]})"}},
+                                {{"69", "0", "0", "0", "0", "0", "0", "2", "4, 6"},
+                                 {"68", "0", "0", "0", "0", "0", "0", "3", "#FF0000", "#00FF00", "#0000FF", "0.1", "4"},
+                                 {"36", "1", "0", "1", "0", "1", "0", "11", R"({"B":[]})", "3", "5,0,-2"},
+                                 {"80", "2", "0", "2", "0", "3", "0"}}));
     scene.start();
     auto& saver = *scene.saver;
     ASSERT_TRUE(saver.gmStart);
@@ -348,7 +344,8 @@ TEST(MapSaverButtons, SaveOneSwitchesToPlayAndOtherIdsHideTheLoadingPage) {
         std::int32_t id;
         Texts calls;
     };
-    const Case cases[] = {{1, {"show loading", "switch Play"}}, {0, {"show loading", "hide loading"}},
+    const Case cases[] = {{1, {"show loading", "switch Play"}},
+                          {0, {"show loading", "hide loading"}},
                           {2, {"show loading", "hide loading"}}};
     for (const Case& c : cases) {
         EditorScene scene;

@@ -1,21 +1,20 @@
-#include "level/map/FaceRecord.h"
-#include "level/map/ObjectRecord.h"
-#include "level/map/SectorRecord.h"
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
+#include "level/map/FaceRecord.h"
+#include "level/map/ObjectRecord.h"
+#include "level/map/SectorRecord.h"
 
 namespace {
 
+using engine::Vector3;
 using level::FaceRecord;
 using level::ObjectRecord;
 using level::PropsID;
 using level::RecordFields;
 using level::SaveDataObject;
-using engine::Vector3;
 using Kind = PropsID::OPTIONS;
 using Texts = std::vector<std::string>;
 
@@ -95,7 +94,8 @@ TEST(MapRecordNumbers, TriggerEndPointIsVectorTextAndABadOneReadsAsZero) {
         auto read = level::readObjectRecord(RecordFields(record, "test"), kTrigger);
         ASSERT_TRUE(read) << bad;
         EXPECT_EQ(read->triggerEnd, Vector3::zero()) << bad;
-        EXPECT_TRUE(h.logged(engine::LogKind::Error, std::string("Invalid string format for Vector3 conversion: ") + bad));
+        EXPECT_TRUE(
+            h.logged(engine::LogKind::Error, std::string("Invalid string format for Vector3 conversion: ") + bad));
     }
 }
 
@@ -104,7 +104,7 @@ TEST(MapRecordLengths, EachKindWritesExactlyItsFields) {
         const PropsID* prop;
         std::size_t length;
     };
-    const Case objects[] = {{&kBlock, 7}, {&kLamp, 8}, {&kFog, 13}, {&kDialog, 9},
+    const Case objects[] = {{&kBlock, 7}, {&kLamp, 8},    {&kFog, 13},    {&kDialog, 9},
                             {&kGate, 9},  {&kButton, 10}, {&kTrigger, 11}};
     for (const Case& c : objects)
         EXPECT_EQ(level::writeObjectRecord(*c.prop, ObjectRecord{}).D.size(), c.length) << c.prop->Name;
@@ -130,10 +130,12 @@ TEST(MapRecordFields, KindSpecificFieldsHoldTheirTexts) {
     button.TimeDeaktiv = "∞";
     button.A.B.push_back({});
     button.A.B[0].ID = 9;
-    EXPECT_EQ(level::writeObjectRecord(kButton, button).D,
-              (Texts{"30", "0", "0", "0", "0", "0", "0", "4",
-                     R"({"B":[{"ID":9,"Outp":0,"F_P":[],"F_N":{"x":0.0,"y":0.0,"z":0.0},"X":[],"Y":[],"Z":[],"L_R":[],"L_R_C":[]}]})",
-                     "∞"}));
+    EXPECT_EQ(
+        level::writeObjectRecord(kButton, button).D,
+        (Texts{
+            "30", "0", "0", "0", "0", "0", "0", "4",
+            R"({"B":[{"ID":9,"Outp":0,"F_P":[],"F_N":{"x":0.0,"y":0.0,"z":0.0},"X":[],"Y":[],"Z":[],"L_R":[],"L_R_C":[]}]})",
+            "∞"}));
 
     FaceRecord panel;
     panel.ID_Mexanizm = 12;
@@ -223,9 +225,14 @@ TEST(MapRecordDamage, DamagedRecordsAreRefusedWithAnErrorNamingTheField) {
         {"huge id", &kGate, with(gate, 7, "99999999999"), "D7 \"99999999999\" is not a mechanism id"},
         {"links text", &kGate, with(gate, 8, "{\"B\":[{\"ID\":\"x\"}]}"), "D8"},
         {"links cut", &kGate, with(gate, 8, "{\"B\":["), "is not a links record"},
-        {"colour", &kFog, {"68", "0", "0", "0", "0", "0", "0", "1", "#00000", "#000000", "#000000", "1", "1"},
+        {"colour",
+         &kFog,
+         {"68", "0", "0", "0", "0", "0", "0", "1", "#00000", "#000000", "#000000", "1", "1"},
          "D8 \"#00000\" is not a colour"},
-        {"dialog ids", &kDialog, {"69", "0", "0", "0", "0", "0", "0", "1", "3, x"}, "is not a list of dialogue line ids"},
+        {"dialog ids",
+         &kDialog,
+         {"69", "0", "0", "0", "0", "0", "0", "1", "3, x"},
+         "is not a list of dialogue line ids"},
         {"panel states", &kPanel, {"21", "0", "0", "0", "0", "0", "0", "1", "[1,0]"}, "is not a segment state record"},
         {"face offset", &kWall, {"1", "0", "2.5", "0", "0", "0", "0", "1"}, "D2 \"2.5\" is not a whole number"},
     };

@@ -1,21 +1,19 @@
-#include "EditorScene.h"
+#include <gtest/gtest.h>
 
+#include "EditorScene.h"
+#include "engine/render/MeshFilter.h"
 #include "level/dialog/MapDialogs.h"
 #include "level/mechanisms/ObjDataSave.h"
 #include "level/mechanisms/PlayLinkTargets.h"
 
-#include "engine/render/MeshFilter.h"
-
-#include <gtest/gtest.h>
-
 namespace {
 
+using engine::GameObject;
+using engine::Vector3;
 using level::MapBuildSave;
 using level::ObjDataSave;
 using level::SaveDataLayer;
 using leveltest::EditorScene;
-using engine::GameObject;
-using engine::Vector3;
 
 SaveDataLayer link(std::int32_t id, std::int32_t socket = 0) {
     SaveDataLayer made;
@@ -153,7 +151,8 @@ TEST_F(MechanismData, WireIsBuiltInTheWireFrameAndKeptInWorldSpaceWithItsEndMark
     EXPECT_TRUE(near(marker.transform().position(), Vector3(2, 1, 2)));
     EXPECT_TRUE(engine::Quaternion::approximately(marker.transform().rotation(), engine::Quaternion::euler(0, 90, 0)));
     EXPECT_EQ(marker.sharedMaterial(), scene.templates.orangeMarker);
-    EXPECT_TRUE(near(drawn.spawnObjLineRenderer->getPosition(0), Vector3(2, 1, 2))) << "the line starts at the end marker";
+    EXPECT_TRUE(near(drawn.spawnObjLineRenderer->getPosition(0), Vector3(2, 1, 2)))
+        << "the line starts at the end marker";
 }
 
 TEST_F(MechanismData, LinkWithDamagedVertexListsIsDrawnWithoutItsWireAndLogged) {

@@ -1,12 +1,10 @@
-#include "level/props/PropsInfo.h"
-#include "level/props/PropsTable.h"
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
-
+#include "level/props/PropsInfo.h"
+#include "level/props/PropsTable.h"
 
 namespace {
 
@@ -20,8 +18,8 @@ TEST(PropsOptions, MembersHaveTheirStoredValuesAndNames) {
         int value;
         const char* name;
     };
-    const Case cases[] = {{Kind::Wall, 0, "Wall"},       {Kind::WallAktiv, 1, "WallAktiv"},
-                          {Kind::Button, 2, "Button"},   {Kind::Logic, 6, "Logic"},
+    const Case cases[] = {{Kind::Wall, 0, "Wall"},         {Kind::WallAktiv, 1, "WallAktiv"},
+                          {Kind::Button, 2, "Button"},     {Kind::Logic, 6, "Logic"},
                           {Kind::MehAktiv, 4, "MehAktiv"}, {Kind::DefoltMex, 5, "DefoltMex"}};
     for (const Case& c : cases) {
         EXPECT_EQ(static_cast<int>(c.kind), c.value) << c.name;
@@ -82,9 +80,11 @@ TEST(PropsTableCheck, ReportsEachBrokenRule) {
         {"sector not first", PropsTable({prop("A", 1, Kind::Button), prop("_Sector", 0, Kind::Wall)}),
          "entry 0 is \"A\""},
         {"second id 0", PropsTable({prop("_Sector", 0, Kind::Wall), prop("A", 0, Kind::Button)}), "has id 0"},
-        {"name twice", PropsTable({prop("_Sector", 0, Kind::Wall), prop("A", 1, Kind::Button), prop("A", 2, Kind::Logic)}),
+        {"name twice",
+         PropsTable({prop("_Sector", 0, Kind::Wall), prop("A", 1, Kind::Button), prop("A", 2, Kind::Logic)}),
          "name \"A\" is used twice"},
-        {"id twice", PropsTable({prop("_Sector", 0, Kind::Wall), prop("A", 1, Kind::Button), prop("B", 1, Kind::Logic)}),
+        {"id twice",
+         PropsTable({prop("_Sector", 0, Kind::Wall), prop("A", 1, Kind::Button), prop("B", 1, Kind::Logic)}),
          "id 1 is used twice"},
         {"empty", PropsTable(), "empty"},
     };
@@ -113,25 +113,49 @@ TEST(PropsContent, TableKeepsItsRulesAndHoldsEveryNamedProp) {
         Kind kind;
     };
     const Named named[] = {
-        {"_DoorStart", Kind::Wall},       {"_DoorExit", Kind::WallAktiv},    {"FinishTrigger", Kind::DefoltMex},
-        {"StartPoint", Kind::DefoltMex},  {"_wallBlack1", Kind::Wall},       {"_wallBlack", Kind::Wall},
-        {"SecretPanel", Kind::WallAktiv}, {"Trigger", Kind::Button},         {"Fog", Kind::MehAktiv},
-        {"Dialog", Kind::MehAktiv},       {"_start", Kind::Wall},            {"_glassRoom", Kind::Wall},
-        {"_floor1", Kind::Wall},          {"_wallVentilation", Kind::Wall},  {"_water", Kind::Wall},
-        {"start trigger", Kind::Wall},    {"AND", Kind::Logic},              {"OR", Kind::Logic},
-        {"XOR", Kind::Logic},             {"NOT", Kind::Logic},              {"Door", Kind::WallAktiv},
-        {"Button1", Kind::Button},        {"ButtonLaver1", Kind::Button},    {"ButtonStolb", Kind::Button},
-        {"LaserEmitter", Kind::MehAktiv}, {"LaserResiver", Kind::Button},    {"Cube", Kind::DefoltMex},
-        {"Sphere", Kind::DefoltMex},      {"Dropper", Kind::MehAktiv},       {"Lift", Kind::MehAktiv},
-        {"GravityRamp", Kind::MehAktiv},  {"BarrierField", Kind::MehAktiv},  {"PortalFrame", Kind::MehAktiv},
-        {"Lamp", Kind::MehAktiv},         {"Stairs", Kind::MehAktiv},
+        {"_DoorStart", Kind::Wall},
+        {"_DoorExit", Kind::WallAktiv},
+        {"FinishTrigger", Kind::DefoltMex},
+        {"StartPoint", Kind::DefoltMex},
+        {"_wallBlack1", Kind::Wall},
+        {"_wallBlack", Kind::Wall},
+        {"SecretPanel", Kind::WallAktiv},
+        {"Trigger", Kind::Button},
+        {"Fog", Kind::MehAktiv},
+        {"Dialog", Kind::MehAktiv},
+        {"_start", Kind::Wall},
+        {"_glassRoom", Kind::Wall},
+        {"_floor1", Kind::Wall},
+        {"_wallVentilation", Kind::Wall},
+        {"_water", Kind::Wall},
+        {"start trigger", Kind::Wall},
+        {"AND", Kind::Logic},
+        {"OR", Kind::Logic},
+        {"XOR", Kind::Logic},
+        {"NOT", Kind::Logic},
+        {"Door", Kind::WallAktiv},
+        {"Button1", Kind::Button},
+        {"ButtonLaver1", Kind::Button},
+        {"ButtonStolb", Kind::Button},
+        {"LaserEmitter", Kind::MehAktiv},
+        {"LaserResiver", Kind::Button},
+        {"Cube", Kind::DefoltMex},
+        {"Sphere", Kind::DefoltMex},
+        {"Dropper", Kind::MehAktiv},
+        {"Lift", Kind::MehAktiv},
+        {"GravityRamp", Kind::MehAktiv},
+        {"BarrierField", Kind::MehAktiv},
+        {"PortalFrame", Kind::MehAktiv},
+        {"Lamp", Kind::MehAktiv},
+        {"Stairs", Kind::MehAktiv},
     };
     for (const Named& n : named) {
         const PropsID* found = table.findByName(n.name);
         ASSERT_NE(found, nullptr) << n.name;
         EXPECT_EQ(found->opt, n.kind) << n.name;
     }
-    for (const char* block : {"1x1x1", "1x1x2", "1x1x3", "1x1x4", "1x2x4", "1x3x4", "1x4x4", "2x2x2", "3x3x3", "4x4x4"}) {
+    for (const char* block :
+         {"1x1x1", "1x1x2", "1x1x3", "1x1x4", "1x2x4", "1x3x4", "1x4x4", "2x2x2", "3x3x3", "4x4x4"}) {
         const PropsID* found = table.findByName(block);
         ASSERT_NE(found, nullptr) << block;
         EXPECT_EQ(found->opt, Kind::DefoltMex) << block;

@@ -1,23 +1,21 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "EditorScene.h"
-
-#include "level/joining/RemoveSektor.h"
-
 #include "engine/core/Runtime.h"
 #include "engine/json/Record.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "level/joining/RemoveSektor.h"
 
 namespace {
 
-using level::RemoveSektor;
-using leveltest::EditorScene;
 using engine::GameObject;
 using engine::Vector3;
+using level::RemoveSektor;
+using leveltest::EditorScene;
 
 RemoveSektor& joiningOf(GameObject& face) { return *face.getComponent<RemoveSektor>(); }
 GameObject& childOf(GameObject& sector, std::size_t index) { return sector.transform().getChild(index)->gameObject(); }
@@ -102,8 +100,8 @@ TEST(WallJoining, DeletingOneSectorShowsTheFaceItHid) {
 TEST(WallJoining, AFaceKeepsItsStateUnlessItFindsAJoiningFaceOfATargetTag) {
     struct Case {
         const char* name;
-        FaceSpec there;        // already on the spot
-        bool newShownBefore;   // the new face's state before it wakes
+        FaceSpec there;       // already on the spot
+        bool newShownBefore;  // the new face's state before it wakes
         bool newShownAfter;
         bool paired;
     };
@@ -112,8 +110,7 @@ TEST(WallJoining, AFaceKeepsItsStateUnlessItFindsAJoiningFaceOfATargetTag) {
         {"a joining face of a target tag pairs", {{0, 0, 0}}, true, false, true},
         {"a foreign tag leaves a shown face shown", {{0, 0, 0}, "Decor"}, true, true, false},
         {"a foreign tag leaves a hidden face hidden", {{0, 0, 0}, "Decor"}, false, false, false},
-        {"a target tag without joining pairs with nothing", {{0, 0, 0}, "SectorChild", true, false}, true, true,
-         false},
+        {"a target tag without joining pairs with nothing", {{0, 0, 0}, "SectorChild", true, false}, true, true, false},
         {"a hidden face finding nothing shows", {{0, 0, 50}}, false, true, false},
     };
     for (const Case& c : cases) {

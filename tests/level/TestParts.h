@@ -2,14 +2,13 @@
 // Stand-ins for the scene pieces the saver and the mechanism data talk to: a presence trigger's volume, the wire
 // mesh builder and the settings hub.
 
-#include "level/map/SettingsHub.h"
-#include "level/wires/WireBuilder.h"
+#include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-#include <string>
-#include <vector>
+#include "level/map/SettingsHub.h"
+#include "level/wires/WireBuilder.h"
 
 namespace leveltest {
 

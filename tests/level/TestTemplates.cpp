@@ -1,15 +1,13 @@
 #include "TestTemplates.h"
 
 #include "TestParts.h"
-
-#include "level/mechanisms/ObjDataSave.h"
-#include "level/mechanisms/TriggerScale.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
+#include "level/mechanisms/ObjDataSave.h"
+#include "level/mechanisms/TriggerScale.h"
 
 namespace leveltest {
 
@@ -36,8 +34,8 @@ void addQuad(GameObject& object) {
 }  // namespace
 
 const TestTemplates::FacePose TestTemplates::kBoxFaces[6] = {
-    {{0, -2, 0}, {90, 0, 0}},  {{0, 2, 0}, {270, 0, 0}},  {{0, 0, 2}, {0, 0, 0}},
-    {{2, 0, 0}, {0, 90, 0}},   {{0, 0, -2}, {0, 180, 0}}, {{-2, 0, 0}, {0, 270, 0}},
+    {{0, -2, 0}, {90, 0, 0}}, {{0, 2, 0}, {270, 0, 0}},  {{0, 0, 2}, {0, 0, 0}},
+    {{2, 0, 0}, {0, 90, 0}},  {{0, 0, -2}, {0, 180, 0}}, {{-2, 0, 0}, {0, 270, 0}},
 };
 
 TestTemplates::TestTemplates(level::PropsTable props)

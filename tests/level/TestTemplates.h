@@ -4,14 +4,13 @@
 // forward pointing out of the box. "Buildresources/<Name>" gives the prop's object; the root "_Sector" gives the
 // full box with six "_wallBlack1" faces.
 
-#include "level/props/PropsTable.h"
+#include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-
-#include <memory>
-#include <string>
+#include "level/props/PropsTable.h"
 
 namespace engine {
 class Material;

@@ -1,8 +1,7 @@
-#include "level/input/ToushPad.h"
+#include <gtest/gtest.h>
 
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
+#include "level/input/ToushPad.h"
 
 namespace {
 

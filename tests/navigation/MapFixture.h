@@ -1,15 +1,15 @@
 #pragma once
 // Small started maps for the navigation tests: records are given in id order, positioned at their cell.
 
-#include "navigation/map/OrvaneMap.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "navigation/map/OrvaneMap.h"
 
 namespace navigation::testing {
 

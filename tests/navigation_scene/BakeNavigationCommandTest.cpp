@@ -1,12 +1,11 @@
-#include "navigation/scene/BakeNavigationCommand.h"
-
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "tests/navigation_scene/SceneFixture.h"
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "navigation/scene/BakeNavigationCommand.h"
+#include "tests/navigation_scene/SceneFixture.h"
 
 namespace navigation::scenetest {
 namespace {

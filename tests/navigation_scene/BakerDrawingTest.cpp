@@ -1,12 +1,12 @@
 // The baker's tool drawing, as the shapes it records for the frame.
 
-#include "engine/render/RenderSystem.h"
-#include "tests/navigation_scene/SceneFixture.h"
+#include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
+#include "engine/render/RenderSystem.h"
+#include "tests/navigation_scene/SceneFixture.h"
 
 namespace navigation::scenetest {
 namespace {

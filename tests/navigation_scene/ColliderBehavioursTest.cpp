@@ -1,9 +1,8 @@
-#include "navigation/scene/OrvaneColliderBox.h"
-#include "navigation/scene/OrvaneColliderSphere.h"
+#include <gtest/gtest.h>
 
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
+#include "navigation/scene/OrvaneColliderBox.h"
+#include "navigation/scene/OrvaneColliderSphere.h"
 
 namespace navigation {
 namespace {

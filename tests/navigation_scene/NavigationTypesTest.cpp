@@ -1,13 +1,12 @@
-#include "navigation/scene/NavigationTypes.h"
+#include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
 #include "engine/resources/SceneLoader.h"
+#include "navigation/scene/NavigationTypes.h"
 #include "navigation/scene/OrvaneMapBaker.h"
 #include "navigation/scene/TMP_TestAgent.h"
 #include "tests/engine_resources/TempContent.h"
 #include "tests/navigation_scene/SceneFixture.h"
-
-#include <gtest/gtest.h>
 
 namespace navigation::scenetest {
 namespace {

@@ -1,13 +1,12 @@
-#include "navigation/scene/OrvaneMapBaker.h"
-
-#include "navigation/file/WholeFile.h"
-#include "tests/navigation_scene/SceneFixture.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <set>
+
+#include <gtest/gtest.h>
+
+#include "navigation/file/WholeFile.h"
+#include "navigation/scene/OrvaneMapBaker.h"
+#include "tests/navigation_scene/SceneFixture.h"
 
 namespace navigation::scenetest {
 namespace {
@@ -107,7 +106,8 @@ TEST_F(OrvaneMapBakerBake, TheSavedFileHoldsTheBakedRecordsAndServesPaths) {
     mask.AddLayer(1);
     mask.PreLiner = PreLinerType::Off;
     std::optional<OrvanePath> answer;
-    ASSERT_TRUE(made.Map->GetPath({0, 0, 0}, {3, 0, 3}, [&](const OrvanePath& path) { answer = path; }, &mask));
+    ASSERT_TRUE(made.Map->GetPath(
+        {0, 0, 0}, {3, 0, 3}, [&](const OrvanePath& path) { answer = path; }, &mask));
     h.step();
     ASSERT_TRUE(answer) << "the baker pumps its map every frame";
     EXPECT_EQ(answer->Status, PathStatus::Complete);
@@ -154,9 +154,9 @@ TEST_F(OrvaneMapBakerBake, BadLayersStopTheBakeBeforeAnythingIsSaved) {
         h.clearLogs();
         EXPECT_FALSE(made.Baked().ok()) << c.name;
         EXPECT_FALSE(std::filesystem::exists(made.Path)) << c.name;
-        EXPECT_TRUE(std::any_of(h.logs().begin(), h.logs().end(),
-                                [](const engine::LogMessage& m) { return m.kind == LogKind::Error; }))
-            << c.name;
+        EXPECT_TRUE(std::any_of(h.logs().begin(), h.logs().end(), [](const engine::LogMessage& m) {
+            return m.kind == LogKind::Error;
+        })) << c.name;
         h.runtime().destroy(&floor);
         h.runtime().destroy(&made.gameObject());
         h.step();

@@ -2,17 +2,17 @@
 // A harness scene for the navigation scene tests: box colliders, a map baker over them with an inline task runner,
 // and a scratch folder for map files.
 
-#include "engine/physics/BoxCollider.h"
-#include "engine/platform/TaskRunner.h"
-#include "engine/testing/Harness.h"
-#include "navigation/scene/OrvaneMapBaker.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/TaskRunner.h"
+#include "engine/testing/Harness.h"
+#include "navigation/scene/OrvaneMapBaker.h"
 
 namespace navigation::scenetest {
 

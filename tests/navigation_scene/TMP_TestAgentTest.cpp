@@ -1,14 +1,13 @@
-#include "navigation/scene/TMP_TestAgent.h"
-
-#include "engine/core/FrameSystem.h"
-#include "engine/render/RenderSystem.h"
-#include "tests/navigation_scene/SceneFixture.h"
-
-#include <gtest/gtest.h>
-
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/FrameSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "navigation/scene/TMP_TestAgent.h"
+#include "tests/navigation_scene/SceneFixture.h"
 
 namespace navigation::scenetest {
 namespace {

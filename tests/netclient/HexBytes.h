@@ -1,11 +1,11 @@
 #pragma once
 // Byte vectors written as hexadecimal text ("08 AC 02"), so that golden vectors read like the wire.
 
-#include "netclient/messages/Bytes.h"
-
 #include <cstdio>
 #include <string>
 #include <string_view>
+
+#include "netclient/messages/Bytes.h"
 
 namespace netclient::testing {
 

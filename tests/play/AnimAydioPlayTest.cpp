@@ -1,9 +1,9 @@
 // The gun's sound player: one clip per start until its animation flag is set, and plain one-shots.
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"

@@ -1,9 +1,9 @@
 // The camera effects following the options, the opening vignette, and the full-screen effect's parameters.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
 #include "engine/prefs/MemoryPreferenceStore.h"

@@ -1,8 +1,8 @@
 // Whether a surface is in view, and the screen rectangle a mesh covers, for a camera at the origin looking along +Z.
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"

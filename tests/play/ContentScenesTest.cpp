@@ -1,14 +1,13 @@
 // The settings panels of the content scenes: each scene that holds the hub builds from its file with every widget
 // the hub binds, and the bindings work.
 
-#include "ContentTypes.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "ContentTypes.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"

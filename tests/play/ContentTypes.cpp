@@ -1,16 +1,15 @@
 #include "ContentTypes.h"
 
 #include "editor/EditorTypes.h"
-#include "frontend/FrontendTypes.h"
-#include "level/LevelTypes.h"
-#include "play/PlayTypes.h"
-
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "frontend/FrontendTypes.h"
+#include "level/LevelTypes.h"
+#include "play/PlayTypes.h"
 
 namespace playtest {
 

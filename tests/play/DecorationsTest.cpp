@@ -1,12 +1,12 @@
 // Decorations and the video hint: the seeded wall randomiser, the light cycle, the wandering rotation axis, and the
 // video texture sized by the render-scale setting.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/anim/VideoPlayer.h"
 #include "engine/core/Random.h"
@@ -67,8 +67,8 @@ TEST_F(DecorationsTest, ThePickIsTheFirstIndexFromOneBelowWhichTheValueLiesElseZ
         float v;
         std::size_t count, picked;
     };
-    const Row rows[] = {{0.0f, 4, 1}, {0.24f, 4, 1}, {0.25f, 4, 2}, {0.5f, 4, 3}, {0.74f, 4, 3},
-                        {0.75f, 4, 0}, {1.0f, 4, 0}, {0.3f, 1, 0},  {0.49f, 2, 1}, {0.5f, 2, 0}};
+    const Row rows[] = {{0.0f, 4, 1},  {0.24f, 4, 1}, {0.25f, 4, 2}, {0.5f, 4, 3},  {0.74f, 4, 3},
+                        {0.75f, 4, 0}, {1.0f, 4, 0},  {0.3f, 1, 0},  {0.49f, 2, 1}, {0.5f, 2, 0}};
     for (const Row& row : rows)
         EXPECT_EQ(play::WallRandomaizer::pick(row.v, row.count), row.picked) << row.v << " of " << row.count;
 }

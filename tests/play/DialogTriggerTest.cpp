@@ -2,14 +2,14 @@
 // order, with their voices; addresses asked for and recordings fetched pass after pass, failures logged, and the
 // level built once.
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "LevelFixture.h"
 #include "engine/audio/AudioTypes.h"
@@ -62,7 +62,8 @@ protected:
             panel.setActive(false);
             auto* loader = scene.findObjectOfType<play::PlayMapBuild>();
             loader->DowenloadPanel = &panel;
-            loader->ProgressDowenloadViev = &scene.createObject("Progress", &panel.transform()).addComponent<engine::Image>();
+            loader->ProgressDowenloadViev =
+                &scene.createObject("Progress", &panel.transform()).addComponent<engine::Image>();
             info = &scene.createObject("Info", &panel.transform()).addComponent<engine::Text>();
             errors = &scene.createObject("Error", &panel.transform()).addComponent<engine::Text>();
             loader->textAudioInfo = info;
@@ -139,7 +140,8 @@ public:
         local.server.Post("/LoadTGAudioURL", [this](const httplib::Request& req, httplib::Response& res) {
             const std::string file = req.get_param_value("FileID");
             ++asked;
-            res.set_content(file == "good" || file == "broken" ? local.url("/" + file + ".wav") : "error", "text/plain");
+            res.set_content(file == "good" || file == "broken" ? local.url("/" + file + ".wav") : "error",
+                            "text/plain");
         });
         local.server.Get("/good.wav", [](const httplib::Request&, httplib::Response& res) {
             audiotest::WavSpec second;  // one second of 16-bit mono silence at 8000 Hz
@@ -173,7 +175,8 @@ protected:
 
 TEST_F(VoiceDownloadTest, AGoodVoiceIsFetchedARefusedAndABrokenOneAreLoggedAndTheLevelIsBuiltOnce) {
     dialogs.DialogPackData = {line(1, "A", "good line", true, "good"), line(2, "B", "plain"),
-                              line(3, "C", "refused line", true, "missing"), line(4, "D", "broken line", true, "broken")};
+                              line(3, "C", "refused line", true, "missing"),
+                              line(4, "D", "broken line", true, "broken")};
     trigger(1, {1, 3, 4});
     storeWithDialogs(true);
     int builds = 0;
@@ -254,8 +257,9 @@ TEST_F(ReferenceVoiceTest, ALineVoicedByTheBackEndIsDownloadedBeforeTheBuild) {
     storeWithDialogs(true);
     load("Play");
     h.step();
-    ASSERT_TRUE(stepUntil([&] { return loader().DowenloadShet == 1 && play::SubTitr::subTitr &&
-                                       !play::SubTitr::subTitr->saveAllDialog.empty(); }));
+    ASSERT_TRUE(stepUntil([&] {
+        return loader().DowenloadShet == 1 && play::SubTitr::subTitr && !play::SubTitr::subTitr->saveAllDialog.empty();
+    }));
     ASSERT_TRUE(loader().Clips[0]);
     EXPECT_GT(loader().Clips[0]->length(), 0.0f);
     EXPECT_EQ(play::SubTitr::subTitr->saveAllDialog.front().clip, loader().Clips[0]);

@@ -1,9 +1,9 @@
 // The fog zone: it blends the atmosphere once a source is on, again on every change while one is on, never undoes a
 // blend when the sources go off, and skips zones whose texts do not read.
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/render/RenderSettings.h"
 #include "engine/testing/Harness.h"
@@ -79,7 +79,7 @@ TEST_F(FogZoneTest, ABlendTimeSpreadsTheChange) {
 }
 
 TEST_F(FogZoneTest, TextsThatDoNotReadSkipTheBlendWithAWarning) {
-    const std::pair<const char*, const char*> cases[] = {{"thick", "1"}, {"", "1"}, {"0.05", "soon"},
+    const std::pair<const char*, const char*> cases[] = {{"thick", "1"}, {"", "1"},    {"0.05", "soon"},
                                                          {"1,5", "1"},   {"NaN", "1"}, {"0.05", "Infinity"}};
     for (const auto& [density, time] : cases) {
         SCOPED_TRACE(std::string(density) + " / " + time);

@@ -51,7 +51,9 @@ private:
 // Stands in for the play loader holding the published pack.
 class TestLoader : public engine::Behaviour {
 public:
-    void awake() override { play::PlayedPack::install(*this, [] { return play::PlayedPack{5, 1700}; }); }
+    void awake() override {
+        play::PlayedPack::install(*this, [] { return play::PlayedPack{5, 1700}; });
+    }
 };
 
 // The server outlives the harness, so the client's kept-alive connections close first and it stops at once.
@@ -61,7 +63,6 @@ struct WithServer {
 
 class Grading : public WithServer, public HubFixture {
 protected:
-
     void SetUp() override {
         HubFixture::SetUp();
         frontend::BackendAddress::setSource(

@@ -3,12 +3,12 @@
 // settings hub and its panel (toggles, resolution dropdown, sliders with labels, loading panel, finish screen), a
 // mixer exposing "Effect" and "Music", and a journal of the hub's events.
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/prefs/MemoryPreferenceStore.h"

@@ -1,19 +1,18 @@
 #include "LevelFixture.h"
 
-#include "ContentTypes.h"
-
 #include <cstdlib>
 
-#include "level/map/FaceRecord.h"
-#include "level/map/MapKeys.h"
-#include "level/map/ObjectRecord.h"
-#include "level/map/SectorRecord.h"
-#include "level/props/PropsInfo.h"
+#include "ContentTypes.h"
 #include "engine/json/Record.h"
 #include "engine/render/MeshCombiner.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/NumberText.h"
 #include "engine/ui/Text.h"
+#include "level/map/FaceRecord.h"
+#include "level/map/MapKeys.h"
+#include "level/map/ObjectRecord.h"
+#include "level/map/SectorRecord.h"
+#include "level/props/PropsInfo.h"
 
 namespace playtest {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "HubFixture.h"
+#include "engine/math/Vector3.h"
 #include "level/map/MapRecord.h"
 #include "level/mechanisms/LinkRecord.h"
 #include "level/props/PropsTable.h"
-#include "engine/math/Vector3.h"
 #include "play/level/PlayMapBuild.h"
 
 namespace playtest {

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "LevelFixture.h"
-#include "level/map/ObjectRecord.h"
 #include "engine/math/Color32.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
+#include "level/map/ObjectRecord.h"
+#include "level/signals/Output.h"
 #include "play/level/FinishTrigger.h"
 #include "play/level/KillSystem.h"
 #include "play/level/PlayUIControler.h"
-#include "level/signals/Output.h"
 
 namespace playtest {
 namespace {

@@ -24,11 +24,20 @@ TEST_F(Options, DefaultsAreWrittenWithTheirTypesAndTheScreenSize) {
     screen().setResolution(2400, 1080, true);
     Settings::writeDefaults();
     const std::vector<std::pair<std::string, Value>> expected{
-        {"ResolutionWidth", 2400},    {"ResolutionHeight", 1080},  {"ResolutionTarget", 2},
-        {"AntiAliasing", 1},          {"ChromaticAberration", 1},  {"MouseSens", 0.5f},
-        {"Fov", 60},                  {"Bloom", 1},                {"BloomSoftKnee", 0.17f},
-        {"BloomRadius", 3.6f},        {"BloomIntensity", 1.0f},    {"EffectsVolume", 1.0f},
-        {"MusicVolume", 1.0f},        {"DownloadAudioDialog", 1},
+        {"ResolutionWidth", 2400},
+        {"ResolutionHeight", 1080},
+        {"ResolutionTarget", 2},
+        {"AntiAliasing", 1},
+        {"ChromaticAberration", 1},
+        {"MouseSens", 0.5f},
+        {"Fov", 60},
+        {"Bloom", 1},
+        {"BloomSoftKnee", 0.17f},
+        {"BloomRadius", 3.6f},
+        {"BloomIntensity", 1.0f},
+        {"EffectsVolume", 1.0f},
+        {"MusicVolume", 1.0f},
+        {"DownloadAudioDialog", 1},
     };
     for (const auto& [key, value] : expected) {
         const Value* stored = store->find(key);
@@ -144,15 +153,17 @@ TEST_F(Options, EachEditStoresItsKeyAndRaisesOnlyItsEvent) {
     const std::vector<EditCase> cases{
         {"bloom", click(&Settings::_BloomToggle), "Bloom", 0, {"_Bloom"}},
         {"anti-aliasing", click(&Settings::_AntiAliasingToggle), "AntiAliasing", 0, {"_AntiAliasing"}},
-        {"chromatic aberration", click(&Settings::_ChromaticAberrationToggle), "ChromaticAberration", 0,
+        {"chromatic aberration",
+         click(&Settings::_ChromaticAberrationToggle),
+         "ChromaticAberration",
+         0,
          {"_ChromaticAberration"}},
         {"voice download", click(&Settings::_DownloadAudioDialogToggle), "DownloadAudioDialog", 0, {}},
         {"sensitivity", slide(&Settings::SensSlider, 0.35f), "MouseSens", 0.35f, {"_Sensitivity"}},
         {"field of view", slide(&Settings::FovSlider, 75), "Fov", 75, {"_Fov"}},
         {"effects volume", slide(&Settings::EffectsVolumeSlider, 0.5f), "EffectsVolume", 0.5f, {}},
         {"music volume", slide(&Settings::MusicVolumeSlider, 0.25f), "MusicVolume", 0.25f, {}},
-        {"resolution", [](Settings& s) { s._ResolutionDropdown->setValue(4); }, "ResolutionTarget", 4,
-         {"_Resolution"}},
+        {"resolution", [](Settings& s) { s._ResolutionDropdown->setValue(4); }, "ResolutionTarget", 4, {"_Resolution"}},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,10 +260,10 @@ TEST_F(Options, SpeedrunHidesTheRestartButtons) {
 }
 
 TEST_F(Options, EventsStartWithOneEmptyHandlerAndUpdateDateRaisesOnce) {
-    for (const engine::Event<>* event : {&Settings::_Bloom, &Settings::_Resolution, &Settings::_AntiAliasing,
-                                         &Settings::_ChromaticAberration, &Settings::_Sensitivity, &Settings::_Fov,
-                                         &Settings::_TimerMiliSecond, &Settings::_TactRate,
-                                         &Settings::_UpdatePlayerDate}) {
+    for (const engine::Event<>* event :
+         {&Settings::_Bloom, &Settings::_Resolution, &Settings::_AntiAliasing, &Settings::_ChromaticAberration,
+          &Settings::_Sensitivity, &Settings::_Fov, &Settings::_TimerMiliSecond, &Settings::_TactRate,
+          &Settings::_UpdatePlayerDate}) {
         EXPECT_EQ(event->size(), 1u);
         event->raise();
     }

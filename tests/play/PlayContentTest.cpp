@@ -1,14 +1,12 @@
 // The play content: every "Finishrecources/" template builds with its play components wired to its node, and
 // scene "Play" holds the loader with its scene values.
 
-#include "ContentTypes.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <memory>
 
-#include "level/props/PropsInfo.h"
+#include <gtest/gtest.h>
+
+#include "ContentTypes.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/HeadlessRenderBackend.h"
@@ -18,6 +16,7 @@
 #include "engine/resources/SceneLoader.h"
 #include "engine/resources/Templates.h"
 #include "engine/testing/Harness.h"
+#include "level/props/PropsInfo.h"
 #include "play/level/KillSystem.h"
 #include "play/level/PlayMapBuild.h"
 #include "play/logic/LogicGate.h"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "LevelFixture.h"
-#include "level/map/FaceRecord.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/HeadlessRenderBackend.h"
@@ -13,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
+#include "level/map/FaceRecord.h"
 #include "play/logic/AND.h"
 #include "play/settings/Settings.h"
 #include "play/sources/LeverButton.h"
@@ -24,7 +24,6 @@ using play::PlayMapBuild;
 using play::Settings;
 
 class PlayMapBuildTest : public LevelFixture {};
-
 
 TEST_F(PlayMapBuildTest, BuildsEveryObjectBeforeItsEventsAndWiresTheNetwork) {
     sector({0, 0, 0}, {face("_wallWhite", {0, 2, 0})});
@@ -114,9 +113,9 @@ TEST_F(PlayMapBuildTest, TheRoomsFacesAreSolidFaceTheRoomAndMergeAsOne) {
         engine::Vector3 euler;
     };
     const Side sides[] = {
-        {"_floor1", {0, -2, 0}, {90, 0, 0}},      {"_wallBlack1", {0, 2, 0}, {270, 0, 0}},
-        {"_wallWhite", {0, 0, 2}, {0, 0, 0}},     {"_glassRoom", {2, 0, 0}, {0, 90, 0}},
-        {"_water", {0, 0, -2}, {0, 180, 0}},      {"_wallVentilation", {-2, 0, 0}, {0, 270, 0}},
+        {"_floor1", {0, -2, 0}, {90, 0, 0}},  {"_wallBlack1", {0, 2, 0}, {270, 0, 0}},
+        {"_wallWhite", {0, 0, 2}, {0, 0, 0}}, {"_glassRoom", {2, 0, 0}, {0, 90, 0}},
+        {"_water", {0, 0, -2}, {0, 180, 0}},  {"_wallVentilation", {-2, 0, 0}, {0, 270, 0}},
     };
     const engine::Vector3 centre{8, 4, 0};
     std::vector<level::SaveDataObject> faces;
@@ -173,8 +172,8 @@ TEST_F(PlayMapBuildTest, MapWithoutSectorsLeavesTheKillBoxInverted) {
 }
 
 TEST_F(PlayMapBuildTest, BrokenRecordsArePassedOver) {
-    map.SaveDataObject.push_back({});                           // empty D
-    map.SaveDataObject.push_back({{"777", "0", "0", "0"}});     // no such prop
+    map.SaveDataObject.push_back({});                                                 // empty D
+    map.SaveDataObject.push_back({{"777", "0", "0", "0"}});                           // no such prop
     map.SaveDataObject.push_back({{"50", "x", "0", "0", "0", "0", "0", "1", "{}"}});  // bad number
     object("Lamp", {0, 0, 0}, 4);
     storeForTestPlay();

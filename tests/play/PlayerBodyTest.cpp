@@ -1,19 +1,17 @@
-#include "PlayerWorld.h"
+#include <cmath>
+#include <memory>
+#include <vector>
 
+#include <gtest/gtest.h>
+
+#include "PlayerWorld.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/core/Runtime.h"
 #include "level/settings/SettingsEvents.h"
 #include "play/level/KillSystem.h"
 #include "play/player/CarriedBody.h"
 #include "play/portals/AnimAydioPlay.h"
-
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/RecordingAudioBackend.h"
-#include "engine/core/Runtime.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <memory>
-#include <vector>
 
 namespace playtest {
 namespace {
@@ -40,8 +38,10 @@ TEST(PlayerBody, WalksAndCrouchesAtItsSpeedsDividedBySize) {
         float speed, height, radius;
     };
     const Case cases[] = {
-        {1.0f, false, 7.0f, 2.0f, 0.35f}, {1.0f, true, 3.0f, 1.4f, 0.35f},
-        {2.0f, false, 3.5f, 1.0f, 0.175f}, {0.5f, true, 6.0f, 2.8f, 0.7f},
+        {1.0f, false, 7.0f, 2.0f, 0.35f},
+        {1.0f, true, 3.0f, 1.4f, 0.35f},
+        {2.0f, false, 3.5f, 1.0f, 0.175f},
+        {0.5f, true, 6.0f, 2.8f, 0.7f},
     };
     for (const Case& c : cases) {
         PlayerWorld w(true, {0, 4, 0});
@@ -161,11 +161,9 @@ TEST(PlayerBody, LastRampExitSnapsGravityToItsDominantSignedAxis) {
     };
     const float g = 9.81f;
     const Case cases[] = {
-        {Vector3{0.6f, -0.8f, 0} * g, {0, -g, 0}},
-        {Vector3{-1, 1, 0} * g, {0, g, 0}},   // x and y tie: the later axis
-        {Vector3{0, 1, -1} * g, {0, 0, -g}},  // y and z tie
-        {Vector3{-1, 0.2f, 0.3f} * g, {-g, 0, 0}},
-        {Vector3{0, 0, 0}, {0, 0, g}},
+        {Vector3{0.6f, -0.8f, 0} * g, {0, -g, 0}}, {Vector3{-1, 1, 0} * g, {0, g, 0}},  // x and y tie: the later axis
+        {Vector3{0, 1, -1} * g, {0, 0, -g}},                                            // y and z tie
+        {Vector3{-1, 0.2f, 0.3f} * g, {-g, 0, 0}}, {Vector3{0, 0, 0}, {0, 0, g}},
     };
     for (const Case& c : cases) EXPECT_EQ(FirstPersonControllerPlay::dominantAxis(c.gravity), c.snapped);
 

@@ -20,10 +20,10 @@ TEST(PlayerPortalTraveller, WalkingIntoAWallPortalComesOutOfThePartner) {
     world.player.addComponent<play::PlayerPortalTraveller>();
     world.box("Wall", {0, 2, 3.1f}, {6, 4, 0.2f}, "SectorChildWhite");
     world.box("Far wall", {20.1f, 2, 0}, {0.2f, 4, 6}, "SectorChildWhite");
-    play::Portal& blue = buildPortal(world.h, 0, {0, 1, 2.982f}, Quaternion::euler(0, 180, 0),
-                                     portalMaterial(engine::Color::white()));
-    play::Portal& red = buildPortal(world.h, 1, {19.982f, 1, 0}, Quaternion::euler(0, 270, 0),
-                                    portalMaterial(engine::Color::white()));
+    play::Portal& blue =
+        buildPortal(world.h, 0, {0, 1, 2.982f}, Quaternion::euler(0, 180, 0), portalMaterial(engine::Color::white()));
+    play::Portal& red =
+        buildPortal(world.h, 1, {19.982f, 1, 0}, Quaternion::euler(0, 270, 0), portalMaterial(engine::Color::white()));
     blue.gameObject().setActive(true);
     red.gameObject().setActive(true);
     world.steps(2);

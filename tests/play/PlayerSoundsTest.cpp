@@ -1,11 +1,12 @@
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "ContentTypes.h"
 #include "PlayerWorld.h"
-
-#include "play/player/AudioControler.h"
-#include "play/player/AudioSourceExtension.h"
-#include "play/player/ControllerDeviceConnect.h"
-#include "play/player/PhysicsSurface.h"
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -13,13 +14,10 @@
 #include "engine/resources/Assets.h"
 #include "engine/testing/ContentRoot.h"
 #include "engine/testing/TempDirectory.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <vector>
+#include "play/player/AudioControler.h"
+#include "play/player/AudioSourceExtension.h"
+#include "play/player/ControllerDeviceConnect.h"
+#include "play/player/PhysicsSurface.h"
 
 namespace playtest {
 namespace {
@@ -43,7 +41,7 @@ TEST(PlayerSounds, FootstepSoundIsHeavyFromTheThresholdWhenThereAreHeavyClips) {
         engine::AudioClipRef expected;
     };
     const Case cases[] = {
-        {7.0f, true, true, heavy},  {0.7f, true, true, heavy},    {0.69f, true, true, light},
+        {7.0f, true, true, heavy},  {0.7f, true, true, heavy},     {0.69f, true, true, light},
         {7.0f, false, true, light}, {7.0f, false, false, nullptr}, {0.5f, true, false, nullptr},
     };
     for (const Case& c : cases) {

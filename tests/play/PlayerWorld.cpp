@@ -1,9 +1,9 @@
 #include "PlayerWorld.h"
 
+#include <memory>
+
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Preferences.h"
-
-#include <memory>
 
 namespace playtest {
 

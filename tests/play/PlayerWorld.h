@@ -3,8 +3,7 @@
 // touch look pad and joystick, an in-memory preference store, scripted input and (optionally) a floor whose top is
 // at height 0. Frames are one physics step each.
 
-#include "level/input/ToushPad.h"
-#include "play/player/FirstPersonControllerPlay.h"
+#include <string>
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/OnScreenJoystick.h"
@@ -13,8 +12,8 @@
 #include "engine/physics/CharacterMotor.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/testing/Harness.h"
-
-#include <string>
+#include "level/input/ToushPad.h"
+#include "play/player/FirstPersonControllerPlay.h"
 
 namespace playtest {
 

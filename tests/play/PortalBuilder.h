@@ -1,7 +1,7 @@
 #pragma once
 // A portal object put together the way the Play scene holds one: the root with its trigger box and the Portal, the
-// surface (a 1 x 1.5 quad turned to face the portal's forward, on its own layer and tagged "PortalReyTake", with the view
-// material) and the view camera, which never sees portal surfaces. Made and woken before it returns, and unless
+// surface (a 1 x 1.5 quad turned to face the portal's forward, on its own layer and tagged "PortalReyTake", with the
+// view material) and the view camera, which never sees portal surfaces. Made and woken before it returns, and unless
 // asked not to, started (so closed) too. The portal enters the gun's table under its id.
 
 #include <memory>

@@ -1,9 +1,9 @@
 // The portal gun in front of a wall: the aim indicator, shots that place and re-place portals, refusals with their
 // feedback, the lock after a shot and the zones where portals cannot stay.
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "PortalRoom.h"
 #include "engine/anim/Animator.h"
@@ -14,9 +14,9 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Button.h"
 #include "play/portals/PortalGun.h"
 #include "play/portals/PortalTerasform.h"
-#include "engine/ui/Button.h"
 
 namespace playtest {
 namespace {
@@ -110,8 +110,12 @@ TEST_F(Gun, EachColourFiresFromTheMouseTheGamepadAndItsOnScreenButton) {
         std::string control;  // empty: the on-screen button
         bool blue;
     };
-    const Case cases[] = {{"mouse left", true},  {"mouse right", false},          {"gamepad left shoulder", true},
-                          {"", true},            {"gamepad right shoulder", false}, {"", false}};
+    const Case cases[] = {{"mouse left", true},
+                          {"mouse right", false},
+                          {"gamepad left shoulder", true},
+                          {"", true},
+                          {"gamepad right shoulder", false},
+                          {"", false}};
     engine::ScriptedInput script{h.runtime().system<engine::InputSystem>()};
     const int pad = script.connectGamepad("pad");
     auto hold = [&](const std::string& control, bool held) {

@@ -1,10 +1,10 @@
 // The mapping through a portal pair, the exit speeds of the player and of loose bodies, the view texture size, the
 // yaw a floor portal takes and the rotation read from a matrix.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
@@ -27,10 +27,10 @@ void expectNear(Vector3 actual, Vector3 expected, const std::string& label) {
 }
 
 // Facing directions of the openings used below.
-const Quaternion kWallNorth = Quaternion::identity();         // faces +Z
-const Quaternion kWallEast = Quaternion::euler(0, 90, 0);     // faces +X
-const Quaternion kFloor = Quaternion::euler(-90, 0, 0);       // faces up
-const Quaternion kCeiling = Quaternion::euler(90, 0, 0);      // faces down
+const Quaternion kWallNorth = Quaternion::identity();      // faces +Z
+const Quaternion kWallEast = Quaternion::euler(0, 90, 0);  // faces +X
+const Quaternion kFloor = Quaternion::euler(-90, 0, 0);    // faces up
+const Quaternion kCeiling = Quaternion::euler(90, 0, 0);   // faces down
 const Vector3 kGravity{0.0f, -9.81f, 0.0f};
 
 TEST(PortalPassage, OpeningsFaceTheWayTheTablesAssume) {
@@ -50,21 +50,42 @@ TEST(PortalPassage, PosesInFrontOfTheEntryComeOutBehindTheExitFacingAway) {
         Vector3 velocity, mappedVelocity;
     };
     const Case cases[] = {
-        {"wall to wall", {0, 0, 0}, kWallNorth, {10, 0, 0}, kWallEast, {0.5f, 0.2f, 1}, {9, 0.2f, 0.5f},
-         {0, 0, -3}, {3, 0, 0}},
-        {"wall to floor", {0, 0, 0}, kWallNorth, {0, 0, 5}, kFloor, {0.5f, 0.2f, 1}, {-0.5f, -1, 4.8f},
-         {0, 0, -3}, {0, 3, 0}},
-        {"floor to ceiling", {0, 0, 0}, kFloor, {0, 10, 0}, kCeiling, {0.5f, 1, 0.2f}, {-0.5f, 11, -0.2f},
-         {0, -3, 0}, {0, -3, 0}},
+        {"wall to wall",
+         {0, 0, 0},
+         kWallNorth,
+         {10, 0, 0},
+         kWallEast,
+         {0.5f, 0.2f, 1},
+         {9, 0.2f, 0.5f},
+         {0, 0, -3},
+         {3, 0, 0}},
+        {"wall to floor",
+         {0, 0, 0},
+         kWallNorth,
+         {0, 0, 5},
+         kFloor,
+         {0.5f, 0.2f, 1},
+         {-0.5f, -1, 4.8f},
+         {0, 0, -3},
+         {0, 3, 0}},
+        {"floor to ceiling",
+         {0, 0, 0},
+         kFloor,
+         {0, 10, 0},
+         kCeiling,
+         {0.5f, 1, 0.2f},
+         {-0.5f, 11, -0.2f},
+         {0, -3, 0},
+         {0, -3, 0}},
     };
     for (const Case& c : cases) {
         const play::PortalPassage passage(c.entryPosition, c.entryRotation, c.exitPosition, c.exitRotation);
         expectNear(passage.mapPoint(c.point), c.mappedPoint, c.name + " point");
         expectNear(passage.mapDirection(c.velocity), c.mappedVelocity, c.name + " velocity");
         // What faced into the entry faces out of the exit.
-        expectNear(passage.mapRotation(Quaternion::lookRotation(-passage.entryForward(), Vector3::up())) *
-                       Vector3::forward(),
-                   passage.exitForward(), c.name + " facing");
+        expectNear(
+            passage.mapRotation(Quaternion::lookRotation(-passage.entryForward(), Vector3::up())) * Vector3::forward(),
+            passage.exitForward(), c.name + " facing");
         EXPECT_NEAR(passage.entryDepth(c.point), 1.0f, kTolerance) << c.name;
     }
 }
@@ -120,7 +141,8 @@ TEST(PortalView, TextureSideShrinksWithTheResolutionStep) {
 TEST(PortalView, RotationIsReadBackFromAMatrix) {
     for (const Quaternion q : {kWallEast, kFloor, kCeiling, Quaternion::euler(20, 130, 10)}) {
         const Quaternion read = play::Portal::QuaternionFromMatrix(engine::Matrix4x4::trs({3, 4, 5}, q, {1, 1, 1}));
-        EXPECT_TRUE(Quaternion::approximately(read, q, 1e-4f) || Quaternion::approximately(read, {-q.x, -q.y, -q.z, -q.w}, 1e-4f));
+        EXPECT_TRUE(Quaternion::approximately(read, q, 1e-4f) ||
+                    Quaternion::approximately(read, {-q.x, -q.y, -q.z, -q.w}, 1e-4f));
     }
 }
 
@@ -129,7 +151,8 @@ TEST(PortalGunYaw, FloorAndCeilingPortalsTakeTheGunsYawInQuarterTurns) {
         float gunYaw, expectedYaw;
     };
     const Case cases[] = {{44, 0}, {45, 0}, {46, 90}, {135, 180}, {225, 180}, {300, 270}, {350, 0}};
-    for (const Quaternion surface : {Quaternion::lookRotation(Vector3::up()), Quaternion::lookRotation(Vector3::down())}) {
+    for (const Quaternion surface :
+         {Quaternion::lookRotation(Vector3::up()), Quaternion::lookRotation(Vector3::down())}) {
         for (const Case& c : cases) {
             const Quaternion placed = play::PortalGun::FloorYaw(surface, c.gunYaw);
             expectNear(placed * Vector3::forward(), surface * Vector3::forward(), "still faces out of the surface");

@@ -1,5 +1,6 @@
 #include "PortalRoom.h"
 
+#include "PortalBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/prefs/Preferences.h"
@@ -8,7 +9,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderTypes.h"
-#include "PortalBuilder.h"
 #include "play/settings/OptionKeys.h"
 
 namespace playtest {

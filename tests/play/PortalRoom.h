@@ -3,11 +3,11 @@
 // crossings it is asked for), wall cells, loose bodies and a blue (id 0) and red (id 1) portal built as the
 // content builds them: trigger box, surface tagged "PortalReyTake" with its material, and a view camera.
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"

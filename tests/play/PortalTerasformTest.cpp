@@ -1,10 +1,10 @@
 // The placement fitter on a wall facing +Z: a free footprint, one pushed off a neighbouring cell by the overlap
 // depth, and footprints that cannot be freed.
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "PortalRoom.h"
 #include "engine/core/GameObject.h"
@@ -52,16 +52,27 @@ TEST_F(Fitter, FootprintsAreFreedOrRefusedAsTheirNeighboursAllow) {
     };
     const Case cases[] = {
         {"free wall", {}, {0, 1, 0}, true, {0, 1, 0}},
-        {"floor cuts the bottom edge: pushed up by the depth", {{{0, -1, 1}, {20, 2, 2}}}, {0, 0.5f, 0}, true,
+        {"floor cuts the bottom edge: pushed up by the depth",
+         {{{0, -1, 1}, {20, 2, 2}}},
+         {0, 0.5f, 0},
+         true,
          {0, 0.75f, 0}},
         {"ceiling cuts the top edge: pushed down", {{{0, 3, 1}, {20, 2, 2}}}, {0, 1.5f, 0}, true, {0, 1.25f, 0}},
-        {"side wall cuts the right edge: pushed left", {{{1.8f, 0, 1}, {2, 20, 2}}}, {0.5f, 0, 0}, true,
-         {0.3f, 0, 0}},
-        {"side wall cuts the left edge: pushed right", {{{-1.8f, 0, 1}, {2, 20, 2}}}, {-0.6f, 0, 0}, true,
+        {"side wall cuts the right edge: pushed left", {{{1.8f, 0, 1}, {2, 20, 2}}}, {0.5f, 0, 0}, true, {0.3f, 0, 0}},
+        {"side wall cuts the left edge: pushed right",
+         {{{-1.8f, 0, 1}, {2, 20, 2}}},
+         {-0.6f, 0, 0},
+         true,
          {-0.3f, 0, 0}},
         {"squeezed between floor and ceiling: refused, not moved",
-         {{{0, -1.6f, 1}, {20, 2, 2}}, {{0, 1.6f, 1}, {20, 2, 2}}}, {0, 0, 0}, false, {0, 0, 0}},
-        {"a block in the middle cannot be pushed off", {{{0, 0, 0.3f}, {0.2f, 0.2f, 0.6f}}}, {0, 0, 0}, false,
+         {{{0, -1.6f, 1}, {20, 2, 2}}, {{0, 1.6f, 1}, {20, 2, 2}}},
+         {0, 0, 0},
+         false,
+         {0, 0, 0}},
+        {"a block in the middle cannot be pushed off",
+         {{{0, 0, 0.3f}, {0.2f, 0.2f, 0.6f}}},
+         {0, 0, 0},
+         false,
          {0, 0, 0}},
     };
     for (const Case& c : cases) {

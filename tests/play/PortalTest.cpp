@@ -1,9 +1,9 @@
 // The portal pair: opening, linking and closing, the player's crossing and the walls it passes, bodies with their
 // clones in the opening, the view texture and the view camera's projection.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include "PortalBuilder.h"
 #include "PortalRoom.h"
@@ -77,10 +77,10 @@ TEST_F(PortalPair, OpeningOnTopOfTheOtherPortalClosesIt) {
 }
 
 TEST_F(PortalRoom, PortalsThatComeUpTogetherOnOneSpotAllCloseAndTheFirstOpeningHolds) {
-    play::Portal& blue = buildPortal(h, 0, {0, 0, 0}, Quaternion::identity(), portalMaterial(engine::Color::white()),
-                                     false);
-    play::Portal& red = buildPortal(h, 1, {0, 0, 0}, Quaternion::identity(), portalMaterial(engine::Color::white()),
-                                    false);
+    play::Portal& blue =
+        buildPortal(h, 0, {0, 0, 0}, Quaternion::identity(), portalMaterial(engine::Color::white()), false);
+    play::Portal& red =
+        buildPortal(h, 1, {0, 0, 0}, Quaternion::identity(), portalMaterial(engine::Color::white()), false);
     h.step(kStep);
     EXPECT_FALSE(blue.gameObject().activeSelf());
     EXPECT_FALSE(red.gameObject().activeSelf());

@@ -1,16 +1,15 @@
 // Scene changes behind the loading panel: the save of an open editor map first, the progress display, one load at
 // a time, and the restart from the finish screen.
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include <cstdlib>
-
 #include "HubFixture.h"
-#include "level/map/MapBuildSave.h"
-#include "level/map/MapKeys.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
+#include "level/map/MapBuildSave.h"
+#include "level/map/MapKeys.h"
 
 namespace playtest {
 namespace {

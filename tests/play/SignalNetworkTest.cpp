@@ -1,10 +1,10 @@
 // The gates and the start signal: truth tables on the gate clock, events only on a change, port rules.
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
 #include "engine/testing/Harness.h"

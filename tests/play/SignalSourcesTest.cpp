@@ -1,10 +1,10 @@
 // Signal sources: presses and releases, the time-outs on the play clock, laser beams, presence and the volume fit.
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"

@@ -8,9 +8,9 @@
 
 #include "LevelFixture.h"
 #include "engine/ui/Text.h"
-#include "frontend/backend/PlayerRecord.h"
 #include "frontend/backend/BackendAddress.h"
 #include "frontend/backend/ErrorReport.h"
+#include "frontend/backend/PlayerRecord.h"
 #include "tests/engine_http/LocalServer.h"
 
 namespace playtest {

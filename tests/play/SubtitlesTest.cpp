@@ -1,11 +1,11 @@
 // The subtitle player: lines typed one character at a time under the speaker's name, voiced lines paced by their
 // clip and routed to their voice's mixer group, complete lines faded out and removed once.
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animator.h"
@@ -57,8 +57,8 @@ protected:
     void queue(std::string name, std::string text, int voice = 0, float clipSeconds = 0.0f) {
         engine::AudioClipRef clip;
         if (clipSeconds > 0.0f)
-            clip = std::make_shared<engine::AudioClip>("voice", 1, 1000,
-                                                       std::vector<float>(static_cast<std::size_t>(clipSeconds * 1000)));
+            clip = std::make_shared<engine::AudioClip>(
+                "voice", 1, 1000, std::vector<float>(static_cast<std::size_t>(clipSeconds * 1000)));
         player->saveAllDialog.push_back({std::move(name), std::move(text), voice, clip});
     }
     std::string shown() const { return player->dialogVievSpawn ? player->dialogVievSpawn->text : "<none>"; }

@@ -1,16 +1,15 @@
-#include "level/input/ToushPad.h"
-#include "play/player/FirstPersonControllerPlay.h"
-#include "play/player/WeaponSway.h"
+#include <algorithm>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
+#include "level/input/ToushPad.h"
+#include "play/player/FirstPersonControllerPlay.h"
+#include "play/player/WeaponSway.h"
 
 namespace {
 

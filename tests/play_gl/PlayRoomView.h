@@ -2,16 +2,15 @@
 // Scene "Play" from the game's content, drawn by the GL backend, around a stored room: two sectors in a row with the
 // start point at the back of the first, facing the far wall. Tests add their own objects to the map.
 
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "ContentTypes.h"
 #include "GlScene.h"
-
-#include "level/map/FaceRecord.h"
-#include "level/map/MapKeys.h"
-#include "level/map/ObjectRecord.h"
-#include "level/map/SectorRecord.h"
-#include "level/props/PropsInfo.h"
-#include "play/settings/Settings.h"
-
 #include "engine/gl/GlRenderBackend.h"
 #include "engine/gl/Screenshot.h"
 #include "engine/json/Record.h"
@@ -23,13 +22,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <memory>
-#include <string>
-#include <vector>
+#include "level/map/FaceRecord.h"
+#include "level/map/MapKeys.h"
+#include "level/map/ObjectRecord.h"
+#include "level/map/SectorRecord.h"
+#include "level/props/PropsInfo.h"
+#include "play/settings/Settings.h"
 
 namespace playgltest {
 
@@ -45,8 +43,8 @@ protected:
     void SetUp() override {
         if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
         GlScene::SetUp();
-        store = &engine::prefs::Preferences::install(h.runtime(),
-                                                     std::make_unique<engine::prefs::MemoryPreferenceStore>());
+        store =
+            &engine::prefs::Preferences::install(h.runtime(), std::make_unique<engine::prefs::MemoryPreferenceStore>());
         playtest::registerContentTypes();
         engine::resources::SceneLoader::install(h.runtime().scenes());
         play::Settings::writeDefaults();

@@ -2,14 +2,14 @@
 // and sees its floor, walls and ceiling from eye height, the gun in the lower right, the opening vignette and the
 // death fade.
 
-#include "PlayRoomView.h"
-#include "play/level/KillSystem.h"
-#include "play/player/FirstPersonControllerPlay.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "PlayRoomView.h"
+#include "play/level/KillSystem.h"
+#include "play/player/FirstPersonControllerPlay.h"
 
 namespace {
 
@@ -30,11 +30,10 @@ TEST_F(PlayerView, ThePlayerSeesTheRoomFromEyeHeightAsTheVignetteOpens) {
     EXPECT_NEAR(camera->transform().position().y - -2.0f, 1.8f, 0.05f) << "eye height above the floor";
     EXPECT_GT(meanBrightness(), opening + 60) << "the picture opened from dark";
 
-    const int wall = brightness(pixel(width() / 2, height() / 2));      // the far white wall, 7 ahead
-    const int floor = brightness(pixel(width() / 4, 4));                // the floor below the view
-    const int ceiling = brightness(pixel(width() / 2, height() - 4));   // the black ceiling
-    const Vector3 gunAt = camera->worldToScreenPoint(
-        camera->transform().find("GunHolder/GunModel/Body")->position());
+    const int wall = brightness(pixel(width() / 2, height() / 2));     // the far white wall, 7 ahead
+    const int floor = brightness(pixel(width() / 4, 4));               // the floor below the view
+    const int ceiling = brightness(pixel(width() / 2, height() - 4));  // the black ceiling
+    const Vector3 gunAt = camera->worldToScreenPoint(camera->transform().find("GunHolder/GunModel/Body")->position());
     const int gun = brightness(pixel(static_cast<int>(gunAt.x), static_cast<int>(gunAt.y)));
     EXPECT_GT(wall, floor + 60);
     EXPECT_GT(floor, ceiling + 20);

@@ -1,15 +1,15 @@
 // A dialogue line in scene "Play", drawn by the GL backend: a dialogue trigger switched by the start signal types its
 // line into the subtitle panel at the bottom of the view.
 
-#include "PlayRoomView.h"
-#include "level/dialog/DialogRecord.h"
-#include "play/dialog/SubTitr.h"
-#include "play/settings/OptionKeys.h"
-#include "engine/ui/EventSystem.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "PlayRoomView.h"
+#include "engine/ui/EventSystem.h"
+#include "level/dialog/DialogRecord.h"
+#include "play/dialog/SubTitr.h"
+#include "play/settings/OptionKeys.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ protected:
         store->setInt(play::options::ResolutionHeight, 540);
         store->setInt(play::options::ResolutionTarget, 0);
     }
-    // Pixels of the lower middle band (rows are read bottom up), where the panel sits, that differ from the other picture.
+    // Pixels of the lower middle band (rows are read bottom up), where the panel sits, that differ from the other
+    // picture.
     int changedInPanel(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
         int changed = 0;
         for (int y = 0; y < height() / 3; ++y)

@@ -63,8 +63,8 @@ public:
         eye_->setClearFlags(engine::CameraClearFlags::SolidColor);
 
         if (!withPortals) return;
-        blue_ = &buildPortal(h, 0, {0, 0, -kHalf + kWallGap}, Quaternion::identity(),
-                             portalMaterial({0.1f, 0.3f, 1, 1}));
+        blue_ =
+            &buildPortal(h, 0, {0, 0, -kHalf + kWallGap}, Quaternion::identity(), portalMaterial({0.1f, 0.3f, 1, 1}));
         red_ = &buildPortal(h, 1, {0, 0, kHalf - kWallGap}, Quaternion::euler(0, 180, 0),
                             portalMaterial({1, 0.5f, 0.1f, 1}));
         blue_->gameObject().setActive(true);

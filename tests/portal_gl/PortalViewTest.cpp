@@ -1,14 +1,14 @@
 // Portals drawn by the GL backend in a lit room: one open alone shows its closed image; linked, each shows the room
 // as seen from behind the other, the same picture a plain camera at the mirrored pose draws.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/gl/Screenshot.h"
 #include "engine/render/RenderTexture.h"
@@ -36,8 +36,8 @@ protected:
     };
     PixelBox surfaceOnScreen(const play::Portal& portal, int margin) {
         PixelBox box{kWidth, kHeight, 0, 0};
-        for (Vector3 corner : {Vector3(-0.5f, -0.5f, 0), Vector3(0.5f, 0.5f, 0), Vector3(-0.5f, 0.5f, 0),
-                               Vector3(0.5f, -0.5f, 0)}) {
+        for (Vector3 corner :
+             {Vector3(-0.5f, -0.5f, 0), Vector3(0.5f, 0.5f, 0), Vector3(-0.5f, 0.5f, 0), Vector3(0.5f, -0.5f, 0)}) {
             const Vector3 screen = room->eye().worldToScreenPoint(portal.Mesh->transform().transformPoint(corner));
             box.x0 = std::min(box.x0, static_cast<int>(screen.x) + margin);
             box.y0 = std::min(box.y0, static_cast<int>(screen.y) + margin);

@@ -2,16 +2,17 @@
 // An in-process back end on a fresh database file with a clock the test moves, plus helpers to post forms the
 // way the client encodes them and to take a snapshot of every table.
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "engine/http/Form.h"
 #include "services/backend/Backend.h"
@@ -50,7 +51,9 @@ protected:
         std::filesystem::remove(dbPath);
     }
 
-    std::string post(const std::string& path, Fields fields) { return backend->answer(path, formBody(fields), kOrigin).body; }
+    std::string post(const std::string& path, Fields fields) {
+        return backend->answer(path, formBody(fields), kOrigin).body;
+    }
     std::string postRaw(const std::string& path, const std::string& body) {
         return backend->answer(path, body, kOrigin).body;
     }
@@ -67,7 +70,8 @@ protected:
             return 0;
         };
         std::vector<std::string> tables;
-        sqlite3_exec(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", collect, &tables, nullptr);
+        sqlite3_exec(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", collect, &tables,
+                     nullptr);
         std::vector<std::string> rows;
         for (const std::string& table : tables) {
             rows.push_back("[" + table + "]");
@@ -97,14 +101,19 @@ protected:
             json += "{\"mapID\":" + std::to_string(id) + ",\"mapName\":\"Map-" + std::to_string(id) + "\"}";
         }
         json += "]}";
-        std::string version = post("/UploadPackBD", {{"PlayerID", player}, {"SlotPack", "0"}, {"PlayerName", "x"},
-                                                     {"NamePack", name}, {"JSON", json}});
+        std::string version =
+            post("/UploadPackBD",
+                 {{"PlayerID", player}, {"SlotPack", "0"}, {"PlayerName", "x"}, {"NamePack", name}, {"JSON", json}});
         std::string year = version.substr(0, version.find('|'));
         std::string month = version.substr(version.find('|') + 1);
         for (int id : maps)
-            EXPECT_EQ(post("/UploadMap", {{"PlayerID", player}, {"Pack", "0"}, {"MapID", std::to_string(id)},
+            EXPECT_EQ(post("/UploadMap", {{"PlayerID", player},
+                                          {"Pack", "0"},
+                                          {"MapID", std::to_string(id)},
                                           {"SaveMap", "map " + std::to_string(id)},
-                                          {"SaveDialog", "dialog " + std::to_string(id)}, {"Year", year}, {"Month", month}}),
+                                          {"SaveDialog", "dialog " + std::to_string(id)},
+                                          {"Year", year},
+                                          {"Month", month}}),
                       "ok");
         return post("/UploadEnd", {{"PlayerID", player}, {"SlotPack", "0"}});
     }

@@ -48,14 +48,33 @@ protected:
             {"/Avtorization", {{"GoogleID", ""}, {"MobileID", "a"}}},
             {"/Registration", {{"GoogleID", ""}, {"MobileID", "new"}, {"Name", "Zed"}}},
             {"/MapsRecoveryID", {{"ID", "1", K::Int}}},
-            {"/DownloadMap", {{"Year", "2023", K::Int}, {"Month", "11"}, {"PlayerID", "1", K::Int},
-                              {"SlotPack", "0", K::Int}, {"MapID", "1", K::Int}}},
-            {"/DownloadDialog", {{"Year", "2023", K::Int}, {"Month", "11"}, {"PlayerID", "1", K::Int},
-                                 {"SlotPack", "0", K::Int}, {"MapID", "1", K::Int}, {"Language", "США", K::Optional}}},
-            {"/UploadPackBD", {{"PlayerID", "1", K::Int}, {"SlotPack", "0", K::Int}, {"PlayerName", "Ann"},
-                               {"NamePack", "New"}, {"JSON", R"({"slotSave":[{"mapID":1,"mapName":"a"}]})"}}},
-            {"/UploadMap", {{"PlayerID", "1", K::Int}, {"Pack", "0", K::Int}, {"MapID", "1", K::Int}, {"SaveMap", "m"},
-                            {"SaveDialog", "d"}, {"Year", "2023"}, {"Month", "11"}}},
+            {"/DownloadMap",
+             {{"Year", "2023", K::Int},
+              {"Month", "11"},
+              {"PlayerID", "1", K::Int},
+              {"SlotPack", "0", K::Int},
+              {"MapID", "1", K::Int}}},
+            {"/DownloadDialog",
+             {{"Year", "2023", K::Int},
+              {"Month", "11"},
+              {"PlayerID", "1", K::Int},
+              {"SlotPack", "0", K::Int},
+              {"MapID", "1", K::Int},
+              {"Language", "США", K::Optional}}},
+            {"/UploadPackBD",
+             {{"PlayerID", "1", K::Int},
+              {"SlotPack", "0", K::Int},
+              {"PlayerName", "Ann"},
+              {"NamePack", "New"},
+              {"JSON", R"({"slotSave":[{"mapID":1,"mapName":"a"}]})"}}},
+            {"/UploadMap",
+             {{"PlayerID", "1", K::Int},
+              {"Pack", "0", K::Int},
+              {"MapID", "1", K::Int},
+              {"SaveMap", "m"},
+              {"SaveDialog", "d"},
+              {"Year", "2023"},
+              {"Month", "11"}}},
             {"/UploadEnd", {{"PlayerID", "1", K::Int}, {"SlotPack", "0", K::Int}}},
             {"/AddSlotMap", {{"PlayerID", "1", K::Int}}},
             {"/DownloadListWorkshop", {{"LoadLimit", "0", K::Int}, {"LoadCount", "11", K::Int}, {"MapID", ""}}},
@@ -71,8 +90,12 @@ protected:
             {"/IventSpeedrunSendTime", {{"PlayerID", "1", K::Int}, {"Name", "Ann"}, {"Time", "12.5"}}},
             {"/MapGrade", {{"MapID", "1", K::Int}, {"AddGrade", "5"}}},
             {"/LoadTGAudioID", {{"text", "hello"}, {"gender", "she"}, {"language", "EN"}}},
-            {"/LoadTGAudioURL", {{"BotID", "1", K::Int}, {"FileID", fileId}, {"PlayerID", "0", K::Int},
-                                 {"MapSlot", "1", K::Int}, {"MapSlotID", "0Map-1"}}},
+            {"/LoadTGAudioURL",
+             {{"BotID", "1", K::Int},
+              {"FileID", fileId},
+              {"PlayerID", "0", K::Int},
+              {"MapSlot", "1", K::Int},
+              {"MapSlotID", "0Map-1"}}},
         };
     }
 };
@@ -94,7 +117,8 @@ TEST_F(HostileInput, AMissingFieldIsRefused) {
 }
 
 TEST_F(HostileInput, AnIntThatIsNoStrictDecimalIsRefused) {
-    const char* bad[] = {"", "1.0", " 1", "1 ", "+1", "0x1", "1e3", "one", "2147483648", "-2147483649", "١", "1;DROP TABLE packs"};
+    const char* bad[] = {"",    "1.0", " 1",         "1 ",          "+1", "0x1",
+                         "1e3", "one", "2147483648", "-2147483649", "١",  "1;DROP TABLE packs"};
     std::string before = snapshot();
     for (const Endpoint& endpoint : endpoints) {
         for (std::size_t i = 0; i < endpoint.fields.size(); ++i) {
@@ -147,14 +171,19 @@ TEST_F(HostileInput, BrokenFormsAndUnknownPathsAreRefused) {
 TEST_F(HostileInput, RequestsForOtherPlayersOrSlotsAreRefused) {
     std::string before = snapshot();
     EXPECT_EQ(post("/AddSlotMap", {{"PlayerID", "2"}}), "error");
-    EXPECT_EQ(post("/UploadPackBD", {{"PlayerID", "2"}, {"SlotPack", "0"}, {"PlayerName", "x"}, {"NamePack", "P"},
+    EXPECT_EQ(post("/UploadPackBD", {{"PlayerID", "2"},
+                                     {"SlotPack", "0"},
+                                     {"PlayerName", "x"},
+                                     {"NamePack", "P"},
                                      {"JSON", R"({"slotSave":[{"mapID":1,"mapName":"a"}]})"}}),
               "error");
     EXPECT_EQ(post("/UploadEnd", {{"PlayerID", "1"}, {"SlotPack", "0"}}), "error");  // nothing staged
-    EXPECT_EQ(post("/DownloadMap", {{"Year", "2023"}, {"Month", "12"}, {"PlayerID", "1"}, {"SlotPack", "0"}, {"MapID", "1"}}),
-              "error");
-    EXPECT_EQ(post("/DownloadMap", {{"Year", "2023"}, {"Month", "11"}, {"PlayerID", "1"}, {"SlotPack", "1"}, {"MapID", "1"}}),
-              "error");
+    EXPECT_EQ(
+        post("/DownloadMap", {{"Year", "2023"}, {"Month", "12"}, {"PlayerID", "1"}, {"SlotPack", "0"}, {"MapID", "1"}}),
+        "error");
+    EXPECT_EQ(
+        post("/DownloadMap", {{"Year", "2023"}, {"Month", "11"}, {"PlayerID", "1"}, {"SlotPack", "1"}, {"MapID", "1"}}),
+        "error");
     EXPECT_EQ(post("/LoadIventSpeedrunNagrada", {{"PlayerID", "1"}, {"LastIventSpeed", "7"}}), "error");
     EXPECT_EQ(post("/MapsRecoveryID", {{"ID", "2"}}), "error");
     EXPECT_EQ(post("/LoadTGAudioURL", {{"BotID", "1"}, {"FileID", "../../etc/passwd"}}), "error");

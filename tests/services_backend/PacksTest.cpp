@@ -21,15 +21,21 @@ TEST_F(Packs, APublishedPackIsListedDownloadedAndRecovered) {
     Fields map3 = {{"Year", "2023"}, {"Month", "11"}, {"PlayerID", owner}, {"SlotPack", "0"}, {"MapID", "3"}};
     EXPECT_EQ(post("/DownloadMap", map3), "map 3");
     EXPECT_EQ(post("/DownloadDialog", map3), "dialog 3");
-    EXPECT_EQ(post("/DownloadDialog", {{"Year", "2023"}, {"Month", "11"}, {"PlayerID", owner}, {"SlotPack", "0"},
-                                       {"MapID", "1"}, {"Language", "Россия"}}),
+    EXPECT_EQ(post("/DownloadDialog", {{"Year", "2023"},
+                                       {"Month", "11"},
+                                       {"PlayerID", owner},
+                                       {"SlotPack", "0"},
+                                       {"MapID", "1"},
+                                       {"Language", "Россия"}}),
               "dialog 1");
-    EXPECT_EQ(post("/DownloadMap", {{"Year", "2023"}, {"Month", "11"}, {"PlayerID", owner}, {"SlotPack", "0"}, {"MapID", "2"}}),
+    EXPECT_EQ(post("/DownloadMap",
+                   {{"Year", "2023"}, {"Month", "11"}, {"PlayerID", owner}, {"SlotPack", "0"}, {"MapID", "2"}}),
               "error");
 
-    EXPECT_EQ(post("/MapsRecoveryID", {{"ID", owner}}),
-              R"([{"id":1,"SlotPack":0,"NamePack":"<color=#FF0000>Red</color> pack","Year":2023,"Month":"11",)"
-              R"("MapsJson":"{\"slotSave\":[{\"mapID\":1,\"mapName\":\"Map-1\"},{\"mapID\":3,\"mapName\":\"Map-3\"}]}"}])");
+    EXPECT_EQ(
+        post("/MapsRecoveryID", {{"ID", owner}}),
+        R"([{"id":1,"SlotPack":0,"NamePack":"<color=#FF0000>Red</color> pack","Year":2023,"Month":"11",)"
+        R"("MapsJson":"{\"slotSave\":[{\"mapID\":1,\"mapName\":\"Map-1\"},{\"mapID\":3,\"mapName\":\"Map-3\"}]}"}])");
     EXPECT_EQ(post("/MapsRecoveryID", {{"ID", signUp("e", "Bob")}}), "[]");
 }
 
@@ -54,17 +60,26 @@ TEST_F(Packs, AnUnfinishedPublishLeavesThePublishedPackAsItWas) {
     publish(owner, "First", {1, 2});
     std::string before = post("/DownloadListWorkshop", {{"MapID", "1"}});
 
-    std::string version = post("/UploadPackBD", {{"PlayerID", owner}, {"SlotPack", "0"}, {"PlayerName", "Ann"},
-                                                 {"NamePack", "Second"},
-                                                 {"JSON", R"({"slotSave":[{"mapID":1,"mapName":"a"},{"mapID":2,"mapName":"b"}]})"}});
+    std::string version =
+        post("/UploadPackBD", {{"PlayerID", owner},
+                               {"SlotPack", "0"},
+                               {"PlayerName", "Ann"},
+                               {"NamePack", "Second"},
+                               {"JSON", R"({"slotSave":[{"mapID":1,"mapName":"a"},{"mapID":2,"mapName":"b"}]})"}});
     ASSERT_EQ(version, "2023|11");
-    EXPECT_EQ(post("/UploadMap", {{"PlayerID", owner}, {"Pack", "0"}, {"MapID", "1"}, {"SaveMap", "new 1"},
-                                  {"SaveDialog", ""}, {"Year", "2023"}, {"Month", "11"}}),
+    EXPECT_EQ(post("/UploadMap", {{"PlayerID", owner},
+                                  {"Pack", "0"},
+                                  {"MapID", "1"},
+                                  {"SaveMap", "new 1"},
+                                  {"SaveDialog", ""},
+                                  {"Year", "2023"},
+                                  {"Month", "11"}}),
               "ok");
     EXPECT_EQ(post("/UploadEnd", {{"PlayerID", owner}, {"SlotPack", "0"}}), "error");
 
     EXPECT_EQ(post("/DownloadListWorkshop", {{"MapID", "1"}}), before);
-    EXPECT_EQ(post("/DownloadMap", {{"Year", "2023"}, {"Month", "11"}, {"PlayerID", owner}, {"SlotPack", "0"}, {"MapID", "1"}}),
+    EXPECT_EQ(post("/DownloadMap",
+                   {{"Year", "2023"}, {"Month", "11"}, {"PlayerID", owner}, {"SlotPack", "0"}, {"MapID", "1"}}),
               "map 1");
 }
 
@@ -75,7 +90,8 @@ TEST_F(Packs, ARepublishKeepsTheIdAndChangesTheVersionStamp) {
     std::string listed = post("/DownloadListWorkshop", {{"MapID", "1"}});
     EXPECT_NE(listed.find("\"NamePack\":\"Second\""), std::string::npos);
     EXPECT_NE(listed.find("\"Time\":1700000001,"), std::string::npos) << listed;
-    EXPECT_EQ(post("/DownloadMap", {{"Year", "2023"}, {"Month", "11"}, {"PlayerID", owner}, {"SlotPack", "0"}, {"MapID", "1"}}),
+    EXPECT_EQ(post("/DownloadMap",
+                   {{"Year", "2023"}, {"Month", "11"}, {"PlayerID", owner}, {"SlotPack", "0"}, {"MapID", "1"}}),
               "error");
 }
 
@@ -83,8 +99,9 @@ TEST_F(Packs, UploadsAreCheckedAgainstTheStartedPublish) {
     std::string owner = signUp("d", "Ann");
     const std::string list = R"({"slotSave":[{"mapID":1,"mapName":"a"}]})";
     auto begin = [&](const std::string& slot, const std::string& name, const std::string& json) {
-        return post("/UploadPackBD",
-                    {{"PlayerID", owner}, {"SlotPack", slot}, {"PlayerName", "Ann"}, {"NamePack", name}, {"JSON", json}});
+        return post(
+            "/UploadPackBD",
+            {{"PlayerID", owner}, {"SlotPack", slot}, {"PlayerName", "Ann"}, {"NamePack", name}, {"JSON", json}});
     };
     std::string before = snapshot();
     EXPECT_EQ(begin("1", "P", list), "error");  // the player owns one slot
@@ -95,17 +112,32 @@ TEST_F(Packs, UploadsAreCheckedAgainstTheStartedPublish) {
     EXPECT_EQ(begin("0", "P", R"({"slotSave":[{"mapID":1,"mapName":"a"},{"mapID":1,"mapName":"b"}]})"), "error");
     EXPECT_EQ(begin("0", "P", R"({"slotSave":[{"mapID":"1","mapName":"a"}]})"), "error");
     EXPECT_EQ(begin("0", "P", "not json"), "error");
-    EXPECT_EQ(post("/UploadMap", {{"PlayerID", owner}, {"Pack", "0"}, {"MapID", "1"}, {"SaveMap", "m"},
-                                  {"SaveDialog", "d"}, {"Year", "2023"}, {"Month", "11"}}),
+    EXPECT_EQ(post("/UploadMap", {{"PlayerID", owner},
+                                  {"Pack", "0"},
+                                  {"MapID", "1"},
+                                  {"SaveMap", "m"},
+                                  {"SaveDialog", "d"},
+                                  {"Year", "2023"},
+                                  {"Month", "11"}}),
               "error");  // no publish started
     EXPECT_EQ(snapshot(), before);
 
     ASSERT_EQ(begin("0", "P", list), "2023|11");
-    EXPECT_EQ(post("/UploadMap", {{"PlayerID", owner}, {"Pack", "0"}, {"MapID", "2"}, {"SaveMap", "m"},
-                                  {"SaveDialog", "d"}, {"Year", "2023"}, {"Month", "11"}}),
+    EXPECT_EQ(post("/UploadMap", {{"PlayerID", owner},
+                                  {"Pack", "0"},
+                                  {"MapID", "2"},
+                                  {"SaveMap", "m"},
+                                  {"SaveDialog", "d"},
+                                  {"Year", "2023"},
+                                  {"Month", "11"}}),
               "error");  // not in the pack
-    EXPECT_EQ(post("/UploadMap", {{"PlayerID", owner}, {"Pack", "0"}, {"MapID", "1"}, {"SaveMap", "m"},
-                                  {"SaveDialog", "d"}, {"Year", "2022"}, {"Month", "11"}}),
+    EXPECT_EQ(post("/UploadMap", {{"PlayerID", owner},
+                                  {"Pack", "0"},
+                                  {"MapID", "1"},
+                                  {"SaveMap", "m"},
+                                  {"SaveDialog", "d"},
+                                  {"Year", "2022"},
+                                  {"Month", "11"}}),
               "error");  // another version
 }
 

@@ -1,13 +1,14 @@
-#include <gtest/gtest.h>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <httplib.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <filesystem>
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 extern char** environ;
 
@@ -79,14 +80,16 @@ TEST(BackendProcess, PrintsItsPortKeepsItsDatabaseAndStopsOnSigterm) {
     {
         Child child({"--db", db.string()});
         int port = std::stoi(child.firstLine());
-        EXPECT_NE(post(port, "/Avtorization", "GoogleID=&MobileID=d").find("\"PlayerName\":\"Ann\""), std::string::npos);
+        EXPECT_NE(post(port, "/Avtorization", "GoogleID=&MobileID=d").find("\"PlayerName\":\"Ann\""),
+                  std::string::npos);
         EXPECT_EQ(child.stop(), 0);
     }
     std::filesystem::remove(db);
 }
 
 TEST(BackendProcess, RefusesBadArguments) {
-    const std::vector<std::vector<std::string>> cases = {{"--port", "http"}, {"--port", "70000"}, {"--port"}, {"--verbose", "1"}};
+    const std::vector<std::vector<std::string>> cases = {
+        {"--port", "http"}, {"--port", "70000"}, {"--port"}, {"--verbose", "1"}};
     for (const auto& args : cases) {
         Child child(args);
         EXPECT_EQ(child.firstLine(), "");

@@ -2,14 +2,14 @@
 // A bare TCP connection to a loopback port, for clients that misbehave: bytes sent one at a time, connections held
 // open without a request.
 
+#include <chrono>
+#include <string_view>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <string_view>
 
 namespace backend::testing {
 
@@ -34,8 +34,8 @@ public:
         char byte;
         while (std::chrono::steady_clock::now() < deadline) {
             pollfd waiting{fd_, POLLIN, 0};
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                    std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (::poll(&waiting, 1, static_cast<int>(std::max<long>(left.count(), 0))) <= 0) continue;
             if (::recv(fd_, &byte, 1, 0) <= 0) return true;
         }

@@ -1,6 +1,3 @@
-#include <gtest/gtest.h>
-#include <httplib.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -8,6 +5,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
 
 #include "BackendFixture.h"
 #include "RawConnection.h"
@@ -126,13 +127,16 @@ TEST_F(ServerAbuse, KeptAliveRequestsAnswerWithoutWaitingForAcknowledgements) {
 
 TEST_F(ServerAbuse, AMapOfThreeMebibytesPostedAsAFormIsTaken) {
     serve();
-    ASSERT_EQ(client().Post("/Registration", formBody({{"GoogleID", ""}, {"MobileID", "a"}, {"Name", "Ann"}}),
-                            "application/x-www-form-urlencoded")->body,
+    ASSERT_EQ(client()
+                  .Post("/Registration", formBody({{"GoogleID", ""}, {"MobileID", "a"}, {"Name", "Ann"}}),
+                        "application/x-www-form-urlencoded")
+                  ->body,
               "ok");
     const std::string json = R"({"slotSave":[{"mapID":1,"mapName":"Big"}]})";
-    auto version = client().Post("/UploadPackBD", formBody({{"PlayerID", "1"}, {"SlotPack", "0"}, {"PlayerName", "Ann"},
-                                                            {"NamePack", "Big"}, {"JSON", json}}),
-                                 "application/x-www-form-urlencoded");
+    auto version = client().Post(
+        "/UploadPackBD",
+        formBody({{"PlayerID", "1"}, {"SlotPack", "0"}, {"PlayerName", "Ann"}, {"NamePack", "Big"}, {"JSON", json}}),
+        "application/x-www-form-urlencoded");
     ASSERT_TRUE(version);
     const std::string year = version->body.substr(0, version->body.find('|'));
     const std::string month = version->body.substr(version->body.find('|') + 1);
@@ -142,17 +146,23 @@ TEST_F(ServerAbuse, AMapOfThreeMebibytesPostedAsAFormIsTaken) {
         map += "{\"W\":[{\"D\":[\"" + std::to_string(i % 997) + "\",\"0.5\",\"-2\"]}]},";
     map.back() = ']';
     map += "}";
-    const std::string body = formBody({{"PlayerID", "1"}, {"Pack", "0"}, {"MapID", "1"}, {"SaveMap", map},
-                                       {"SaveDialog", "d"}, {"Year", year}, {"Month", month}});
+    const std::string body = formBody({{"PlayerID", "1"},
+                                       {"Pack", "0"},
+                                       {"MapID", "1"},
+                                       {"SaveMap", map},
+                                       {"SaveDialog", "d"},
+                                       {"Year", year},
+                                       {"Month", month}});
     ASSERT_GT(body.size(), 3u * 1024 * 1024);
     auto upload = client().Post("/UploadMap", body, "application/x-www-form-urlencoded");
     ASSERT_TRUE(upload);
     EXPECT_EQ(upload->body, "ok");
     auto end = client().Post("/UploadEnd", "PlayerID=1&SlotPack=0", "application/x-www-form-urlencoded");
     ASSERT_TRUE(end);
-    auto download = client().Post("/DownloadMap", formBody({{"Year", year}, {"Month", month}, {"PlayerID", "1"},
-                                                            {"SlotPack", "0"}, {"MapID", "1"}}),
-                                  "application/x-www-form-urlencoded");
+    auto download = client().Post(
+        "/DownloadMap",
+        formBody({{"Year", year}, {"Month", month}, {"PlayerID", "1"}, {"SlotPack", "0"}, {"MapID", "1"}}),
+        "application/x-www-form-urlencoded");
     ASSERT_TRUE(download);
     EXPECT_EQ(download->body, map);
 }
@@ -165,14 +175,14 @@ TEST_F(ServerAbuse, VoiceAddressesStartWithThePublicOriginWhateverTheHostHeaderS
         options.publicOrigin = c.publicOrigin;
         serve();
         const std::string expected = c.publicOrigin.empty() ? server->origin() : c.publicOrigin;
-        auto made = client().Post("/LoadTGAudioID", "text=hello&gender=she&language=EN",
-                                  "application/x-www-form-urlencoded");
+        auto made =
+            client().Post("/LoadTGAudioID", "text=hello&gender=she&language=EN", "application/x-www-form-urlencoded");
         ASSERT_TRUE(made);
         const std::string fileId = made->body.substr(made->body.find("file_id\":\"") + 10, 32);
         httplib::Client spoofing = client();
         spoofing.set_default_headers({{"Host", "evil.example/x?"}});
-        auto address = spoofing.Post("/LoadTGAudioURL", "BotID=1&FileID=" + fileId,
-                                     "application/x-www-form-urlencoded");
+        auto address =
+            spoofing.Post("/LoadTGAudioURL", "BotID=1&FileID=" + fileId, "application/x-www-form-urlencoded");
         ASSERT_TRUE(address);
         EXPECT_EQ(address->body, expected + "/voice/" + fileId + ".wav");
         server.reset();

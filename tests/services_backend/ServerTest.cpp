@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
 #include <httplib.h>
+
+#include <gtest/gtest.h>
 
 #include "services/backend/Backend.h"
 #include "services/backend/BackendServer.h"
@@ -36,7 +37,8 @@ TEST_F(Server, RefusesUnknownPathsAndOversizedBodiesWithTheRefusalWord) {
 }
 
 TEST_F(Server, ServesTheRecordingAtTheAddressItGives) {
-    auto made = client().Post("/LoadTGAudioID", "text=hello&gender=she&language=EN", "application/x-www-form-urlencoded");
+    auto made =
+        client().Post("/LoadTGAudioID", "text=hello&gender=she&language=EN", "application/x-www-form-urlencoded");
     ASSERT_TRUE(made);
     std::string fileId = made->body.substr(made->body.find("file_id\":\"") + 10, 32);
     auto address = client().Post("/LoadTGAudioURL", "BotID=1&FileID=" + fileId, "application/x-www-form-urlencoded");

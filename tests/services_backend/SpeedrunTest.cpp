@@ -75,7 +75,8 @@ TEST_F(Speedrun, AFinishedEventPaysEachPlaceOnce) {
     sendTime(ann, "30");
     sendTime(bob, "20");
     sendTime(cid, "40");
-    EXPECT_EQ(post("/LoadIventSpeedrunNagrada", {{"PlayerID", ann}, {"LastIventSpeed", "1"}}), "error");  // still running
+    EXPECT_EQ(post("/LoadIventSpeedrunNagrada", {{"PlayerID", ann}, {"LastIventSpeed", "1"}}),
+              "error");  // still running
     EXPECT_EQ(post("/AddMoney", {{"Money", "200"}, {"PlayerID", ann}}), "error");
 
     now += Speedruns::kEventSeconds;

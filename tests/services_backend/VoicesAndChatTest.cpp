@@ -7,7 +7,8 @@ using VoicesAndChat = BackendFixture;
 
 std::uint32_t le32(const std::string& bytes, std::size_t at) {
     return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8 |
-           static_cast<std::uint8_t>(bytes[at + 2]) << 16 | static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 3])) << 24;
+           static_cast<std::uint8_t>(bytes[at + 2]) << 16 |
+           static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + 3])) << 24;
 }
 
 TEST_F(VoicesAndChat, AVoicedLineGetsAnAddressServingItsRecording) {
@@ -19,8 +20,8 @@ TEST_F(VoicesAndChat, AVoicedLineGetsAnAddressServingItsRecording) {
 
     std::string address = post("/LoadTGAudioURL", {{"BotID", "2"}, {"FileID", fileId}});
     EXPECT_EQ(address, std::string(kOrigin) + "/voice/" + fileId + ".wav");
-    EXPECT_EQ(post("/LoadTGAudioURL", {{"BotID", "2"}, {"FileID", fileId}, {"PlayerID", "0"}, {"MapSlot", "3"},
-                                       {"MapSlotID", "0Map-3"}}),
+    EXPECT_EQ(post("/LoadTGAudioURL",
+                   {{"BotID", "2"}, {"FileID", fileId}, {"PlayerID", "0"}, {"MapSlot", "3"}, {"MapSlotID", "0Map-3"}}),
               address);
 
     auto wav = backend->voiceRecording(fileId + ".wav");
@@ -32,8 +33,8 @@ TEST_F(VoicesAndChat, AVoicedLineGetsAnAddressServingItsRecording) {
     EXPECT_GT(wav->size(), 44u + 8000u);  // at least half a second of 16-bit samples
 
     EXPECT_EQ(post("/LoadTGAudioURL", {{"BotID", "1"}, {"FileID", fileId}}), "error");
-    EXPECT_EQ(post("/LoadTGAudioURL", {{"BotID", "2"}, {"FileID", fileId}, {"PlayerID", "0"}, {"MapSlot", "x"},
-                                       {"MapSlotID", "0Map-3"}}),
+    EXPECT_EQ(post("/LoadTGAudioURL",
+                   {{"BotID", "2"}, {"FileID", fileId}, {"PlayerID", "0"}, {"MapSlot", "x"}, {"MapSlotID", "0Map-3"}}),
               "error");
     EXPECT_FALSE(backend->voiceRecording(fileId));
     EXPECT_FALSE(backend->voiceRecording("../" + fileId + ".wav"));
@@ -51,7 +52,8 @@ TEST_F(VoicesAndChat, VoiceRequestsNameAKnownVoiceAndLanguage) {
 
 TEST_F(VoicesAndChat, TheChatHistoryGivesTheNewestLinesOldestFirst) {
     EXPECT_EQ(post("/ShatDowenload", {{"PlayerID", "device"}}), "[]");
-    for (int i = 0; i < 105; ++i) ASSERT_TRUE(backend->appendChatLine('P' + std::to_string(i), "line " + std::to_string(i)));
+    for (int i = 0; i < 105; ++i)
+        ASSERT_TRUE(backend->appendChatLine('P' + std::to_string(i), "line " + std::to_string(i)));
     EXPECT_FALSE(backend->appendChatLine("bad", std::string("\xff", 1)));
     std::string history = post("/ShatDowenload", {{"PlayerID", "device"}});
     EXPECT_EQ(history.substr(0, 36), R"([{"SenderName":"P5","Text":"line 5"})");

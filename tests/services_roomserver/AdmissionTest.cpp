@@ -1,6 +1,5 @@
-#include "tests/services_roomserver/ServerFixture.h"
-
 #include "netclient/connection/ConnectHail.h"
+#include "tests/services_roomserver/ServerFixture.h"
 
 namespace roomserver::testing {
 namespace {

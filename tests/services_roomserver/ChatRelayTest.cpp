@@ -1,9 +1,8 @@
-#include "tests/services_roomserver/RoomFixture.h"
-
 #include "engine/transport/XteaCipher.h"
 #include "netclient/connection/ServerHail.h"
 #include "netclient/messages/ChatMessage.h"
 #include "netclient/messages/MessChat.h"
+#include "tests/services_roomserver/RoomFixture.h"
 
 namespace roomserver::testing {
 namespace {
@@ -82,8 +81,7 @@ TEST_F(ChatRelay, RoomMessagesReachTheOtherMembersAsGameMessages) {
 TEST_F(ChatRelay, EncryptedRoomMessagesAreOpenedAndSealedForEachReader) {
     const engine::transport::XteaCipher annKey(netclient::cipherKeyText(ann->clientId, kApp));
     const engine::transport::XteaCipher bobKey(netclient::cipherKeyText(bob->clientId, kApp));
-    ann->sendRaw(annKey.encrypt(netclient::DataMessage::Encode(1, 9, Bytes{0x33})), DeliveryMethod::ReliableOrdered,
-                 5);
+    ann->sendRaw(annKey.encrypt(netclient::DataMessage::Encode(1, 9, Bytes{0x33})), DeliveryMethod::ReliableOrdered, 5);
     const engine::transport::IncomingMessage sealed = bob->nextOn(5);
     EXPECT_EQ(sealed.method, DeliveryMethod::ReliableOrdered);
     EXPECT_EQ(bobKey.decrypt(sealed.data), netclient::DataMessage::Encode(0, 9, Bytes{0x33}));

@@ -1,9 +1,8 @@
-#include "tests/services_roomserver/ServerFixture.h"
+#include <enet/enet.h>
 
 #include "engine/transport/ChannelMap.h"
 #include "engine/transport/ControlFrame.h"
-
-#include <enet/enet.h>
+#include "tests/services_roomserver/ServerFixture.h"
 
 namespace roomserver::testing {
 namespace {
@@ -15,13 +14,14 @@ using Clock = std::chrono::steady_clock;
 // A server with short limits, so that a dropped connection is seen within a test's patience.
 class Guarded : public ServerFixture {
 protected:
-    Guarded() : ServerFixture([] {
-          RoomServerConfig config;
-          config.limits.handshake = 500ms;
-          config.limits.idle = 1500ms;
-          config.limits.perAddress = 3;
-          return config;
-      }()) {}
+    Guarded()
+        : ServerFixture([] {
+              RoomServerConfig config;
+              config.limits.handshake = 500ms;
+              config.limits.idle = 1500ms;
+              config.limits.perAddress = 3;
+              return config;
+          }()) {}
 };
 
 // A client on the bare protocol underneath: it says hello, confirms its approval and then sends nothing at all,
@@ -37,8 +37,8 @@ public:
         sendFrame(engine::transport::ControlFrame{engine::transport::ControlFrame::Kind::Hello, kApp, hail, 0}.encode(),
                   engine::transport::kControlChannel);
         awaitEvent(ENET_EVENT_TYPE_RECEIVE);  // the approval
-        sendFrame(netclient::DataMessage::Encode(static_cast<std::uint8_t>(InternalMessageCodes::ClientConnectConfirm), 0,
-                                                 Bytes{}),
+        sendFrame(netclient::DataMessage::Encode(static_cast<std::uint8_t>(InternalMessageCodes::ClientConnectConfirm),
+                                                 0, Bytes{}),
                   engine::transport::protocolChannel(DeliveryMethod::ReliableOrdered, 20));
     }
     ~SilentClient() { enet_host_destroy(host_); }

@@ -1,7 +1,7 @@
-#include "tests/services_roomserver/PlayersFixture.h"
-
 #include <chrono>
 #include <thread>
+
+#include "tests/services_roomserver/PlayersFixture.h"
 
 namespace roomserver::testing {
 namespace {
@@ -49,9 +49,8 @@ TEST_F(EndToEnd, WrongApplicationIdentifierIsRefused) {
     ASSERT_NE(stranger.peer(), nullptr);
     const auto handle = stranger.connection().NetworkCore.netConnection();
     ASSERT_TRUE(handle.has_value());
-    ASSERT_TRUE(stranger.pumpUntil([&] {
-        return stranger.peer()->Status(*handle) == netclient::transport::ConnectionStatus::Disconnected;
-    }));
+    ASSERT_TRUE(stranger.pumpUntil(
+        [&] { return stranger.peer()->Status(*handle) == netclient::transport::ConnectionStatus::Disconnected; }));
     EXPECT_EQ(stranger.connects, 0);
     EXPECT_FALSE(stranger.api().Transport.IsConnected);
     EXPECT_EQ(stranger.api().MyId, 0);
@@ -93,7 +92,8 @@ TEST_F(EndToEnd, ReliableOrderedMessagesAllArriveInOrderDespiteTwentyPercentLoss
     ASSERT_TRUE(bob->pumpUntil([&] { return bob->messages.size() >= kCount; }));
     ASSERT_EQ(bob->messages.size(), static_cast<std::size_t>(kCount));
     for (int i = 0; i < kCount; ++i) {
-        ASSERT_EQ(bob->messages[i].data, (netclient::Bytes{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8)}))
+        ASSERT_EQ(bob->messages[i].data,
+                  (netclient::Bytes{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8)}))
             << "message " << i;
     }
     EXPECT_GT(ann->api().Transport.Statistic.LossMessages() + bob->api().Transport.Statistic.LossMessages(), 0u);

@@ -1,10 +1,10 @@
 // Two players in one room on the reference room server: Ann owns 50 entities that move; Bob sees them arrive and
 // interpolates them onto Ann's poses; Ann hands them to Bob, whose moves Ann then sees; Bob destroys them.
 
+#include <cmath>
+
 #include "netclient/messages/MessNetEntityChangeOwner.h"
 #include "tests/services_roomserver/PlayersFixture.h"
-
-#include <cmath>
 
 namespace roomserver::testing {
 namespace {
@@ -56,9 +56,8 @@ TEST_F(EntityEndToEnd, FiftyEntitiesArriveFollowChangeOwnerAndEnd) {
         entitiesOf(*ann).Instantiate(entity);
         own.push_back(entity);
     }
-    ASSERT_TRUE(pumpAll({ann.get(), bob.get()}, [&] {
-        return entitiesOf(*ann).Count() == kEntities && arrivedAtBob == kEntities;
-    }));
+    ASSERT_TRUE(pumpAll({ann.get(), bob.get()},
+                        [&] { return entitiesOf(*ann).Count() == kEntities && arrivedAtBob == kEntities; }));
     for (const auto& entity : own) EXPECT_TRUE(entity->IsMy());
 
     // Ann's scene moves her entities on every network frame, then keeps still but resends now and then, as a
@@ -82,7 +81,8 @@ TEST_F(EntityEndToEnd, FiftyEntitiesArriveFollowChangeOwnerAndEnd) {
         if (step < kMoves) return false;
         for (const auto& entity : own) {
             const auto copy = entitiesOf(*bob).GetById(entity->NetID);
-            if (!copy || !near(copy->transform.InterpolatePosition, entity->transform.Position, tolerance)) return false;
+            if (!copy || !near(copy->transform.InterpolatePosition, entity->transform.Position, tolerance))
+                return false;
         }
         return true;
     };
@@ -91,11 +91,13 @@ TEST_F(EntityEndToEnd, FiftyEntitiesArriveFollowChangeOwnerAndEnd) {
     // Ann hands every entity to Bob; both hear of the new owner.
     int changesAtAnn = 0;
     int changesAtBob = 0;
-    for (const auto& entity : own) entity->OnChangeOwner.Subscribe([&](std::int32_t owner) {
-        EXPECT_EQ(owner, bobId);
-        ++changesAtAnn;
-    });
-    for (const auto& copy : entitiesOf(*bob).GetAll()) copy->OnChangeOwner.Subscribe([&](std::int32_t) { ++changesAtBob; });
+    for (const auto& entity : own)
+        entity->OnChangeOwner.Subscribe([&](std::int32_t owner) {
+            EXPECT_EQ(owner, bobId);
+            ++changesAtAnn;
+        });
+    for (const auto& copy : entitiesOf(*bob).GetAll())
+        copy->OnChangeOwner.Subscribe([&](std::int32_t) { ++changesAtBob; });
     for (const auto& entity : own) {
         netclient::InternalMessages::MessNetEntityChangeOwner handOver;
         handOver.NetId = entity->NetID;
@@ -104,7 +106,8 @@ TEST_F(EntityEndToEnd, FiftyEntitiesArriveFollowChangeOwnerAndEnd) {
             netclient::InternalMessageCodes::netEntityChangeOwner, 0, handOver.Serialize(),
             netclient::OrvaneDeliveryType::reliable, 0, false);
     }
-    ASSERT_TRUE(pumpAll({ann.get(), bob.get()}, [&] { return changesAtAnn == kEntities && changesAtBob == kEntities; }));
+    ASSERT_TRUE(
+        pumpAll({ann.get(), bob.get()}, [&] { return changesAtAnn == kEntities && changesAtBob == kEntities; }));
     for (const auto& copy : entitiesOf(*bob).GetAll()) EXPECT_TRUE(copy->IsMy());
     for (const auto& entity : own) EXPECT_FALSE(entity->IsMy());
 

@@ -1,9 +1,8 @@
-#include "tests/services_roomserver/RoomFixture.h"
-
 #include "netclient/messages/MessInstanceSync.h"
 #include "netclient/messages/MessNetEntityChangeOwner.h"
 #include "netclient/messages/MessNetEntityDestroy.h"
 #include "netclient/messages/MessNetEntityInstantiate.h"
+#include "tests/services_roomserver/RoomFixture.h"
 
 namespace roomserver::testing {
 namespace {
@@ -41,7 +40,8 @@ TEST_F(EntityOwnership, TheOwnerHandsAnEntityToAnotherMemberAndEveryoneHears) {
     const std::int32_t netId = create(*ann, 1);
     handOver(*ann, netId, bob->clientId);
     for (RawClient* member : {ann.get(), bob.get()}) {
-        const auto changed = decoded<MessNetEntityChangeOwner>(member->next(InternalMessageCodes::netEntityChangeOwner));
+        const auto changed =
+            decoded<MessNetEntityChangeOwner>(member->next(InternalMessageCodes::netEntityChangeOwner));
         EXPECT_EQ(changed.NetId, netId);
         EXPECT_EQ(changed.Owner, bob->clientId);
     }
@@ -59,8 +59,8 @@ TEST_F(EntityOwnership, TheOwnerHandsAnEntityToAnotherMemberAndEveryoneHears) {
 
 TEST_F(EntityOwnership, HandOversByOthersOrToStrangersAreIgnored) {
     const std::int32_t netId = create(*ann, 1);
-    handOver(*bob, netId, bob->clientId);       // not Bob's to give
-    handOver(*ann, netId, cid->clientId);       // Cid is not in the room
+    handOver(*bob, netId, bob->clientId);        // not Bob's to give
+    handOver(*ann, netId, cid->clientId);        // Cid is not in the room
     handOver(*ann, netId + 100, bob->clientId);  // no such entity
     const auto all = entitiesSeenBy(*bob);
     ASSERT_EQ(all.size(), 1u);

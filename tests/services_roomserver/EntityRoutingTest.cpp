@@ -1,9 +1,8 @@
-#include "tests/services_roomserver/RoomFixture.h"
-
 #include "netclient/messages/MessInstanceSync.h"
 #include "netclient/messages/MessNetEntityDestroy.h"
 #include "netclient/messages/MessNetEntityInstantiate.h"
 #include "netclient/messages/MessRouteNetEntity.h"
+#include "tests/services_roomserver/RoomFixture.h"
 
 namespace roomserver::testing {
 namespace {
@@ -25,7 +24,8 @@ TEST_F(EntityRouting, NewEntitiesGetANetIdAndTheirCreatorAsOwner) {
               DeliveryMethod::ReliableUnordered, 0);
     MessNetEntityInstantiate answered;
     for (RawClient* member : {ann.get(), bob.get()}) {
-        const auto announced = decoded<MessNetEntityInstantiate>(member->next(InternalMessageCodes::netEntityInstantiate));
+        const auto announced =
+            decoded<MessNetEntityInstantiate>(member->next(InternalMessageCodes::netEntityInstantiate));
         EXPECT_GT(announced.NetID, 0);
         EXPECT_EQ(announced.LocalId, 5);
         EXPECT_EQ(announced.OwnerClientId, ann->clientId);
@@ -85,8 +85,8 @@ TEST_F(EntityRouting, TransformFramesLoseTheirHeaderOnTheWayOut) {
 
 TEST_F(EntityRouting, EntitiesNeedARoom) {
     cid->send(InternalMessageCodes::netEntityInstantiate, 0, request(1, "Cube").Serialize());
-    EXPECT_TRUE(logged("roomserver: entity creation from client " + std::to_string(cid->clientId) +
-                       " ignored outside a room"));
+    EXPECT_TRUE(
+        logged("roomserver: entity creation from client " + std::to_string(cid->clientId) + " ignored outside a room"));
 }
 
 }  // namespace

@@ -2,16 +2,16 @@
 // A game client on the real client library and transport, as a host drives it: it ticks the connection and, while
 // waiting for something, sleeps on its peer's incoming queue. Every wait is bounded.
 
-#include "netclient/bits/BitOrvane.h"
-#include "netclient/connection/OrvaneConnection.h"
-#include "netclient/enet/EnetClientPeer.h"
-#include "netclient/messages/ChatMessage.h"
-
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "netclient/bits/BitOrvane.h"
+#include "netclient/connection/OrvaneConnection.h"
+#include "netclient/enet/EnetClientPeer.h"
+#include "netclient/messages/ChatMessage.h"
 
 namespace roomserver::testing {
 
@@ -44,9 +44,10 @@ public:
         netclient::OrvaneEvents& events = connection_->Events;
         events.OnOrvaneConnect.Subscribe([this](const std::optional<netclient::Bytes>&) { ++connects; });
         events.OnOrvaneDisconnect.Subscribe([this] { ++disconnects; });
-        events.OnOrvaneIncommingMessage.Subscribe([this](std::uint8_t code, const std::optional<netclient::Bytes>& data) {
-            messages.push_back({code, data.value_or(netclient::Bytes{})});
-        });
+        events.OnOrvaneIncommingMessage.Subscribe(
+            [this](std::uint8_t code, const std::optional<netclient::Bytes>& data) {
+                messages.push_back({code, data.value_or(netclient::Bytes{})});
+            });
         events.OnOrvaneInstancesList.Subscribe([this](const std::optional<std::vector<netclient::InstanceInfo>>& list) {
             rooms = list.value_or(std::vector<netclient::InstanceInfo>{});
             ++lists;

@@ -1,10 +1,10 @@
 #pragma once
 // Players on the real client library in front of the room server, and the way two of them meet in one room.
 
+#include <initializer_list>
+
 #include "tests/services_roomserver/Player.h"
 #include "tests/services_roomserver/ServerFixture.h"
-
-#include <initializer_list>
 
 namespace roomserver::testing {
 

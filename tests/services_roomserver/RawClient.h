@@ -2,18 +2,18 @@
 // A client that speaks the room server's protocol by hand on a bare transport peer, so tests can see every byte
 // the server sends, error codes included. Every wait is bounded.
 
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 #include "engine/transport/Peer.h"
 #include "netclient/bits/BitOrvane.h"
 #include "netclient/connection/ConnectHail.h"
 #include "netclient/connection/ServerHail.h"
 #include "netclient/messaging/DataMessage.h"
 #include "netclient/messaging/InternalMessageCodes.h"
-
-#include <chrono>
-#include <memory>
-#include <stdexcept>
-#include <string>
-#include <utility>
 
 namespace roomserver::testing {
 

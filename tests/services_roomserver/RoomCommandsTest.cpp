@@ -1,5 +1,3 @@
-#include "tests/services_roomserver/ServerFixture.h"
-
 #include "netclient/messages/InstanceInfo.h"
 #include "netclient/messages/MessClientBaseInfo.h"
 #include "netclient/messages/MessClientBaseInfoList.h"
@@ -7,6 +5,7 @@
 #include "netclient/messages/MessInstanceEnter.h"
 #include "netclient/messages/MessInstancesList.h"
 #include "netclient/messaging/ErrorCodes.h"
+#include "tests/services_roomserver/ServerFixture.h"
 
 namespace roomserver::testing {
 namespace {

@@ -1,6 +1,6 @@
-#include "services/roomserver/ServerCommandLine.h"
-
 #include <gtest/gtest.h>
+
+#include "services/roomserver/ServerCommandLine.h"
 
 namespace roomserver {
 namespace {

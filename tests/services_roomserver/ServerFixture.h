@@ -1,17 +1,17 @@
 #pragma once
 // A room server on a free loopback port, with its log captured (it logs from its own thread).
 
-#include "engine/core/Log.h"
-#include "netclient/messages/BaseMessage.h"
-#include "services/roomserver/RoomServer.h"
-#include "tests/services_roomserver/RawClient.h"
-
-#include <gtest/gtest.h>
-
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "netclient/messages/BaseMessage.h"
+#include "services/roomserver/RoomServer.h"
+#include "tests/services_roomserver/RawClient.h"
 
 namespace roomserver::testing {
 

@@ -159,7 +159,8 @@ CapsuleMover::StepResult CapsuleMover::stepMove(Vector3 center, Quaternion rotat
                                                 float stepHeight, float walkableCos, bool keepSpeed,
                                                 OnHit&& onHit) const {
     bool endedSteep = false;
-    StepResult result = passes(center, rotation, displacement, up, stepHeight, walkableCos, keepSpeed, onHit, endedSteep);
+    StepResult result =
+        passes(center, rotation, displacement, up, stepHeight, walkableCos, keepSpeed, onHit, endedSteep);
     if (stepHeight > 0.0f && endedSteep)
         result = passes(center, rotation, displacement, up, 0.0f, walkableCos, keepSpeed, onHit, endedSteep);
     return result;
@@ -171,15 +172,16 @@ Vector3 CapsuleMover::depenetrate(Vector3 center, Quaternion rotation, Pushed&& 
     for (int round = 0; round < kDepenetrationRounds; ++round) {
         bool moved = false;
         btTransform pose = toBt(center, rotation);
-        overlapQuery(*world_.bullet_, *shape_, pose, [&](const ColliderProxy& proxy) { return accepts(proxy); },
-                     [&](ColliderProxy& proxy, const ShapeHit& hit) {
-                         if (hit.distance >= 0.0f) return;
-                         center += hit.normal * (kDepenetrationMargin - hit.distance);
-                         pose = toBt(center, rotation);
-                         moved = true;
-                         if (std::find(reported.begin(), reported.end(), proxy.collider) == reported.end())
-                             reported.push_back(proxy.collider);
-                     });
+        overlapQuery(
+            *world_.bullet_, *shape_, pose, [&](const ColliderProxy& proxy) { return accepts(proxy); },
+            [&](ColliderProxy& proxy, const ShapeHit& hit) {
+                if (hit.distance >= 0.0f) return;
+                center += hit.normal * (kDepenetrationMargin - hit.distance);
+                pose = toBt(center, rotation);
+                moved = true;
+                if (std::find(reported.begin(), reported.end(), proxy.collider) == reported.end())
+                    reported.push_back(proxy.collider);
+            });
         if (!moved) break;
     }
     for (Collider* collider : reported) pushed(*collider);

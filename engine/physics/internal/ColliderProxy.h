@@ -29,12 +29,12 @@ struct ColliderProxy {
     std::unique_ptr<btRigidBody> object;      // own Bullet object; nullptr for a compound child
     BodyProxy* body = nullptr;                // the registered body it is attached to
     Motion motion = Motion::Static;
-    int childIndex = -1;                      // place in the body's compound (Motion::Dynamic)
-    Pose pose;                                // the collider's object as last pushed
-    Vector3 bodyPosition;                     // shape pose in the body's frame (Motion::Dynamic)
+    int childIndex = -1;   // place in the body's compound (Motion::Dynamic)
+    Pose pose;             // the collider's object as last pushed
+    Vector3 bodyPosition;  // shape pose in the body's frame (Motion::Dynamic)
     Quaternion bodyRotation;
-    Transform* parent = nullptr;              // the object's parent when attached
-    int layer = 0;                            // the object's layer when last filtered
+    Transform* parent = nullptr;  // the object's parent when attached
+    int layer = 0;                // the object's layer when last filtered
     bool trigger = false;
 };
 

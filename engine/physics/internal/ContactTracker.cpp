@@ -18,8 +18,8 @@ bool byKey(const ContactRecord& x, const ContactRecord& y) { return x.key < y.ke
 
 // Moves the records that involve the collider from `from` to the end of `to` (when given).
 void extract(std::vector<ContactRecord>& from, const Collider& collider, std::vector<ContactRecord>* to) {
-    auto keep = std::stable_partition(from.begin(), from.end(),
-                                      [&](const ContactRecord& r) { return !involves(r, collider); });
+    auto keep =
+        std::stable_partition(from.begin(), from.end(), [&](const ContactRecord& r) { return !involves(r, collider); });
     if (to) to->insert(to->end(), keep, from.end());
     from.erase(keep, from.end());
 }
@@ -124,9 +124,15 @@ void ContactTracker::deliver(const Event& event) {
             const Collision& collision;
             void operator()() const {
                 switch (phase) {
-                case Phase::Enter: trigger ? behaviour->onTriggerEnter(other) : behaviour->onCollisionEnter(collision); break;
-                case Phase::Stay: trigger ? behaviour->onTriggerStay(other) : behaviour->onCollisionStay(collision); break;
-                case Phase::Exit: trigger ? behaviour->onTriggerExit(other) : behaviour->onCollisionExit(collision); break;
+                case Phase::Enter:
+                    trigger ? behaviour->onTriggerEnter(other) : behaviour->onCollisionEnter(collision);
+                    break;
+                case Phase::Stay:
+                    trigger ? behaviour->onTriggerStay(other) : behaviour->onCollisionStay(collision);
+                    break;
+                case Phase::Exit:
+                    trigger ? behaviour->onTriggerExit(other) : behaviour->onCollisionExit(collision);
+                    break;
                 }
             }
         };

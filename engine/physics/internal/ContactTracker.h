@@ -15,7 +15,7 @@ namespace engine {
 class Behaviour;
 class Collider;
 class GameObject;
-}
+}  // namespace engine
 
 namespace engine::physics::internal {
 
@@ -26,7 +26,7 @@ struct ContactRecord {
     bool trigger = false;
     Ref<RigidBody> bodyA;
     Ref<RigidBody> bodyB;
-    Vector3 relativeVelocity;  // a's velocity minus b's
+    Vector3 relativeVelocity;                                    // a's velocity minus b's
     std::array<ContactPoint, Collision::kMaxContacts> points{};  // normals from b toward a
     int pointCount = 0;
 

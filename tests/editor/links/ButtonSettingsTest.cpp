@@ -1,22 +1,21 @@
 // The link panel in an editor scene built from the content templates: routing a wire over a room's floor with a
 // waypoint and committing it on a door, the rows of the links, the refusals, and the jump to a target.
 
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "editor/links/ButtonSettings.h"
 #include "editor/links/PunctirGeneration.h"
-#include "level/wires/CurveLineRenderer.h"
-#include "tests/editor/placement/PlacementScene.h"
-
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Templates.h"
 #include "engine/text/NumberText.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "level/wires/CurveLineRenderer.h"
+#include "tests/editor/placement/PlacementScene.h"
 
 namespace {
 
@@ -210,11 +209,10 @@ TEST_F(ButtonSettingsTest, RowsKeepTheirLinkIndexesAfterADelete) {
     // Link 1 names a target that is gone: it gets no row, and the rows after it keep their own index.
     source->A.B = {linkTo(7), linkTo(42), linkTo(8), linkTo(9)};
     panel->openFor(*source);
-    EXPECT_EQ(rows(), (std::vector<std::pair<std::string, std::string>>{
-                          {"0", "ID - 7"}, {"2", "ID - 8"}, {"3", "ID - 9"}}));
+    EXPECT_EQ(rows(),
+              (std::vector<std::pair<std::string, std::string>>{{"0", "ID - 7"}, {"2", "ID - 8"}, {"3", "ID - 9"}}));
     panel->_ButtonClear(*panel->ButtonPreviev[1]);
-    EXPECT_EQ(rows(), (std::vector<std::pair<std::string, std::string>>{
-                          {"0", "ID - 7"}, {"2", "ID - 9"}}));
+    EXPECT_EQ(rows(), (std::vector<std::pair<std::string, std::string>>{{"0", "ID - 7"}, {"2", "ID - 9"}}));
     ASSERT_EQ(source->A.B.size(), 3u);
     EXPECT_EQ(source->A.B[2].ID, 9);
 }

@@ -1,17 +1,16 @@
 // The link panel's pure rules: time-out steps, the normal after a waypoint, snapping the working stretch to the
 // candidate paths, and the wire vertices a route becomes.
 
-#include "editor/links/RoutePreview.h"
-#include "editor/links/TimeOutStep.h"
-#include "editor/links/WaypointNormal.h"
-
-#include "engine/math/Quaternion.h"
-
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "editor/links/RoutePreview.h"
+#include "editor/links/TimeOutStep.h"
+#include "editor/links/WaypointNormal.h"
+#include "engine/math/Quaternion.h"
 
 namespace {
 
@@ -23,9 +22,9 @@ TEST(TimeOutStep, StepsFromNumbersAndFromNever) {
         const char* step;
         const char* expected;
     };
-    for (const Case& c : {Case{"0", "1", "1"}, Case{"2", "-5", "0"}, Case{"2", "-2", "0"}, Case{"3", "∞", "∞"},
-                          Case{"∞", "∞", "∞"}, Case{"∞", "2", "2"}, Case{"∞", "-1", "0"}, Case{"1.5", "0.25", "1.75"},
-                          Case{"0", "0.1", "0.1"}}) {
+    for (const Case& c :
+         {Case{"0", "1", "1"}, Case{"2", "-5", "0"}, Case{"2", "-2", "0"}, Case{"3", "∞", "∞"}, Case{"∞", "∞", "∞"},
+          Case{"∞", "2", "2"}, Case{"∞", "-1", "0"}, Case{"1.5", "0.25", "1.75"}, Case{"0", "0.1", "0.1"}}) {
         SCOPED_TRACE(std::string(c.current) + " + " + c.step);
         EXPECT_EQ(editor::stepTimeOut(c.current, c.step), c.expected);
     }
@@ -36,12 +35,12 @@ TEST(WaypointNormal, QuarterTurnPosesGiveTheirNormalAndOthersNone) {
         Vector3 euler;
         std::optional<Vector3> normal;
     };
-    for (const Case& c : {Case{{270, 0, 0}, Vector3(0, 1, 0)}, Case{{-90, 0, 0}, Vector3(0, 1, 0)},
-                          Case{{90, 180, 0}, Vector3(0, 1, 0)}, Case{{90, 0, 0}, Vector3(0, -1, 0)},
-                          Case{{0, 0, 180}, Vector3(0, 0, 1)}, Case{{0, 180, 0}, Vector3(0, 0, -1)},
-                          Case{{270, 90, 0}, Vector3(1, 0, 0)}, Case{{90, 90, 0}, Vector3(-1, 0, 0)},
-                          Case{{0, 360, 0}, Vector3(0, 0, 1)}, Case{{45, 0, 0}, std::nullopt},
-                          Case{{0, 0, 90}, std::nullopt}}) {
+    for (const Case& c :
+         {Case{{270, 0, 0}, Vector3(0, 1, 0)}, Case{{-90, 0, 0}, Vector3(0, 1, 0)},
+          Case{{90, 180, 0}, Vector3(0, 1, 0)}, Case{{90, 0, 0}, Vector3(0, -1, 0)},
+          Case{{0, 0, 180}, Vector3(0, 0, 1)}, Case{{0, 180, 0}, Vector3(0, 0, -1)},
+          Case{{270, 90, 0}, Vector3(1, 0, 0)}, Case{{90, 90, 0}, Vector3(-1, 0, 0)},
+          Case{{0, 360, 0}, Vector3(0, 0, 1)}, Case{{45, 0, 0}, std::nullopt}, Case{{0, 0, 90}, std::nullopt}}) {
         SCOPED_TRACE(::testing::Message() << c.euler.x << ", " << c.euler.y << ", " << c.euler.z);
         EXPECT_EQ(editor::waypointNormalForAngles(c.euler), c.normal);
     }
@@ -127,11 +126,17 @@ TEST(WireVertices, LastPointStopsAQuarterShortAndDoubledPointsProbeAhead) {
     const std::vector<Case> cases{
         {"single point", {{1, 2, 3}}, false, {{1, 2, 3}}},
         {"last point back toward the one before", {{0, 0, 0}, {2, 0, 0}}, false, {{0, 0, 0}, {1.75f, 0, 0}}},
-        {"coinciding last points keep the last", {{0, 0, 0}, {2, 0, 0}, {2, 0, 0}}, true,
+        {"coinciding last points keep the last",
+         {{0, 0, 0}, {2, 0, 0}, {2, 0, 0}},
+         true,
          {{0, 0, 0}, {2.125f, 0, 0}, {2, 0, 0}}},
-        {"doubled waypoint on a surface", {{0, 0, 0}, {2, 0, 0}, {2, 0, 0}, {2, 2, 0}}, true,
+        {"doubled waypoint on a surface",
+         {{0, 0, 0}, {2, 0, 0}, {2, 0, 0}, {2, 2, 0}},
+         true,
          {{0, 0, 0}, {2.125f, 0, 0}, {2, 0, 0}, {2, 1.75f, 0}}},
-        {"doubled waypoint off every surface", {{0, 0, 0}, {2, 0, 0}, {2, 0, 0}, {2, 2, 0}}, false,
+        {"doubled waypoint off every surface",
+         {{0, 0, 0}, {2, 0, 0}, {2, 0, 0}, {2, 2, 0}},
+         false,
          {{0, 0, 0}, {2, 0, 0}, {2, 1.75f, 0}}},
     };
     for (const Case& c : cases) {

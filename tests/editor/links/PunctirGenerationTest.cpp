@@ -1,17 +1,16 @@
 // The wire path generator walking hand-built sector faces (thin boxes tagged "SectorChild"), checked against paths
 // worked out by hand from the step table.
 
-#include "editor/links/PunctirGeneration.h"
+#include <string>
+#include <vector>
 
+#include <gtest/gtest.h>
+
+#include "editor/links/PunctirGeneration.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace {
 

@@ -1,10 +1,11 @@
 // The content scene "Building": it loads the chosen map on entry, its palette and tool buttons reach the
 // placement tool, and the saver writes what was built.
 
-#include "level/map/MapBuildSave.h"
-#include "level/map/MapKeys.h"
-#include "editor/placement/Building.h"
+#include <memory>
 
+#include <gtest/gtest.h>
+
+#include "editor/placement/Building.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
@@ -14,12 +15,10 @@
 #include "engine/resources/Templates.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
+#include "level/map/MapBuildSave.h"
+#include "level/map/MapKeys.h"
 #include "play/PlayTypes.h"
 #include "play/settings/Settings.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace placementtest {
 namespace {

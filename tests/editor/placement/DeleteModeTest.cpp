@@ -1,15 +1,13 @@
 // Delete mode and the ghost's blocker look: what the centre of the view selects, how it is highlighted, what the
 // delete button leaves, and when recoloured objects get their own look back.
 
+#include <gtest/gtest.h>
+
 #include "PlacementScene.h"
-
 #include "editor/placement/BuildingPreview.h"
-
 #include "engine/core/Runtime.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-
-#include <gtest/gtest.h>
 
 namespace placementtest {
 namespace {

@@ -1,10 +1,9 @@
 // A map built with the placement tool, saved, loaded into a fresh editor scene and saved again gives the same texts.
 
-#include "PlacementScene.h"
-
-#include "level/mechanisms/ObjDataSave.h"
-
 #include <gtest/gtest.h>
+
+#include "PlacementScene.h"
+#include "level/mechanisms/ObjDataSave.h"
 
 namespace placementtest {
 namespace {

@@ -1,15 +1,13 @@
 // Choosing a prop: the buttons shown for it, the ghost's template, and the barrier field's ghost and placed field.
 
-#include "PlacementScene.h"
-
-#include "editor/placement/EditorLayers.h"
-#include "editor/placement/PoleControllerBuild.h"
-
-#include "engine/physics/BoxCollider.h"
+#include <cmath>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include "PlacementScene.h"
+#include "editor/placement/EditorLayers.h"
+#include "editor/placement/PoleControllerBuild.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace placementtest {
 namespace {
@@ -44,8 +42,8 @@ TEST(Ghost, ChoosingAPropShowsTheButtonsItsFlagsAskFor) {
         const char* prop;
         bool roll, flySwitch, pitch;
     };
-    for (Case c : {Case{"Button1", true, false, false}, Case{"AND", true, true, false},
-                   Case{"Fog", false, false, true}}) {
+    for (Case c :
+         {Case{"Button1", true, false, false}, Case{"AND", true, true, false}, Case{"Fog", false, false, true}}) {
         SCOPED_TRACE(c.prop);
         PlacementScene s;
         const Buttons b = wire(s);

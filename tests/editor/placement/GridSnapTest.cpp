@@ -1,11 +1,10 @@
 // The placement grid: half units with quarters to the even half, and face angles in whole degrees.
 
-#include "editor/placement/GridSnap.h"
+#include <gtest/gtest.h>
 
+#include "editor/placement/GridSnap.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
 
 namespace placementtest {
 namespace {

@@ -1,15 +1,14 @@
 #include "PlacementScene.h"
 
-#include "level/props/PropsInfo.h"
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Templates.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <memory>
+#include "level/props/PropsInfo.h"
 
 namespace placementtest {
 
@@ -56,7 +55,8 @@ void PlacementScene::choose(const std::string& prop) {
 }
 
 engine::GameObject& PlacementScene::room(engine::Vector3 centre) {
-    engine::GameObject* made = engine::resources::Templates::instantiate("_Sector", centre, engine::Quaternion::identity());
+    engine::GameObject* made =
+        engine::resources::Templates::instantiate("_Sector", centre, engine::Quaternion::identity());
     EXPECT_NE(made, nullptr);
     made->setName("_Sector");
     return *made;

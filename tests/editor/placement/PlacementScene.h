@@ -3,20 +3,19 @@
 // the test aims directly, the map saver (an empty map under slot 2, map 7) and the tool. Each physics step is one
 // frame of 0.02 s.
 
-#include "level/map/MapBuildSave.h"
-#include "level/map/MapKeys.h"
-#include "editor/placement/Building.h"
+#include <string>
+#include <vector>
 
+#include <gtest/gtest.h>
+
+#include "editor/placement/Building.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/Harness.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "level/map/MapBuildSave.h"
+#include "level/map/MapKeys.h"
 
 namespace placementtest {
 

@@ -1,17 +1,15 @@
 // The placement tool with the camera aimed directly: the ghost's pose on faces and in the air, placing, start and
 // exit uniqueness, mechanism ids, the two-press trigger and the delayed link pruning.
 
-#include "PlacementScene.h"
-
-#include "level/mechanisms/ObjDataSave.h"
-#include "level/mechanisms/TriggerScale.h"
-
-#include "engine/core/Runtime.h"
-#include "engine/math/Quaternion.h"
+#include <cmath>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include "PlacementScene.h"
+#include "engine/core/Runtime.h"
+#include "engine/math/Quaternion.h"
+#include "level/mechanisms/ObjDataSave.h"
+#include "level/mechanisms/TriggerScale.h"
 
 namespace placementtest {
 namespace {
@@ -67,8 +65,8 @@ TEST(Placement, AGhostWithNoFaceItMayTakeParksAtTheOriginAndPlacesNothing) {
         Vector3 camera;
         Vector3 euler;
     };
-    for (Case c : {Case{"floor prop at a wall", {0, 0, 0}, {0, 0, 0}},
-                   Case{"nothing aimed at", {0, 50, 0}, {270, 0, 0}}}) {
+    for (Case c :
+         {Case{"floor prop at a wall", {0, 0, 0}, {0, 0, 0}}, Case{"nothing aimed at", {0, 50, 0}, {270, 0, 0}}}) {
         SCOPED_TRACE(c.what);
         PlacementScene s;
         s.room();

@@ -1,19 +1,17 @@
 // The settings handles of placed mechanisms: the hover look, the panel the settings button opens by handle name,
 // and the segment panel of a flip-panel wall.
 
-#include "PlacementScene.h"
-
-#include "level/mechanisms/ObjDataSave.h"
-#include "editor/placement/SecretPanelSettings.h"
-#include "editor/placement/SettingsPanel.h"
-
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/RawImage.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "PlacementScene.h"
+#include "editor/placement/SecretPanelSettings.h"
+#include "editor/placement/SettingsPanel.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/RawImage.h"
+#include "level/mechanisms/ObjDataSave.h"
 
 namespace placementtest {
 namespace {
@@ -129,8 +127,8 @@ TEST(SettingsHandles, TheSegmentPanelFlipsTheSegmentsOfAFlipPanelWall) {
         std::int32_t id;
         std::vector<std::int32_t> expected;  // states 2, 3 and 15 after the press
     };
-    for (Case c : {Case{3, {0, 1, 0}}, Case{15, {0, 1, 1}}, Case{3, {0, 0, 1}}, Case{16, {0, 0, 1}},
-                   Case{-1, {0, 0, 1}}}) {
+    for (Case c :
+         {Case{3, {0, 1, 0}}, Case{15, {0, 1, 1}}, Case{3, {0, 0, 1}}, Case{16, {0, 0, 1}}, Case{-1, {0, 0, 1}}}) {
         SCOPED_TRACE(c.id);
         panel.Aktiv(c.id);
         const auto& states = data.SecretPanel.SecretPanels;

@@ -1,13 +1,13 @@
 #pragma once
 // Bake-time nodes for the bake tests, laid on a grid of cells of side 1.
 
-#include "navigation/map/OrvaneNode.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "navigation/map/OrvaneNode.h"
 
 namespace navigation::testing {
 
@@ -33,8 +33,8 @@ inline BakeNodes drawnSector(const std::vector<std::string>& rows) {
     for (std::size_t x = 0; x < width; ++x) {
         for (std::size_t z = 0; z < rows.size(); ++z) {
             if (x >= rows[z].size() || rows[z][x] == '.') continue;
-            nodes.push_back(bakeNode(static_cast<int>(x), static_cast<int>(z), 0,
-                                     static_cast<std::uint8_t>(rows[z][x] - '0')));
+            nodes.push_back(
+                bakeNode(static_cast<int>(x), static_cast<int>(z), 0, static_cast<std::uint8_t>(rows[z][x] - '0')));
             nodes.back()->Id = static_cast<std::uint32_t>(nodes.size());
         }
     }

@@ -1,11 +1,10 @@
-#include "navigation/bake/ColumnWalk.h"
-
-#include "tests/navigation/MapFixture.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "navigation/bake/ColumnWalk.h"
+#include "tests/navigation/MapFixture.h"
 
 namespace navigation {
 namespace {
@@ -42,14 +41,12 @@ TEST(ColumnWalk, HitsBecomeNodesByTheirLayers) {
     const Case cases[] = {
         {"floor and roof far enough apart: roof first", {{{0, 3, 0}, 1}, {{0, 0, 0}, 1}}, 2, {{3, 1}, {0, 1}}},
         {"a roof too low: the floor is skipped", {{{0, 1.5f, 0}, 1}, {{0, 0, 0}, 1}}, 2, {{1.5f, 1}}},
-        {"a projecting layer makes no node and lends its layer below", {{{0, 3, 0}, 2}, {{0, 0, 0}, 0}}, 2,
-         {{0, 2}}},
+        {"a projecting layer makes no node and lends its layer below", {{{0, 3, 0}, 2}, {{0, 0, 0}, 0}}, 2, {{0, 2}}},
         {"projection replaces an assigned layer", {{{0, 3, 0}, 2}, {{0, 0, 0}, 1}}, 2, {{0, 2}}},
         {"unless that layer ignores projection", {{{0, 3, 0}, 2}, {{0, 0, 0}, 6}}, 2, {{0, 6}}},
         {"a cut ends the column without a node", {{{0, 3, 0}, 3}, {{0, 0, 0}, 1}}, 2, {}},
         {"an opaque layer makes its node and nothing below", {{{0, 3, 0}, 4}, {{0, 0, 0}, 1}}, 2, {{3, 4}}},
-        {"a layer outside the graph makes no node; the column goes on", {{{0, 3, 0}, 5}, {{0, 0, 0}, 1}}, 2,
-         {{0, 1}}},
+        {"a layer outside the graph makes no node; the column goes on", {{{0, 3, 0}, 5}, {{0, 0, 0}, 1}}, 2, {{0, 1}}},
         {"hits without layer make nodes of no layer", {{{0, 0, 0}, 0}}, 2, {{0, 0}}},
     };
     const std::vector<OrvaneMapLayer> layers = columnLayers();

@@ -1,12 +1,11 @@
-#include "navigation/bake/Tools.h"
-
-#include "tests/navigation/bake/BakeFixture.h"
-#include "tests/navigation/MapFixture.h"
+#include <algorithm>
+#include <set>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <set>
+#include "navigation/bake/Tools.h"
+#include "tests/navigation/MapFixture.h"
+#include "tests/navigation/bake/BakeFixture.h"
 
 namespace navigation {
 namespace {

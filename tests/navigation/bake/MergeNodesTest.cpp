@@ -1,11 +1,10 @@
-#include "navigation/bake/Tools.h"
-
-#include "tests/navigation/bake/BakeFixture.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "navigation/bake/Tools.h"
+#include "tests/navigation/bake/BakeFixture.h"
 
 namespace navigation {
 namespace {
@@ -74,14 +73,8 @@ TEST(MergeNodes, ASquareIsAcceptedOnlyWhenCompletelyFilled) {
     };
     const Case cases[] = {
         {"a lone 3 x 3 block stays 3 x 3", {"111..", "111..", "111..", ".....", "....."}, 1, 3},
-        {"a 5 x 5 block short of its far corner stays 3 x 3",
-         {"11111", "11111", "11111", "11111", "1111."},
-         1,
-         3},
-        {"a 5 x 5 block short of a middle cell of its edge",
-         {"11111", "11111", "11111", "11111", "11.11"},
-         1,
-         3},
+        {"a 5 x 5 block short of its far corner stays 3 x 3", {"11111", "11111", "11111", "11111", "1111."}, 1, 3},
+        {"a 5 x 5 block short of a middle cell of its edge", {"11111", "11111", "11111", "11111", "11.11"}, 1, 3},
         {"a full 5 x 5 block", {"11111", "11111", "11111", "11111", "11111"}, 2, 5},
     };
     for (const Case& c : cases) {

@@ -1,11 +1,10 @@
-#include "navigation/colliders/PhysBake.h"
-
-#include "netclient/messages/DecodeError.h"
+#include <cstdint>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <vector>
+#include "navigation/colliders/PhysBake.h"
+#include "netclient/messages/DecodeError.h"
 
 namespace navigation {
 namespace {

@@ -1,12 +1,11 @@
-#include "navigation/file/NavigationMapCodec.h"
-
-#include "tests/navigation/MapFixture.h"
-
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "navigation/file/NavigationMapCodec.h"
+#include "tests/navigation/MapFixture.h"
 
 namespace navigation {
 namespace {

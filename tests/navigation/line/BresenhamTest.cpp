@@ -1,11 +1,10 @@
-#include "navigation/line/Bresenham.h"
-
-#include "tests/navigation/MapFixture.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "navigation/line/Bresenham.h"
+#include "tests/navigation/MapFixture.h"
 
 namespace navigation {
 namespace {

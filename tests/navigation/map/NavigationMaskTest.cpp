@@ -1,10 +1,10 @@
-#include "navigation/map/NavigationMask.h"
-
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "navigation/map/NavigationMask.h"
 
 namespace navigation {
 namespace {

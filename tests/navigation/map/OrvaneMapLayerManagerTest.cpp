@@ -1,8 +1,7 @@
-#include "navigation/map/OrvaneMapLayerManager.h"
-
-#include "tests/navigation/MapFixture.h"
-
 #include <gtest/gtest.h>
+
+#include "navigation/map/OrvaneMapLayerManager.h"
+#include "tests/navigation/MapFixture.h"
 
 namespace navigation {
 namespace {

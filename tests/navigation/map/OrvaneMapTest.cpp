@@ -1,16 +1,15 @@
-#include "navigation/map/OrvaneMap.h"
-
-#include "navigation/file/NavigationMapCodec.h"
-#include "navigation/file/WholeFile.h"
-#include "netclient/messages/DecodeError.h"
-#include "tests/navigation/MapFixture.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "navigation/file/NavigationMapCodec.h"
+#include "navigation/file/WholeFile.h"
+#include "navigation/map/OrvaneMap.h"
+#include "netclient/messages/DecodeError.h"
+#include "tests/navigation/MapFixture.h"
 
 namespace navigation {
 namespace {

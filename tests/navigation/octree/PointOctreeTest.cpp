@@ -1,10 +1,10 @@
-#include "navigation/octree/PointOctree.h"
-
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "navigation/octree/PointOctree.h"
 
 namespace navigation {
 namespace {

@@ -1,8 +1,8 @@
-#include "navigation/request/LimitedDictionary.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "navigation/request/LimitedDictionary.h"
 
 namespace navigation {
 namespace {

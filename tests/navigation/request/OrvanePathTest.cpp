@@ -1,18 +1,17 @@
-#include "navigation/request/OrvanePath.h"
-
-#include "tests/navigation/request/RequestFixture.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <memory>
 #include <thread>
 
+#include <gtest/gtest.h>
+
+#include "navigation/request/OrvanePath.h"
+#include "tests/navigation/request/RequestFixture.h"
+
 namespace navigation {
 namespace {
 
-using testing::idsOf;
 using testing::Ids;
+using testing::idsOf;
 
 WorkNode node(std::uint32_t id) {
     WorkNode n;

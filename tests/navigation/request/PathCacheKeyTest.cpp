@@ -1,9 +1,8 @@
-#include "navigation/request/PathCacheKey.h"
+#include <gtest/gtest.h>
 
 #include "navigation/request/PathCache.h"
+#include "navigation/request/PathCacheKey.h"
 #include "tests/navigation/request/RequestFixture.h"
-
-#include <gtest/gtest.h>
 
 namespace navigation {
 namespace {

@@ -1,11 +1,11 @@
 // How requests travel: queued by GetPath, computed by the workers the pump starts, handed back by the pump.
 
-#include "tests/navigation/request/RequestFixture.h"
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <vector>
+#include "tests/navigation/request/RequestFixture.h"
 
 namespace navigation {
 namespace {
@@ -139,8 +139,8 @@ TEST_F(PathPump, NoMaskStandsForTheDefaults) {
     auto map = mapWith(inlineConfig(1));
     // The default mask allows no layer, so the end is on a forbidden layer with nothing to replace it; the
     // straight-line pre-check still sees the clear line of one layer.
-    ASSERT_TRUE(map->GetPath({0, 0, 0}, {4, 0, 0}, [this](const OrvanePath& path) { answered.push_back(path.Status); },
-                             nullptr));
+    ASSERT_TRUE(map->GetPath(
+        {0, 0, 0}, {4, 0, 0}, [this](const OrvanePath& path) { answered.push_back(path.Status); }, nullptr));
     map->Update();
     EXPECT_EQ(answered, (std::vector{PathStatus::Line}));
 }

@@ -1,11 +1,11 @@
 // The answers of single path requests on small drawn maps, with inline workers.
 
-#include "tests/navigation/request/RequestFixture.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "tests/navigation/request/RequestFixture.h"
 
 namespace navigation {
 namespace {
@@ -13,8 +13,8 @@ namespace {
 using netclient::OrvaneVector3;
 using testing::answer;
 using testing::drawnRecords;
-using testing::idsOf;
 using testing::Ids;
+using testing::idsOf;
 using testing::inlineConfig;
 using testing::kDestinationId;
 using testing::layer;
@@ -49,7 +49,9 @@ TEST(PathRequest, NodesNearTheEndsDecideTheTrivialAnswers) {
         PathStatus status;
     };
     const Case cases[] = {
-        {"start farther than 10 from every node; the end is not looked at", {30, 0, 0}, {50, 0, 0},
+        {"start farther than 10 from every node; the end is not looked at",
+         {30, 0, 0},
+         {50, 0, 0},
          PathStatus::NotFoundStart},
         {"end farther than 10 from every node", {0, 0, 0}, {0, 0, 20}, PathStatus::NotFoundEnd},
     };

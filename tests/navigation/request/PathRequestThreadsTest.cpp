@@ -1,22 +1,22 @@
 // Path requests served by worker tasks on real threads: the same answers as inline workers, callbacks on the
 // pumping thread only, and a map that may be dropped while its workers run.
 
-#include "tests/navigation/request/RequestFixture.h"
-
-#include <gtest/gtest.h>
-
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/navigation/request/RequestFixture.h"
 
 namespace navigation {
 namespace {
 
 using netclient::OrvaneVector3;
 using testing::drawnRecords;
-using testing::idsOf;
 using testing::Ids;
+using testing::idsOf;
 using testing::inlineConfig;
 using testing::kDestinationId;
 using testing::layer;
@@ -85,12 +85,13 @@ TEST(PathRequestThreads, WorkersOnThreadsGiveTheAnswersOfInlineWorkers) {
     const std::thread::id host = std::this_thread::get_id();
     bool offHost = false;
     for (std::size_t i = 0; i < requests.size(); ++i) {
-        ASSERT_TRUE(map->GetPath(requests[i].start, requests[i].end,
-                                 [&, i](const OrvanePath& path) {
-                                     if (std::this_thread::get_id() != host) offHost = true;
-                                     answers.emplace_back(i, path);
-                                 },
-                                 &mask));
+        ASSERT_TRUE(map->GetPath(
+            requests[i].start, requests[i].end,
+            [&, i](const OrvanePath& path) {
+                if (std::this_thread::get_id() != host) offHost = true;
+                answers.emplace_back(i, path);
+            },
+            &mask));
     }
     pumpUntil(*map, *runner, answers, requests.size());
     EXPECT_FALSE(offHost) << "answers are handed back on the pumping thread";
@@ -111,8 +112,8 @@ TEST(PathRequestThreads, WorkersShareOneCache) {
     std::vector<OrvanePath> answers;
     constexpr std::size_t kRequests = 60;
     for (std::size_t i = 0; i < kRequests; ++i) {
-        ASSERT_TRUE(map->GetPath({0, 0, 0}, {kSide - 1, 0, 0}, [&](const OrvanePath& path) { answers.push_back(path); },
-                                 &mask));
+        ASSERT_TRUE(map->GetPath(
+            {0, 0, 0}, {kSide - 1, 0, 0}, [&](const OrvanePath& path) { answers.push_back(path); }, &mask));
     }
     pumpUntil(*map, *runner, answers, kRequests);
     Ids searched;
@@ -140,7 +141,9 @@ TEST(PathRequestThreads, DroppingAMapWaitsForItsRunningWorkers) {
     auto runner = std::make_shared<engine::TaskRunner>(4);
     for (int round = 0; round < 5; ++round) {
         auto map = startedMap(drawnRecords(windingRows()), {layer(1)}, threadedConfig(runner, 4));
-        for (int i = 0; i < 20; ++i) ASSERT_TRUE(map->GetPath({0, 0, 0}, {kSide - 1, 0, 0}, [](const OrvanePath&) {}, &mask));
+        for (int i = 0; i < 20; ++i)
+            ASSERT_TRUE(map->GetPath(
+                {0, 0, 0}, {kSide - 1, 0, 0}, [](const OrvanePath&) {}, &mask));
         map->Update();
         map.reset();
     }

@@ -1,16 +1,16 @@
 #pragma once
 // Path requests on small started maps whose workers run inline, so each pump computes and answers at once.
 
-#include "engine/platform/TaskRunner.h"
-#include "navigation/map/OrvaneMap.h"
-#include "tests/navigation/MapFixture.h"
-
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/TaskRunner.h"
+#include "navigation/map/OrvaneMap.h"
+#include "tests/navigation/MapFixture.h"
 
 namespace navigation::testing {
 
@@ -42,7 +42,8 @@ inline Ids idsOf(const std::vector<WorkNode>& nodes) {
 inline OrvanePath answer(OrvaneMap& map, const netclient::OrvaneVector3& start, const netclient::OrvaneVector3& end,
                          const NavigationMask* mask) {
     std::optional<OrvanePath> got;
-    EXPECT_TRUE(map.GetPath(start, end, [&got](const OrvanePath& path) { got = path; }, mask));
+    EXPECT_TRUE(map.GetPath(
+        start, end, [&got](const OrvanePath& path) { got = path; }, mask));
     map.Update();
     EXPECT_TRUE(got.has_value()) << "no answer from one pump";
     return got.value_or(OrvanePath());

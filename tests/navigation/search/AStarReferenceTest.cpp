@@ -1,12 +1,6 @@
 // The search against a literal, unoptimised form of it (a sorted map of FIFO queues of copied paths, every link
 // queued), over random graphs with repeated and backward links, ties, steps too steep, closed layers and budgets.
 
-#include "navigation/search/AStar.h"
-
-#include "tests/navigation/MapFixture.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -17,6 +11,11 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "navigation/search/AStar.h"
+#include "tests/navigation/MapFixture.h"
 
 namespace navigation {
 namespace {

@@ -1,11 +1,11 @@
-#include "navigation/search/PriorityQueue.h"
-
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "navigation/search/PriorityQueue.h"
 
 namespace navigation {
 namespace {

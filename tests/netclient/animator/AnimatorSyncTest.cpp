@@ -1,9 +1,8 @@
-#include "tests/netclient/entities/EntityFixture.h"
+#include <string>
 
 #include "netclient/animator/AnimatorSync.h"
 #include "netclient/messages/DecodeError.h"
-
-#include <string>
+#include "tests/netclient/entities/EntityFixture.h"
 
 namespace netclient::testing {
 namespace {
@@ -14,7 +13,9 @@ using transport::DeliveryMethod;
 class RecordingAnimator : public IAnimatorSync {
 public:
     void SetFloat(int id, float value) override { calls.push_back("float " + std::to_string(id) + " " + text(value)); }
-    void SetInt(int id, int value) override { calls.push_back("int " + std::to_string(id) + " " + std::to_string(value)); }
+    void SetInt(int id, int value) override {
+        calls.push_back("int " + std::to_string(id) + " " + std::to_string(value));
+    }
     void SetBool(int id, bool value) override { calls.push_back("bool " + std::to_string(id) + " " + text(value)); }
     void SetTrigger(int id, bool value) override {
         calls.push_back("trigger " + std::to_string(id) + " " + text(value));
@@ -109,8 +110,8 @@ TEST_F(AnimatorStreams, ACopyHandsEveryValueToItsAnimator) {
     own->SetTrigger(3, true);
     own->Sync();
     receiveRoute(InternalMessageCodes::routeNetEntityAnim, 6, sentStream());
-    EXPECT_EQ(copyAnimator.calls, (std::vector<std::string>{"float 0 2.5", "int 1 16777216", "bool 2 true",
-                                                            "trigger 3 true"}));
+    EXPECT_EQ(copyAnimator.calls,
+              (std::vector<std::string>{"float 0 2.5", "int 1 16777216", "bool 2 true", "trigger 3 true"}));
     EXPECT_TRUE(ownAnimator.calls.empty());
 }
 

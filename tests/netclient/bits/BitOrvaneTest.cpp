@@ -1,14 +1,13 @@
-#include "netclient/bits/BitOrvane.h"
-
-#include "netclient/messages/DecodeError.h"
-#include "tests/netclient/HexBytes.h"
-
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <numbers>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "netclient/bits/BitOrvane.h"
+#include "netclient/messages/DecodeError.h"
+#include "tests/netclient/HexBytes.h"
 
 namespace netclient {
 namespace {
@@ -146,8 +145,7 @@ TEST(BitOrvane, ReadsPastTheEndOrOfMalformedTextRaiseADecodeError) {
     const ShortRead cases[] = {
         {"int from three bytes", "01 02 03", [](BitOrvane& b) { b.ReadInt(); }},
         {"empty payload", "", [](BitOrvane& b) { b.ReadBool(); }},
-        {"vector cut in its last float", "00 00 80 3F 00 00 00 40 00 00",
-         [](BitOrvane& b) { b.ReadOrvaneVector3(); }},
+        {"vector cut in its last float", "00 00 80 3F 00 00 00 40 00 00", [](BitOrvane& b) { b.ReadOrvaneVector3(); }},
         {"bytes beyond the end", "01 02", [](BitOrvane& b) { b.ReadBytes(3); }},
         {"a count no buffer could hold", "01",
          [](BitOrvane& b) { b.ReadBytes(std::numeric_limits<std::size_t>::max()); }},
@@ -188,10 +186,17 @@ TEST(BitOrvane, TypedWritesAndReadsByRuntimeTypeName) {
         BitOrvane::Value value;
     };
     const Case cases[] = {
-        {"Int64", std::int64_t{-7}},  {"Int16", std::int16_t{-300}}, {"UInt16", std::uint16_t{60000}},
-        {"UInt64", std::uint64_t{1} << 63}, {"String", std::string("text")}, {"Double", 2.5},
-        {"Int32", std::int32_t{-1}},  {"Byte", std::uint8_t{200}},    {"UInt32", std::uint32_t{4000000000u}},
-        {"Boolean", true},            {"Single", 0.25f},
+        {"Int64", std::int64_t{-7}},
+        {"Int16", std::int16_t{-300}},
+        {"UInt16", std::uint16_t{60000}},
+        {"UInt64", std::uint64_t{1} << 63},
+        {"String", std::string("text")},
+        {"Double", 2.5},
+        {"Int32", std::int32_t{-1}},
+        {"Byte", std::uint8_t{200}},
+        {"UInt32", std::uint32_t{4000000000u}},
+        {"Boolean", true},
+        {"Single", 0.25f},
     };
     BitOrvane writer;
     for (const Case& c : cases) EXPECT_TRUE(writer.WriteValue(c.value, c.type)) << c.type;

@@ -1,8 +1,8 @@
-#include "netclient/common/LimitedQueue.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "netclient/common/LimitedQueue.h"
 
 namespace netclient {
 namespace {

@@ -1,9 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "netclient/common/OrvaneClientCore.h"
 #include "netclient/common/OrvaneVersion.h"
-
 #include "tests/netclient/DecimalCommaLocale.h"
-
-#include <gtest/gtest.h>
 
 namespace netclient {
 namespace {

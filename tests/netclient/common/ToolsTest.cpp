@@ -1,8 +1,8 @@
-#include "netclient/common/Tools.h"
+#include <chrono>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include "netclient/common/Tools.h"
 
 namespace netclient {
 namespace {

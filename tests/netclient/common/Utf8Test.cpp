@@ -1,8 +1,8 @@
-#include "netclient/common/Utf8.h"
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include "netclient/common/Utf8.h"
 
 namespace netclient {
 namespace {

@@ -1,6 +1,5 @@
-#include "tests/netclient/connection/ConnectionFixture.h"
-
 #include "netclient/messages/ChatMessage.h"
+#include "tests/netclient/connection/ConnectionFixture.h"
 
 namespace netclient::testing {
 namespace {
@@ -24,18 +23,19 @@ TEST_F(Chat, EverySendNeedsTheLink) {
     chat.SendToClient(4, "hi");
     chat.SendGroup(4, "hi");
     EXPECT_EQ(log.entries, (std::vector<LogEntry>{{'E', "SendToInstanse", "отсутствует подключение"},
-                                                 {'E', "SendToInstanse", "отсутствует подключение"},
-                                                 {'E', "SendAll", "no connection"},
-                                                 {'E', "SendToClient", "отсутствует подключение"},
-                                                 {'E', "SendGroup", "no connection"}}));
+                                                  {'E', "SendToInstanse", "отсутствует подключение"},
+                                                  {'E', "SendAll", "no connection"},
+                                                  {'E', "SendToClient", "отсутствует подключение"},
+                                                  {'E', "SendGroup", "no connection"}}));
     EXPECT_TRUE(network->sent.empty());
 }
 
 TEST_F(Chat, InstanceLinesNeedAnInstance) {
     OrvaneChat& chat = accepted().Api.Chat;
     chat.SendToInstanse("hi");
-    EXPECT_EQ(log.entries,
-              (std::vector<LogEntry>{{'E', "SendToInstanse", "Нельзя отправить сообщения в инстанс не находясь в нем"}}));
+    EXPECT_EQ(
+        log.entries,
+        (std::vector<LogEntry>{{'E', "SendToInstanse", "Нельзя отправить сообщения в инстанс не находясь в нем"}}));
     EXPECT_TRUE(network->sent.empty());
 
     enterInstance(5);

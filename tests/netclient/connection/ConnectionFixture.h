@@ -1,14 +1,14 @@
 #pragma once
 // A connection to 127.0.0.1:8345 over the fake peer, with its log captured.
 
+#include <memory>
+
+#include <gtest/gtest.h>
+
 #include "netclient/connection/OrvaneConnection.h"
 #include "netclient/testing/FakePeer.h"
 #include "tests/netclient/HexBytes.h"
 #include "tests/netclient/connection/LogCapture.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace netclient::testing {
 

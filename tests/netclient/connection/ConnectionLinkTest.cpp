@@ -1,6 +1,5 @@
-#include "tests/netclient/connection/ConnectionFixture.h"
-
 #include "netclient/connection/ServerHail.h"
+#include "tests/netclient/connection/ConnectionFixture.h"
 
 namespace netclient::testing {
 namespace {

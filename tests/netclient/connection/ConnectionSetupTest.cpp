@@ -1,6 +1,5 @@
-#include "tests/netclient/connection/ConnectionFixture.h"
-
 #include "netclient/bits/BitOrvane.h"
+#include "tests/netclient/connection/ConnectionFixture.h"
 
 namespace netclient::testing {
 namespace {
@@ -88,8 +87,9 @@ TEST_F(ConnectionSetup, LaterRequestsReuseThePeer) {
 TEST_F(ConnectionSetup, ConnectWhileConnectedOnlyWarns) {
     accepted();
     connection().Connect(hex("09"));
-    EXPECT_EQ(log.entries, (std::vector<LogEntry>{{'W', "NetworkCore", "Attention.Reconnecting.You are already connected."},
-                                                 {'I', "ApiConnection", "Connect"}}));
+    EXPECT_EQ(log.entries,
+              (std::vector<LogEntry>{{'W', "NetworkCore", "Attention.Reconnecting.You are already connected."},
+                                     {'I', "ApiConnection", "Connect"}}));
     EXPECT_EQ(network->connects.size(), 1u);
     EXPECT_TRUE(network->sent.empty());
     EXPECT_TRUE(connection().Api.Transport.IsConnected);

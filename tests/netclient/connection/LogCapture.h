@@ -1,10 +1,10 @@
 #pragma once
 // Records the client library's log events while it lives.
 
-#include "netclient/connection/OrvaneEvents.h"
-
 #include <string>
 #include <vector>
+
+#include "netclient/connection/OrvaneEvents.h"
 
 namespace netclient::testing {
 

@@ -1,13 +1,13 @@
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
 #include "netclient/common/Event.h"
 #include "netclient/connection/ConnectHail.h"
 #include "netclient/connection/ServerHail.h"
 #include "netclient/messages/DecodeError.h"
 #include "netclient/messaging/DataMessage.h"
 #include "tests/netclient/HexBytes.h"
-
-#include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace netclient::testing {
 namespace {

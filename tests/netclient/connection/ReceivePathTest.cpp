@@ -1,8 +1,7 @@
-#include "tests/netclient/connection/ConnectionFixture.h"
-
 #include "netclient/messages/ChatMessage.h"
 #include "netclient/messages/MessInstancesList.h"
 #include "netclient/testing/FakeCipher.h"
+#include "tests/netclient/connection/ConnectionFixture.h"
 
 namespace netclient::testing {
 namespace {

@@ -1,15 +1,14 @@
-#include "tests/netclient/connection/ConnectionFixture.h"
-
 #include "netclient/bits/BitOrvane.h"
 #include "netclient/messages/MessInstanceCreate.h"
 #include "netclient/messages/MessInstanceEnter.h"
+#include "tests/netclient/connection/ConnectionFixture.h"
 
 namespace netclient::testing {
 namespace {
 
-using transport::DeliveryMethod;
 using InternalMessages::MessClientBaseInfo;
 using InternalMessages::MessClientBaseInfoList;
+using transport::DeliveryMethod;
 
 class Rooms : public ConnectionFixture {
 protected:
@@ -182,8 +181,8 @@ TEST_F(Rooms, ClientCommandsOutsideAnInstanceAreIgnored) {
     EXPECT_EQ(events, 0);
     EXPECT_TRUE(instances().Clients.empty());
     EXPECT_EQ(log.entries, (std::vector<LogEntry>{{'W', "Instances", "Incoming client ignored outside an instance"},
-                                                 {'W', "Instances", "Client list ignored outside an instance"},
-                                                 {'W', "Instances", "Outgoing client ignored outside an instance"}}));
+                                                  {'W', "Instances", "Client list ignored outside an instance"},
+                                                  {'W', "Instances", "Outgoing client ignored outside an instance"}}));
 }
 
 TEST_F(Rooms, NewRoomReplacesTheCurrentOneAndDisconnectingKeepsIt) {

@@ -1,7 +1,6 @@
-#include "tests/netclient/connection/ConnectionFixture.h"
-
 #include "netclient/bits/BitOrvane.h"
 #include "netclient/testing/FakeCipher.h"
+#include "tests/netclient/connection/ConnectionFixture.h"
 
 namespace netclient::testing {
 namespace {
@@ -70,7 +69,8 @@ TEST_F(SendPath, FailedSendsNameTheFirstMissingPiece) {
     connection().Connect(Bytes{});
     log.entries.clear();
     connection().Api.Send.SendMessageToServer(1, hex("0A"), OrvaneDeliveryType::reliable, true, 0);
-    EXPECT_EQ(log.entries, (std::vector<LogEntry>{{'E', "SendMessageToServer", "_connection.NetworkCore.key == null"}}));
+    EXPECT_EQ(log.entries,
+              (std::vector<LogEntry>{{'E', "SendMessageToServer", "_connection.NetworkCore.key == null"}}));
 
     log.entries.clear();
     connection().Api.Send.SendMessageToServer(1, std::nullopt, OrvaneDeliveryType::reliable, false, 0);
@@ -115,8 +115,8 @@ TEST_F(SendPath, InstanceMessagesNeedPresentData) {
     EXPECT_EQ(hexOf(onlySent().bytes), "01 07 00 00");
 
     network->sent.clear();
-    made.Api.Send.SendMessageToInstance(7, static_cast<INetworkSerrializeble*>(nullptr),
-                                        OrvaneDeliveryType::reliable, false, 0);
+    made.Api.Send.SendMessageToInstance(7, static_cast<INetworkSerrializeble*>(nullptr), OrvaneDeliveryType::reliable,
+                                        false, 0);
     EXPECT_TRUE(network->sent.empty());
 }
 

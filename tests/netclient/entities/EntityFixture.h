@@ -2,16 +2,16 @@
 // A connection accepted as client 7 inside room 3 (frame rate 10), with helpers that play the server's entity
 // commands and read back what the registry sent.
 
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "netclient/entities/ClientNetEntity.h"
 #include "netclient/entities/NetEntityManager.h"
 #include "netclient/messages/MessNetEntityInstantiate.h"
 #include "netclient/messages/MessRouteNetEntity.h"
 #include "tests/netclient/connection/ConnectionFixture.h"
-
-#include <chrono>
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace netclient::testing {
 
@@ -29,7 +29,7 @@ protected:
     NetEntityManager& manager() { return connection().Api.NetEntity; }
 
     static InternalMessages::MessNetEntityInstantiate announcement(std::int32_t netId, std::int32_t owner,
-                                                                  const char* name = "Crate") {
+                                                                   const char* name = "Crate") {
         InternalMessages::MessNetEntityInstantiate entity;
         entity.Name = name;
         entity.NetID = netId;
@@ -50,7 +50,8 @@ protected:
     }
     // Queues the announcement without reading it yet.
     void queueAnnouncement(std::int32_t netId, std::int32_t owner) {
-        network->queueData(dataMessage(InternalMessageCodes::netEntityInstantiate, announcement(netId, owner).Serialize()));
+        network->queueData(
+            dataMessage(InternalMessageCodes::netEntityInstantiate, announcement(netId, owner).Serialize()));
     }
     void announce(std::int32_t netId, std::int32_t owner) {
         queueAnnouncement(netId, owner);

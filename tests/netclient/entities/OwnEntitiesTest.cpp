@@ -1,8 +1,7 @@
-#include "tests/netclient/entities/EntityFixture.h"
+#include <cstdio>
 
 #include "netclient/bits/BitOrvane.h"
-
-#include <cstdio>
+#include "tests/netclient/entities/EntityFixture.h"
 
 namespace netclient::testing {
 namespace {
@@ -26,8 +25,9 @@ TEST_F(OwnEntities, InstantiateSendsTheRequestAndWaitsUnregistered) {
     ASSERT_GT(entity->LocalId, 0);
     ASSERT_LT(entity->LocalId, 128);  // one varint byte
     const SentMessage& sent = onlySent();
-    EXPECT_EQ(hexOf(sent.bytes), "D2 00 23 00 0A 04 43 75 62 65 10 " + byteHex(entity->LocalId) +
-                                     " 2A 01 AB 32 0F 0D 00 00 80 3F 15 00 00 00 40 1D 00 00 40 40 3A 05 25 00 00 80 3F");
+    EXPECT_EQ(hexOf(sent.bytes),
+              "D2 00 23 00 0A 04 43 75 62 65 10 " + byteHex(entity->LocalId) +
+                  " 2A 01 AB 32 0F 0D 00 00 80 3F 15 00 00 00 40 1D 00 00 40 40 3A 05 25 00 00 80 3F");
     EXPECT_EQ(sent.method, DeliveryMethod::ReliableUnordered);
     EXPECT_EQ(sent.channel, 0);
     EXPECT_FALSE(entity->IsInit());

@@ -1,11 +1,10 @@
-#include "tests/netclient/entities/EntityFixture.h"
+#include <stdexcept>
 
 #include "netclient/messages/InstanceInfo.h"
 #include "netclient/messages/MessNetEntityChangeOwner.h"
 #include "netclient/messages/MessNetEntityDestroy.h"
 #include "netclient/vars/NetVarField.h"
-
-#include <stdexcept>
+#include "tests/netclient/entities/EntityFixture.h"
 
 namespace netclient::testing {
 namespace {
@@ -89,10 +88,9 @@ TEST_F(RemoteEntities, TheInstantiatorChoosesTheEntityThatIsRegistered) {
     // the object starts.
     std::int32_t spawnedField = 0;
     auto spawned = std::make_shared<ClientNetEntity>(connection());
-    connection().Events.OnOrvaneNetEntityInstantiate.Subscribe(
-        [&](const std::shared_ptr<ClientNetEntity>& offered) {
-            return offered->TemplateName == "Door" ? spawned : nullptr;
-        });
+    connection().Events.OnOrvaneNetEntityInstantiate.Subscribe([&](const std::shared_ptr<ClientNetEntity>& offered) {
+        return offered->TemplateName == "Door" ? spawned : nullptr;
+    });
     int starts = 0;
     spawned->OnNetStart.Subscribe([&] { ++starts; });
 

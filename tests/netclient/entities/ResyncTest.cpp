@@ -1,10 +1,9 @@
-#include "tests/netclient/entities/EntityFixture.h"
+#include <functional>
 
 #include "netclient/messages/MessInstanceSync.h"
 #include "netclient/messages/MessNetEntityChangeOwner.h"
 #include "netclient/messages/MessNetEntityDestroy.h"
-
-#include <functional>
+#include "tests/netclient/entities/EntityFixture.h"
 
 namespace netclient::testing {
 namespace {

@@ -66,10 +66,10 @@ TEST_F(RoutedMessages, ReceivedNewestIdsAcceptNewerOrRestartedOnes) {
         std::vector<bool> accepted;
     };
     const Case cases[] = {
-        {{250, 1}, {true, true}},                  // 250 - 1 > 100: the sender started again
-        {{10, 5, 7}, {true, false, true}},         // the refused 5 still lowers the mark
+        {{250, 1}, {true, true}},           // 250 - 1 > 100: the sender started again
+        {{10, 5, 7}, {true, false, true}},  // the refused 5 still lowers the mark
         {{7, 7}, {true, false}},
-        {{100, 1}, {true, false}},                 // 100 - 1 is not above 100
+        {{100, 1}, {true, false}},  // 100 - 1 is not above 100
     };
     std::uint8_t code = 20;
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
-#include "netclient/frames/NetTransformBase.h"
-
 #include <gtest/gtest.h>
+
+#include "netclient/frames/NetTransformBase.h"
 
 namespace netclient::testing {
 namespace {

@@ -1,8 +1,8 @@
-#include "netclient/frames/FrameArchive.h"
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include "netclient/frames/FrameArchive.h"
 
 namespace netclient::testing {
 namespace {

@@ -1,6 +1,6 @@
-#include "tests/netclient/entities/EntityFixture.h"
-
 #include <cmath>
+
+#include "tests/netclient/entities/EntityFixture.h"
 
 namespace netclient::testing {
 namespace {

@@ -1,10 +1,9 @@
-#include "tests/netclient/entities/EntityFixture.h"
+#include <set>
 
 #include "netclient/frames/Frame.h"
 #include "netclient/frames/TransformFrameCodec.h"
 #include "netclient/messaging/DataMessage.h"
-
-#include <set>
+#include "tests/netclient/entities/EntityFixture.h"
 
 namespace netclient::testing {
 namespace {

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "netclient/frames/TransformSerialization.h"
 #include "netclient/messages/DecodeError.h"
 #include "tests/netclient/HexBytes.h"
-
-#include <gtest/gtest.h>
 
 namespace netclient::testing {
 namespace {

@@ -1,12 +1,11 @@
-#include "netclient/math/BoundingBox.h"
-
-#include "tests/netclient/DecimalCommaLocale.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "netclient/math/BoundingBox.h"
+#include "tests/netclient/DecimalCommaLocale.h"
 
 namespace netclient {
 namespace {

@@ -1,9 +1,9 @@
-#include "netclient/math/OrvaneMath.h"
+#include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include "netclient/math/OrvaneMath.h"
 
 namespace netclient {
 namespace {

@@ -1,12 +1,11 @@
-#include "netclient/math/OrvaneMatrix4x4.h"
-
-#include "netclient/math/OrvaneQuaternion.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "netclient/math/OrvaneMatrix4x4.h"
+#include "netclient/math/OrvaneQuaternion.h"
 
 namespace netclient {
 namespace {
@@ -54,8 +53,8 @@ TEST(OrvaneMatrix4x4, AxisRotationsHaveTheRowVectorLayout) {
 
 TEST(OrvaneMatrix4x4, RotationsAboutACentreKeepTheCentreFixed) {
     V center(1, 2, 3);
-    for (const M& m : {M::CreateRotationX(0.7f, center), M::CreateRotationY(0.7f, center),
-                       M::CreateRotationZ(0.7f, center)})
+    for (const M& m :
+         {M::CreateRotationX(0.7f, center), M::CreateRotationY(0.7f, center), M::CreateRotationZ(0.7f, center)})
         expectNear(transformPoint(center, m), center);
     expectNear(transformPoint(V(2, 1, 0), M::CreateRotationZ(kPi / 2, V(1, 1, 0))), V(1, 2, 0));
     expectNear(transformPoint(V(1, 0, 0), M::CreateRotationY(kPi / 2, V(0, 0, 1))), V(-1, 0, 0));
@@ -63,8 +62,8 @@ TEST(OrvaneMatrix4x4, RotationsAboutACentreKeepTheCentreFixed) {
 }
 
 TEST(OrvaneMatrix4x4, QuaternionMatrixRotatesLikeTheQuaternion) {
-    for (const OrvaneQuaternion& q : {OrvaneQuaternion::CreateFromAxisAngle(V(1, 2, 3), 0.8f),
-                                      OrvaneQuaternion(0.5f, -1, 2, 0.25f)}) {
+    for (const OrvaneQuaternion& q :
+         {OrvaneQuaternion::CreateFromAxisAngle(V(1, 2, 3), 0.8f), OrvaneQuaternion(0.5f, -1, 2, 0.25f)}) {
         M m = M::CreateFromQuaternion(q);
         EXPECT_TRUE(m.Equals(M::CreateRotation(q)));
         V p(0.3f, -4, 2.5f);

@@ -1,12 +1,11 @@
-#include "netclient/math/OrvaneQuaternion.h"
-
-#include "netclient/math/OrvaneMath.h"
-#include "netclient/math/OrvaneMatrix4x4.h"
+#include <cmath>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
+#include "netclient/math/OrvaneMath.h"
+#include "netclient/math/OrvaneMatrix4x4.h"
+#include "netclient/math/OrvaneQuaternion.h"
 
 namespace netclient {
 namespace {

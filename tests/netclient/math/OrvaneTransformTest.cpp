@@ -1,8 +1,8 @@
-#include "netclient/math/OrvaneTransform.h"
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
-#include <type_traits>
+#include "netclient/math/OrvaneTransform.h"
 
 namespace netclient {
 namespace {

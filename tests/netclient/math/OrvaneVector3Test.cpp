@@ -1,14 +1,13 @@
-#include "netclient/math/OrvaneVector3.h"
-#include "netclient/math/OrvaneVectorD3.h"
-
-#include "tests/netclient/DecimalCommaLocale.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
+
+#include "netclient/math/OrvaneVector3.h"
+#include "netclient/math/OrvaneVectorD3.h"
+#include "tests/netclient/DecimalCommaLocale.h"
 
 namespace netclient {
 namespace {
@@ -33,9 +32,9 @@ TEST(OrvaneVector3, NamedDirectionsFixTheAxes) {
         V value;
         V expected;
     };
-    for (const Case& c : {Case{V::Zero, {0, 0, 0}}, Case{V::One, {1, 1, 1}}, Case{V::Forward, {0, 0, 1}},
-                          Case{V::Back, {0, 0, -1}}, Case{V::Up, {0, 1, 0}}, Case{V::Down, {0, -1, 0}},
-                          Case{V::Left, {-1, 0, 0}}, Case{V::Right, {1, 0, 0}}})
+    for (const Case& c :
+         {Case{V::Zero, {0, 0, 0}}, Case{V::One, {1, 1, 1}}, Case{V::Forward, {0, 0, 1}}, Case{V::Back, {0, 0, -1}},
+          Case{V::Up, {0, 1, 0}}, Case{V::Down, {0, -1, 0}}, Case{V::Left, {-1, 0, 0}}, Case{V::Right, {1, 0, 0}}})
         expectExact(c.value, c.expected);
     EXPECT_EQ(V::kEpsilon, 0.00001f);
     expectExact(V(), V::Zero);

@@ -1,11 +1,10 @@
-#include "netclient/math/OrvaneVectorD3.h"
-
-#include "netclient/math/OrvaneVector3.h"
+#include <cmath>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <stdexcept>
+#include "netclient/math/OrvaneVector3.h"
+#include "netclient/math/OrvaneVectorD3.h"
 
 namespace netclient {
 namespace {

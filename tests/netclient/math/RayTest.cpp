@@ -1,8 +1,8 @@
-#include "netclient/math/Ray.h"
+#include <cmath>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include "netclient/math/Ray.h"
 
 namespace netclient {
 namespace {

@@ -1,3 +1,10 @@
+#include <functional>
+#include <string>
+
+#include <google/protobuf/stubs/logging.h>
+
+#include <gtest/gtest.h>
+
 #include "netclient/messages/ChatMessage.h"
 #include "netclient/messages/DecodeError.h"
 #include "netclient/messages/InstanceInfo.h"
@@ -5,12 +12,6 @@
 #include "netclient/messages/MessInstanceSync.h"
 #include "netclient/messages/MessRouteNetEntity.h"
 #include "tests/netclient/HexBytes.h"
-
-#include <google/protobuf/stubs/logging.h>
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
 
 namespace netclient {
 namespace {
@@ -63,8 +64,7 @@ TEST(ContractDecoding, MalformedInputRaisesADecodeError) {
         {"byte field above 255", decoding<InstanceInfo>("28 80 02"),
          "InstanceInfo.FrameRate is out of the byte range: 256"},
         {"enumeration above 255", decoding<MessChat>("08 AC 02"), "MessChat.Type is out of the byte range: 300"},
-        {"byte field out of range in a nested contract",
-         decoding<MessInstanceSync>("0A 08 42 06 0A 04 08 80 80 04"),
+        {"byte field out of range in a nested contract", decoding<MessInstanceSync>("0A 08 42 06 0A 04 08 80 80 04"),
          "NetVarContainer.Id is out of the byte range: 65536"},
     };
     for (const BadInput& c : cases) {

@@ -1,6 +1,8 @@
 // Golden wire bytes of every contract, worked out by hand from the encoding rules: tag = field number * 8 + wire
 // type, varints least significant group first, floats as little-endian fixed32, zero and absent fields left out.
 
+#include <gtest/gtest.h>
+
 #include "netclient/messages/ChatMessage.h"
 #include "netclient/messages/InstanceInfo.h"
 #include "netclient/messages/MessChat.h"
@@ -15,8 +17,6 @@
 #include "netclient/messages/MessNetEntityDestroy.h"
 #include "netclient/messages/MessRouteNetEntity.h"
 #include "tests/netclient/HexBytes.h"
-
-#include <gtest/gtest.h>
 
 namespace netclient {
 namespace {
@@ -89,8 +89,7 @@ TEST(ContractEncoding, InstanceInfoEveryField) {
     info.CustomData = Bytes{0xFF};
     info.Owner = 7;
     info.Password = true;
-    InstanceInfo decoded =
-        expectWire(info, "0A 04 52 6F 6F 6D 10 03 18 08 20 2A 28 19 30 02 3A 01 FF 40 07 48 01");
+    InstanceInfo decoded = expectWire(info, "0A 04 52 6F 6F 6D 10 03 18 08 20 2A 28 19 30 02 3A 01 FF 40 07 48 01");
     EXPECT_EQ(decoded.Name, std::optional<std::string>("Room"));
     EXPECT_EQ(decoded.FrameRate, 25);
     EXPECT_TRUE(decoded.Password);

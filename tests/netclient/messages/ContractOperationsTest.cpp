@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "netclient/messages/MessChat.h"
 #include "netclient/messages/MessNetVars.h"
 #include "netclient/messages/MessRouteNetEntity.h"
-
-#include <gtest/gtest.h>
 
 namespace netclient {
 namespace {

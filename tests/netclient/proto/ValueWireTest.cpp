@@ -1,9 +1,8 @@
-#include "netclient/proto/ValueWire.h"
+#include <gtest/gtest.h>
 
+#include "netclient/proto/ValueWire.h"
 #include "netclient/proto/WireFields.h"
 #include "tests/netclient/HexBytes.h"
-
-#include <gtest/gtest.h>
 
 namespace netclient {
 namespace {

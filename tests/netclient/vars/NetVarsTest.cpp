@@ -1,13 +1,13 @@
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
 #include "netclient/vars/NetVarCodec.h"
 #include "netclient/vars/NetVars.h"
 #include "tests/netclient/HexBytes.h"
 #include "tests/netclient/connection/LogCapture.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <limits>
-#include <stdexcept>
 
 namespace netclient::testing {
 namespace {
@@ -85,10 +85,10 @@ TEST(NetVarCodec, NotANumberEqualsItselfSoItIsNotResent) {
 
 // An object with marked fields, as a component registers them.
 struct Tank {
-    std::int32_t ammo = 10;       // id 1: sent and accepted
-    std::string name = "tank";    // id 2: sent and accepted
-    float fuel = 1;               // id 3: accepted, never sent
-    bool open = false;            // id 4: sent, never accepted
+    std::int32_t ammo = 10;     // id 1: sent and accepted
+    std::string name = "tank";  // id 2: sent and accepted
+    float fuel = 1;             // id 3: accepted, never sent
+    bool open = false;          // id 4: sent, never accepted
 
     std::vector<NetVarField> fields() {
         return {NetVarField::Of({1, true, true}, ammo), NetVarField::Of({2, true, true}, name),
@@ -141,8 +141,8 @@ TEST_F(NetVarsRegistry, ChangesAreCollectedOnceInRegistrationOrder) {
 
 TEST_F(NetVarsRegistry, AForcedUpdateSendsEverySendingVariableOnce) {
     vars.ForceSync();
-    EXPECT_EQ(contents(collected()), (std::vector<std::pair<int, std::string>>{
-                                         {1, "0A 00 00 00"}, {2, "74 61 6E 6B"}, {4, "00"}}));
+    EXPECT_EQ(contents(collected()),
+              (std::vector<std::pair<int, std::string>>{{1, "0A 00 00 00"}, {2, "74 61 6E 6B"}, {4, "00"}}));
     EXPECT_FALSE(vars.Update());
     EXPECT_EQ(vars.GetFullMessage().Vars.size(), 3u);
 }

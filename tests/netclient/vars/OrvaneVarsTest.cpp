@@ -1,7 +1,6 @@
-#include "tests/netclient/entities/EntityFixture.h"
-
 #include "netclient/messages/MessNetVars.h"
 #include "netclient/vars/NetVarField.h"
+#include "tests/netclient/entities/EntityFixture.h"
 
 namespace netclient::testing {
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
 #include <vector>
+
 #include "level/Record.h"
 #include "play/Body.h"
