@@ -121,8 +121,9 @@ struct Codec<std::vector<T>> {
         if (!json.is_array()) return context.fail("expected an array");
         std::vector<T> items;
         items.reserve(json.size());
+        auto scope = context.enterIndex(0);
         for (const auto& element : json) {
-            auto scope = context.enterIndex(items.size());
+            context.setIndex(items.size());
             if constexpr (std::is_same_v<T, bool>) {
                 bool item = false;  // a vector<bool> element is no bool&
                 if (!Codec<bool>::read(element, item, context)) return false;

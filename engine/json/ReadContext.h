@@ -27,6 +27,8 @@ public:
     // `name` must stay valid until the scope ends (a key of the record's registration or of the parsed document).
     [[nodiscard]] Scope enterKey(std::string_view name);
     [[nodiscard]] Scope enterIndex(std::size_t index);
+    // Moves the innermost place, entered with enterIndex, on to another element of the same list.
+    void setIndex(std::size_t index) { steps_.back().index = index; }
 
     // Records what was wrong at the current place (only the first failure is kept) and returns false.
     bool fail(std::string_view what);
