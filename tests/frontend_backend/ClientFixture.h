@@ -22,9 +22,11 @@
 #include "frontend/backend/ErrorReport.h"
 #include "services/backend/Backend.h"
 #include "services/backend/BackendServer.h"
-#include "tests/engine_http/LocalServer.h"
+#include "tests/engine_http/ScriptedServer.h"
 
 namespace frontend::testing {
+
+using engine::http::testing::ScriptedServer;
 
 struct Outcome {
     BackendOutcome outcome = BackendOutcome::Pending;
@@ -41,38 +43,6 @@ struct Caller : engine::Behaviour {
         co_await request;
         result = Outcome{request.outcome(), request.reply(), request.json(), request.error()};
     }
-};
-
-// Answers every path with the scripted status and body and keeps what was posted.
-class ScriptedServer {
-public:
-    engine::http::testing::LocalServer local;
-
-    ScriptedServer() {
-        local.server.Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(mutex_);
-            posts_.push_back({req.path, req.body});
-            res.status = status_;
-            res.set_content(body_, "text/plain");
-        });
-        local.start();
-    }
-    void answer(int status, std::string body) {
-        std::lock_guard lock(mutex_);
-        status_ = status;
-        body_ = std::move(body);
-    }
-    std::vector<std::pair<std::string, std::string>> posts() {
-        std::lock_guard lock(mutex_);
-        return posts_;
-    }
-    std::string origin() const { return "http://127.0.0.1:" + std::to_string(local.port()); }
-
-private:
-    std::mutex mutex_;
-    int status_ = 200;
-    std::string body_ = "ok";
-    std::vector<std::pair<std::string, std::string>> posts_;
 };
 
 class ClientFixture : public ::testing::Test {

@@ -10,43 +10,12 @@
 #include "HubFixture.h"
 #include "frontend/backend/BackendAddress.h"
 #include "play/settings/PlayedPack.h"
-#include "tests/engine_http/LocalServer.h"
+#include "tests/engine_http/ScriptedServer.h"
 
 namespace playtest {
 namespace {
 
 using play::Settings;
-
-// Answers every post with the scripted status and body and keeps what was posted.
-class GradeServer {
-public:
-    engine::http::testing::LocalServer local;
-
-    GradeServer() {
-        local.server.Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(mutex_);
-            posts_.push_back(req.path + "?" + req.body);
-            res.status = status_;
-            res.set_content(body_, "text/plain");
-        });
-        local.start();
-    }
-    void answer(int status, std::string body) {
-        std::lock_guard lock(mutex_);
-        status_ = status;
-        body_ = std::move(body);
-    }
-    std::vector<std::string> posts() {
-        std::lock_guard lock(mutex_);
-        return posts_;
-    }
-
-private:
-    std::mutex mutex_;
-    int status_ = 200;
-    std::string body_ = "ok";
-    std::vector<std::string> posts_;
-};
 
 // Stands in for the play loader holding the published pack.
 class TestLoader : public engine::Behaviour {
@@ -58,7 +27,7 @@ public:
 
 // The server outlives the harness, so the client's kept-alive connections close first and it stops at once.
 struct WithServer {
-    GradeServer server;
+    engine::http::testing::ScriptedServer server;
 };
 
 class Grading : public WithServer, public HubFixture {
@@ -91,7 +60,7 @@ protected:
 TEST_F(Grading, AReplyHidesTheOfferAndMarksThePackVersionAsGraded) {
     Settings& s = start("Play");
     grade(s, "4");
-    EXPECT_EQ(server.posts(), std::vector<std::string>{"/MapGrade?MapID=5&AddGrade=4"});
+    EXPECT_EQ(server.posts(), (std::vector<std::pair<std::string, std::string>>{{"/MapGrade", "MapID=5&AddGrade=4"}}));
     EXPECT_FALSE(s.FinishLike->activeSelf());
     EXPECT_EQ(store->getInt("5|1700"), 1);
 }
