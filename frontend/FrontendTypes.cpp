@@ -14,6 +14,8 @@
 #include "frontend/menu/MenuEditMap.h"
 #include "frontend/menu/enableSpawnSlider.h"
 #include "frontend/startup/AuthenticationManager.h"
+#include "frontend/workshop/MapWorkshopSlot.h"
+#include "frontend/workshop/WorkshopLoad.h"
 
 namespace frontend {
 
@@ -31,6 +33,8 @@ void registerComponentTypes() {
     ComponentTypes::add<MapPreview>("MapPreview");
     ComponentTypes::add<ButtonMessage>("ButtonMessage");
     ComponentTypes::add<CameraView>("CameraView");
+    ComponentTypes::add<WorkshopLoad>("WorkshopLoad");
+    ComponentTypes::add<MapWorkshopSlot>("MapWorkshopSlot");
 }
 
 }  // namespace frontend

@@ -3,19 +3,17 @@
 #include <any>
 #include <string>
 
-#include "engine/anim/ComponentTweens.h"
 #include "engine/core/Log.h"
 #include "engine/json/Record.h"
-#include "engine/platform/Clipboard.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/NumberText.h"
 #include "frontend/backend/PlayerRecord.h"
-#include "frontend/backend/VLUtilitu.h"
 #include "frontend/menu/MapPackSlot.h"
 #include "frontend/menu/Menu.h"
 #include "frontend/menu/MenuEditMap.h"
 #include "frontend/menu/PackKeys.h"
+#include "frontend/menu/ShareCode.h"
 #include "frontend/menu/TagFilter.h"
 #include "level/settings/SettingsEvents.h"
 
@@ -25,7 +23,6 @@ namespace {
 // A new pack's map list, as first written (with blanks, unlike the lists written later).
 constexpr const char* kNewPackMaps = "{ \"slotSave\": [{ \"mapID\": 1, \"mapName\": \"Map-1\" }] }";
 constexpr const char* kFirstMapName = "Map-1";
-constexpr float kShareHintFade = 0.6f;
 
 engine::prefs::PreferenceStore& store() { return engine::prefs::Preferences::store(); }
 
@@ -184,15 +181,7 @@ void MenuBuilding::MapShare() {
                              "\" is no number");
         return;
     }
-    engine::Clipboard::setText("Pub" + VLUtilitu::EncodeURL(*serverId) + "end");
-    Menu* menu = Menu::_Menu.get();
-    engine::CanvasGroup* hint = menu ? menu->ShareUIText.get() : nullptr;
-    if (!hint) return;
-    hint->setAlpha(0.0f);
-    engine::Ref<engine::CanvasGroup> fading(hint);
-    engine::tweenAlpha(*hint, 1.0f, kShareHintFade).onComplete([fading] {
-        if (fading) engine::tweenAlpha(*fading, 0.0f, kShareHintFade);
-    });
+    copyShareCode(*serverId);
 }
 
 void MenuBuilding::redrawPackCells() {

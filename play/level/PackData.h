@@ -1,6 +1,6 @@
 #pragma once
 // The published pack being played, as the loader reads it from the pack cache (the JSON stored under the pack's
-// key): its server id, its version stamp and its ordered map list.
+// key), with its ordered map list.
 
 #include <cstdint>
 #include <optional>
@@ -9,15 +9,11 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/reflect/Reflect.h"
+#include "level/workshop/PackData.h"
 
 namespace play {
 
-struct PackData {
-    std::int32_t id = 0;
-    std::int32_t Time = 0;
-    std::string MapsJson;  // the map list, a SaveDataSlot record
-    ENGINE_REFLECT(PackData, id, Time, MapsJson)
-};
+using PackData = level::PackData;
 
 struct SlotSave {
     std::int32_t mapID = 0;

@@ -94,7 +94,10 @@ void LevelFixture::storePack(const std::string& mode, const std::vector<std::int
         slots.slotSave.push_back({id});
         store->setString("Pack|" + engine::text::intText(id) + "Save", engine::json::write(map));
     }
-    play::PackData pack{7, 1700, engine::json::write(slots)};
+    play::PackData pack;
+    pack.id = 7;
+    pack.Time = 1700;
+    pack.MapsJson = engine::json::write(slots);
     store->setString("Pack", engine::json::write(pack));
     store->setInt("Pack|StartSlot", slot);
 }
