@@ -2,6 +2,8 @@
 
 #include "engine/resources/ComponentTypes.h"
 #include "engine/ui/UiCodecs.h"
+#include "frontend/ads/AdmobInitialize.h"
+#include "frontend/ads/AdsController.h"
 #include "frontend/menu/ButtonMessage.h"
 #include "frontend/menu/CameraView.h"
 #include "frontend/menu/Consol.h"
@@ -13,6 +15,8 @@
 #include "frontend/menu/MenuBuilding.h"
 #include "frontend/menu/MenuEditMap.h"
 #include "frontend/menu/enableSpawnSlider.h"
+#include "frontend/speedrun/Speedrun.h"
+#include "frontend/speedrun/SpeedrunMessage.h"
 #include "frontend/startup/AuthenticationManager.h"
 #include "frontend/workshop/MapWorkshopSlot.h"
 #include "frontend/workshop/WorkshopLoad.h"
@@ -35,6 +39,10 @@ void registerComponentTypes() {
     ComponentTypes::add<CameraView>("CameraView");
     ComponentTypes::add<WorkshopLoad>("WorkshopLoad");
     ComponentTypes::add<MapWorkshopSlot>("MapWorkshopSlot");
+    ComponentTypes::add<Speedrun>("Speedrun");
+    ComponentTypes::add<SpeedrunMessage>("SpeedrunMessage");
+    ComponentTypes::add<AdmobInitialize>("AdmobInitialize");
+    ComponentTypes::add<AdsController>("AdsController");
 }
 
 }  // namespace frontend

@@ -89,6 +89,10 @@ void Menu::RTGeneration() {
         image->texture = engine::TextureRef{{}, std::shared_ptr<const engine::Texture>(RenderTexture)};
 }
 
+void Menu::showLoading(bool shown) {
+    if (Menu* menu = _Menu.get()) show(menu->loading, shown);
+}
+
 void Menu::ShowRequestError() {
     show(ErrorPublishedMap, true);
     show(loading, false);

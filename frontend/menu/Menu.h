@@ -82,6 +82,8 @@ public:
     void RTGeneration();
     // The error page of the requests: `ErrorPublishedMap` shown, `loading` hidden.
     void ShowRequestError();
+    // Shows or hides the loading panel of the living shell; nothing without one.
+    static void showLoading(bool shown);
 
 private:
     engine::Event<>::Handle resolutionHandle_ = 0;

@@ -8,6 +8,9 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/NumberText.h"
+#include "frontend/backend/BackendRequest.h"
+#include "frontend/backend/Endpoints.h"
+#include "frontend/backend/ErrorPage.h"
 #include "frontend/backend/PlayerRecord.h"
 #include "frontend/menu/MapPackSlot.h"
 #include "frontend/menu/Menu.h"
@@ -15,6 +18,7 @@
 #include "frontend/menu/PackKeys.h"
 #include "frontend/menu/ShareCode.h"
 #include "frontend/menu/TagFilter.h"
+#include "frontend/publish/PublishCheck.h"
 #include "level/settings/SettingsEvents.h"
 
 namespace frontend {
@@ -28,6 +32,10 @@ engine::prefs::PreferenceStore& store() { return engine::prefs::Preferences::sto
 
 void show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.get()) o->setActive(shown);
+}
+
+std::int32_t playerIdOf(const std::optional<AuthenticationManager::PlayerData>& player) {
+    return player ? player->id : 0;
 }
 
 std::string typed(const engine::Ref<engine::InputField>& field) { return field ? field->text() : std::string(); }
@@ -52,6 +60,8 @@ void MenuBuilding::awake() {
     bind("RemoveSlot", &MenuBuilding::RemoveSlot);
     bind("EditSlot", &MenuBuilding::EditSlot);
     bind("MapShare", &MenuBuilding::MapShare);
+    bind("SavePackServer", &MenuBuilding::SavePackServer);
+    bind("BuySlot", &MenuBuilding::BuySlot);
 }
 
 void MenuBuilding::start() {
@@ -182,6 +192,106 @@ void MenuBuilding::MapShare() {
         return;
     }
     copyShareCode(*serverId);
+}
+
+void MenuBuilding::SavePackServer() {
+    MapPackSlot* cell = Target.get();
+    if (!cell) return;
+    const std::int32_t slot = cell->ID;
+    SaveDataSlot maps = MenuEditMap::readMapList(store().getString(PackKeys::of(slot).MapsData));
+    const PublishCheck check = PublishCheck::of(store(), slot, maps);
+    Menu* menu = Menu::_Menu.get();
+    if (check.verdict != PublishCheck::Verdict::Ready && menu) show(menu->loading, false);
+    switch (check.verdict) {
+    case PublishCheck::Verdict::NoMaps: showError(PublishCheck::kNoMapsText); return;
+    case PublishCheck::Verdict::NoChange:
+        if (menu) show(menu->NoChangeMap, true);
+        return;
+    case PublishCheck::Verdict::NoStartOrExit: showError(check.noStartOrExitText()); return;
+    case PublishCheck::Verdict::Ready: startCoroutine(SavePackBD(slot, std::move(maps))); return;
+    }
+}
+
+void MenuBuilding::showError(const std::string& text) {
+    if (engine::Text* error = ErrorText.get()) error->text = text;
+    if (Menu* menu = Menu::_Menu.get()) show(menu->ErrorUI, true);
+}
+
+engine::Coroutine MenuBuilding::SavePackBD(std::int32_t slot, SaveDataSlot maps) {
+    Menu::showLoading(true);
+    auto player = PlayerRecord::load();
+    PackKeys keys = PackKeys::of(slot);
+    BackendRequest request(*this, endpoints::UploadPackBD,
+                           {playerIdOf(player), slot, player ? player->PlayerName : std::string(),
+                            store().getString(keys.MapPackTargetName), store().getString(keys.MapsData)});
+    co_await request;
+    if (!request.replied()) co_return;  // the error page is shown
+    const std::string& version = request.reply();
+    const std::size_t bar = version.find('|');
+    // The maps are stored under the year and month of this publish; a reply without both cannot key them.
+    if (bar == std::string::npos || version.find('|', bar + 1) != std::string::npos) {
+        engine::Log::error("the pack's publish reply \"" + version + "\" is no year and month");
+        ErrorPage::show();
+        co_return;
+    }
+    co_await PostSave(slot, maps, version.substr(0, bar), version.substr(bar + 1));
+    Menu::showLoading(false);
+}
+
+engine::Coroutine MenuBuilding::PostSave(std::int32_t slot, SaveDataSlot maps, std::string Year, std::string Month) {
+    const std::int32_t playerId = playerIdOf(PlayerRecord::load());
+    for (const SlotSave& map : maps.slotSave) {
+        PackMapKeys keys = PackMapKeys::of(slot, map.mapID);
+        BackendRequest request(*this, endpoints::UploadMap,
+                               {playerId, slot, map.mapID, store().getString(keys.Save),
+                                store().getString(keys.SaveDialogs), Year, Month});
+        co_await request;
+        if (!request.replied()) co_return;
+    }
+    co_await EndSave(slot, std::move(maps));
+}
+
+engine::Coroutine MenuBuilding::EndSave(std::int32_t slot, SaveDataSlot maps) {
+    BackendRequest request(*this, endpoints::UploadEnd, {playerIdOf(PlayerRecord::load()), slot});
+    co_await request;
+    if (!request.replied()) co_return;
+    // The share code is made from this id: anything else would give a code that finds nothing.
+    if (!engine::text::parseInt(request.reply())) {
+        engine::Log::error("the pack's server id \"" + request.reply() + "\" is no number");
+        ErrorPage::show();
+        co_return;
+    }
+    store().setString(PackKeys::of(slot).BDID, request.reply());
+    for (const SlotSave& map : maps.slotSave) {
+        PackMapKeys keys = PackMapKeys::of(slot, map.mapID);
+        store().setString(keys.SaveLast, store().getString(keys.Save));
+        store().setString(keys.SaveDialogsLast, store().getString(keys.SaveDialogs));
+    }
+    if (Menu* menu = Menu::_Menu.get()) show(menu->Published, true);
+    show(ButtonPublic, false);
+    show(ButtonPublicShare, true);
+}
+
+void MenuBuilding::BuySlot() {
+    auto player = PlayerRecord::load();
+    if (!player || player->Money < kSlotPriceThreshold) {
+        if (Menu* menu = Menu::_Menu.get()) show(menu->ErrorNoMoney, true);
+        return;
+    }
+    startCoroutine(AddSlot());
+}
+
+engine::Coroutine MenuBuilding::AddSlot() {
+    Menu::showLoading(true);
+    BackendRequest request(*this, endpoints::AddSlotMap, {playerIdOf(PlayerRecord::load())});
+    co_await request;
+    if (request.replied() && request.reply() == endpoints::AddSlotMap.replyName) {
+        if (Menu* menu = Menu::_Menu.get()) show(menu->ErrorNoMoney, true);
+    } else if (request.replied()) {
+        PlayerRecord::store(request.reply());
+        level::SettingsEvents::_UpdatePlayerDate.raise();
+    }
+    Menu::showLoading(false);
 }
 
 void MenuBuilding::redrawPackCells() {

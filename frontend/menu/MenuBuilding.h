@@ -3,8 +3,10 @@
 // cells, and selects, creates, renames, deletes and opens packs and copies a published pack's share code.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
+#include "frontend/PackMapList.h"
 #include "frontend/menu/CellSource.h"
 
 namespace frontend {
@@ -21,6 +24,9 @@ class MenuEditMap;
 
 class MenuBuilding : public engine::Behaviour, public CellSource {
 public:
+    using SaveDataSlot = frontend::SaveDataSlot;
+    using SlotSave = frontend::SlotSave;
+
     // The pack manager that woke last; absent once it is destroyed.
     static engine::Ref<MenuBuilding> _MenuBuilding;
 
@@ -70,8 +76,27 @@ public:
     // server id is no int.
     void MapShare();
 
+    // Publishes the selected pack when the checks pass; the chain below runs for the slot selected now, even if
+    // the selection changes while it runs.
+    void SavePackServer();
+    // Chain step 1: the pack itself; its reply "<year>|<month>" keys the maps. Anything else ends the chain with
+    // the error page.
+    engine::Coroutine SavePackBD(std::int32_t slot, SaveDataSlot maps);
+    // Chain step 2: every map, in order; the first failure ends the chain with the error page.
+    engine::Coroutine PostSave(std::int32_t slot, SaveDataSlot maps, std::string Year, std::string Month);
+    // Chain step 3: the closing call; its reply, the pack's server id, is stored when it is a decimal int and
+    // the maps' published copies are updated. Any other reply shows the error page and changes nothing.
+    engine::Coroutine EndSave(std::int32_t slot, SaveDataSlot maps);
+    // Buys a pack slot with money: nothing is sent below 200.
+    void BuySlot();
+    engine::Coroutine AddSlot();
+
+    // Money the record must hold before a slot is asked for; the back end sets the price.
+    static constexpr std::int32_t kSlotPriceThreshold = 200;
+
 private:
     void redrawPackCells();
+    void showError(const std::string& text);
     engine::Event<>::Handle playerHandle_ = 0;
 };
 

@@ -30,10 +30,6 @@ void show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.get()) o->setActive(shown);
 }
 
-void showLoading(bool shown) {
-    if (Menu* menu = Menu::_Menu.get()) show(menu->loading, shown);
-}
-
 WorkshopLoad::SaveDataSlot readMapList(const std::string& text) {
     auto list = engine::json::read<WorkshopLoad::SaveDataSlot>(text);
     if (list) return list.value();
@@ -79,7 +75,7 @@ void WorkshopLoad::clearCells() {
 
 engine::Coroutine WorkshopLoad::workshopLoad(std::int32_t offset, std::int32_t size, std::string MapID) {
     const std::int32_t load = ++pageLoads_;
-    showLoading(true);
+    Menu::showLoading(true);
     show(NextBytton, false);
     show(BackBytton, false);
     show(MapNotFound, false);
@@ -93,7 +89,7 @@ engine::Coroutine WorkshopLoad::workshopLoad(std::int32_t offset, std::int32_t s
     if (request.outcome() == BackendOutcome::TransportFailure) co_return;  // the error page is shown
     if (request.outcome() == BackendOutcome::Refused) {
         show(MapNotFound, true);
-        showLoading(false);
+        Menu::showLoading(false);
         co_return;
     }
     auto listed = engine::json::read<SaveDataJSON>(request.json());
@@ -117,7 +113,7 @@ engine::Coroutine WorkshopLoad::workshopLoad(std::int32_t offset, std::int32_t s
         Slots.emplace_back(cell);
         if (auto* slot = cell->getComponent<frontend::MapWorkshopSlot>()) slot->AktivData(Saving.PackData[i]);
     }
-    showLoading(false);
+    Menu::showLoading(false);
 }
 
 void WorkshopLoad::OpenSlot(frontend::MapWorkshopSlot* cell) {
@@ -136,7 +132,7 @@ void WorkshopLoad::OpenSlot(frontend::MapWorkshopSlot* cell) {
         openPlayPage();
         return;
     }
-    showLoading(true);
+    Menu::showLoading(true);
     startCoroutine(LoadMapsData(pack));
 }
 
@@ -159,7 +155,7 @@ engine::Coroutine WorkshopLoad::LoadMapsData(PackData pack) {
     }
     BackendRequest played(*this, endpoints::AddPlayCount, {pack.id});
     co_await played;
-    showLoading(false);
+    Menu::showLoading(false);
     openPlayPage();
     store().setString(keys.Pack, engine::json::write(pack));
     showFirstMap(keys);

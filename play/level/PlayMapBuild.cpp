@@ -1,8 +1,6 @@
 #include "play/level/PlayMapBuild.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 #include "engine/audio/WavDecoder.h"
 #include "engine/core/Log.h"
@@ -24,6 +22,7 @@
 #include "level/map/SectorRecord.h"
 #include "level/mechanisms/TriggerScale.h"
 #include "level/props/PropsInfo.h"
+#include "level/time/RunTimeText.h"
 #include "play/dialog/DialogPlayMod.h"
 #include "play/settings/OptionKeys.h"
 #include "play/settings/PlayedPack.h"
@@ -282,14 +281,7 @@ bool PlayMapBuild::KillMapBack(engine::Vector3 p) const {
            p.x > LevelKillMax.x || p.z > LevelKillMax.z;
 }
 
-std::string PlayMapBuild::timerText(float seconds) {
-    const auto minutes = static_cast<long long>(std::floor(seconds / 60.0f));
-    const auto wholeSeconds = static_cast<long long>(std::floor(std::fmod(seconds, 60.0f)));
-    const auto milliseconds = static_cast<long long>(seconds * 1000.0f) % 1000;
-    char text[64];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%03lld", minutes, wholeSeconds, milliseconds);
-    return text;
-}
+std::string PlayMapBuild::timerText(float seconds) { return level::runTimeText(seconds); }
 
 void PlayMapBuild::Finish() {
     if (finished_) return;

@@ -64,6 +64,8 @@ struct Backend::Services {
         route("/LoadIventSpeedrunNagrada",
               [](Services& s, const FormFields& f) { return s.speedruns.finishedBoard(f); });
         route("/IventSpeedrunSendTime", [](Services& s, const FormFields& f) { return s.speedruns.recordTime(f); });
+        if (options.testControls)
+            route("/TestIventSpeedrun", [](Services& s, const FormFields& f) { return s.speedruns.control(f); });
         route("/AddMoney", [](Services& s, const FormFields& f) { return s.rewards.addMoney(f); });
         route("/ShatDowenload", [](Services& s, const FormFields& f) { return s.chat.download(f); });
         route("/LoadTGAudioID", [](Services& s, const FormFields& f) { return s.voices.makeVoice(f); });

@@ -23,6 +23,8 @@ struct BackendOptions {
     Clock clock = systemUnixSeconds;
     // The answer of /UpdateApkShek: no build is told to update while it is 0.
     std::int32_t newestVersion = 0;
+    // Serves the test controls (/TestIventSpeedrun: open or close a speed-run event) for tests and local play.
+    bool testControls = false;
 };
 
 class Backend {

@@ -268,4 +268,10 @@ std::optional<std::int64_t> Packs::mostPlayed() {
     return row.integer(0);
 }
 
+bool Packs::isPublished(std::int64_t packId) {
+    auto row = db_.prepare("SELECT 1 FROM packs WHERE id = ?");
+    row.bind(packId);
+    return row.step();
+}
+
 }  // namespace backend

@@ -34,6 +34,8 @@ public:
 
     // The published pack opened most often (the lowest id among equals); absent when none is published.
     std::optional<std::int64_t> mostPlayed();
+    // True when a pack of this id is published.
+    bool isPublished(std::int64_t packId);
 
 private:
     std::optional<std::int64_t> publishedId(const FormFields& form);

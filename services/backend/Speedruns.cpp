@@ -108,6 +108,27 @@ Reply Speedruns::recordTime(const FormFields& form) {
     return Reply::ok();
 }
 
+Reply Speedruns::control(const FormFields& form) {
+    auto action = form.text("Action");
+    if (!action || (*action != "open" && *action != "close")) return Reply::refused();
+    std::optional<std::int32_t> pack;
+    std::optional<std::int32_t> seconds;
+    if (*action == "open") {
+        pack = form.integer("MapID");
+        seconds = form.integer("Seconds");
+        if (!pack || !seconds || *seconds <= 0 || !packs_.isPublished(*pack)) return Reply::refused();
+    }
+    std::int64_t now = clock_();
+    Transaction transaction(db_);
+    db_.prepare("UPDATE events SET time_end = ? WHERE time_start <= ? AND time_end > ?").bind(now, now, now).run();
+    if (pack)
+        db_.prepare("INSERT INTO events(pack_id, time_start, time_end) VALUES(?, ?, ?)")
+            .bind(static_cast<std::int64_t>(*pack), now, now + *seconds)
+            .run();
+    transaction.commit();
+    return Reply::ok();
+}
+
 std::vector<Speedruns::Place> Speedruns::finishedPlaces(std::int64_t playerId) {
     auto events = db_.prepare(
         "SELECT e.id, a.amount FROM events e JOIN event_times t ON t.event_id = e.id AND t.player_id = ? "

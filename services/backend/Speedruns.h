@@ -29,6 +29,9 @@ public:
     Reply currentBoard(const FormFields& form);      // /LoadIventSpeedrun
     Reply finishedBoard(const FormFields& form);     // /LoadIventSpeedrunNagrada
     Reply recordTime(const FormFields& form);        // /IventSpeedrunSendTime
+    // Test control, off unless the back end is started with test controls: ends the running event at once and,
+    // for "open", starts one on pack `MapID` for `Seconds` seconds. "ok"; "error" on bad input or an unknown pack.
+    Reply control(const FormFields& form);  // /TestIventSpeedrun
 
     // The award of each place of a board of `rows` rows, first place first.
     static std::vector<std::int32_t> awards(std::size_t rows);

@@ -1,8 +1,10 @@
 // cellgate-backend: the reference back end for tests and local play.
 //   cellgate-backend [--port N] [--db FILE] [--host ADDRESS] [--public-origin URL] [--connections-per-address N]
+//                    [--test-controls 1]
 // Port 0 (the default) picks a free port. The port in use is printed as the first line of standard output.
 // Listens on 127.0.0.1 unless --host says otherwise; the database is in memory unless --db names a file.
 // Voice addresses start with --public-origin ("http://name:port"), by default the listening address.
+// --test-controls 1 serves /TestIventSpeedrun, which opens and closes speed-run events for tests and local play.
 // Stops on SIGINT or SIGTERM.
 
 #include <csignal>
@@ -21,7 +23,7 @@ namespace {
 int usage(const std::string& problem) {
     std::cerr << "cellgate-backend: " << problem
               << "\nusage: cellgate-backend [--port N] [--db FILE] [--host ADDRESS] [--public-origin URL]"
-                 " [--connections-per-address N]\n";
+                 " [--connections-per-address N] [--test-controls 1]\n";
     return 2;
 }
 
@@ -50,6 +52,9 @@ int main(int argc, char** argv) {
             auto parsed = backend::parseInt(value);
             if (!parsed || *parsed < 1) return usage("bad connection count " + value);
             serving.connectionsPerAddress = static_cast<std::size_t>(*parsed);
+        } else if (arg == "--test-controls") {
+            if (value != "0" && value != "1") return usage("--test-controls takes 0 or 1, not " + value);
+            options.testControls = value == "1";
         } else {
             return usage("unknown argument " + std::string(arg));
         }

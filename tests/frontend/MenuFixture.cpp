@@ -189,6 +189,7 @@ frontend::MenuBuilding& MenuFixture::buildPacks() {
     manager.PackRename = &renameField;
     manager.TargetMapPack = &panel;
     manager.mapName = &title;
+    manager.ErrorText = &label(*menu.ErrorUI, "Text");
     managerObject.setActive(true);
     return manager;
 }

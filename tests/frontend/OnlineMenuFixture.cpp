@@ -8,10 +8,12 @@
 #include "engine/json/Record.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "frontend/backend/BackendAddress.h"
 #include "frontend/backend/ErrorPage.h"
 #include "frontend/backend/PlayerRecord.h"
+#include "frontend/speedrun/SpeedrunMessage.h"
 
 namespace menutest {
 namespace {
@@ -40,11 +42,14 @@ std::string OnlineMenuFixture::direct(const std::string& path,
     return backend.answer(path, form.encoded(), "").body;
 }
 
+std::string OnlineMenuFixture::signIn(const std::string& name) {
+    direct("/Registration", {{"GoogleID", ""}, {"MobileID", "device of " + name}, {"Name", name}});
+    return direct("/Avtorization", {{"GoogleID", ""}, {"MobileID", "device of " + name}});
+}
+
 int OnlineMenuFixture::publish(const std::string& owner, const std::string& packName,
                                const std::vector<std::string>& maps) {
-    direct("/Registration", {{"GoogleID", ""}, {"MobileID", "device of " + owner}, {"Name", owner}});
-    auto player =
-        frontend::PlayerRecord::parse(direct("/Avtorization", {{"GoogleID", ""}, {"MobileID", "device of " + owner}}));
+    auto player = frontend::PlayerRecord::parse(signIn(owner));
     EXPECT_TRUE(player.has_value()) << owner << " did not sign in";
     const std::string id = std::to_string(player ? player->id : 0);
     frontend::SaveDataSlot list;
@@ -99,6 +104,41 @@ frontend::WorkshopLoad& OnlineMenuFixture::buildWorkshop() {
     return workshop;
 }
 
+frontend::Speedrun& OnlineMenuFixture::buildSpeedrun() {
+    frontend::Menu& menu = frontend::Menu::_Menu ? *frontend::Menu::_Menu : buildShell();
+    engine::GameObject& screen = uiObject(*menu.Workshop.get(), "SpeedrunScreen");
+    engine::GameObject& holder = h.createObject("SpeedrunTemplates");
+    holder.setActive(false);
+    engine::GameObject& row = uiObject(holder, "Row");
+    auto& message = row.addComponent<frontend::SpeedrunMessage>();
+    message.ID = &uiObject(row, "ID").addComponent<engine::Text>();
+    message.NAME = &uiObject(row, "NAME").addComponent<engine::Text>();
+    message.TIME = &uiObject(row, "TIME").addComponent<engine::Text>();
+    message.REWARD = &uiObject(row, "REWARD").addComponent<engine::Text>();
+    auto list = [&](const std::string& name) -> engine::RecyclingList& {
+        engine::GameObject& object = uiObject(screen, name);
+        object.getComponent<engine::RectTransform>()->sizeDelta = {400, 400};
+        return object.addComponent<engine::RecyclingList>();
+    };
+
+    engine::GameObject& speedrunObject = h.createObject("Speedrun");
+    speedrunObject.setActive(false);
+    auto& speedrun = speedrunObject.addComponent<frontend::Speedrun>();
+    speedrun.item = &row;
+    speedrun.Leaderboard = &list("Leaderboard");
+    speedrun.AwardBoard = &list("AwardBoard");
+    speedrun.NagradaViev = &uiObject(screen, "Award").addComponent<engine::Text>();
+    speedrun.TakeReward = &uiObject(screen, "TakeReward");
+    speedrun.TakeReward->setActive(false);
+    speedrun.TimeViev = &uiObject(screen, "TimeLeft").addComponent<engine::Text>();
+    speedrun.TimeEnergyViev = &uiObject(screen, "CooldownLeft").addComponent<engine::Text>();
+    speedrun.EnergyViev = &uiObject(screen, "CooldownBar").addComponent<engine::Image>();
+    speedrun.ButtonVievAdd = &uiObject(screen, "Advert");
+    speedrun.ButtonVievPlay = &uiObject(screen, "Play");
+    speedrunObject.setActive(true);
+    return speedrun;
+}
+
 std::vector<frontend::MapWorkshopSlot*> OnlineMenuFixture::workshopCells() {
     std::vector<frontend::MapWorkshopSlot*> cells;
     auto* workshop = frontend::WorkshopLoad::APIworkshopLoad.get();
@@ -122,11 +162,21 @@ bool OnlineMenuFixture::stepUntil(const std::function<bool()>& condition) {
 
 bool OnlineMenuFixture::settleLoading() {
     frontend::Menu* menu = frontend::Menu::_Menu.get();
-    // One frame first, so that a sequence started just now has posted.
-    h.step();
-    bool settled = stepUntil([menu] { return menu && !menu->loading->activeSelf(); });
-    h.step();  // the end of the frame takes the destroyed cells away
-    return settled;
+    auto hidden = [menu] { return menu && !menu->loading->activeSelf(); };
+    // Settled once the panel stays hidden for a few frames: a sequence that showed the error page ends in a
+    // later frame.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        h.step();
+        if (!stepUntil(hidden)) return false;
+        bool stayed = true;
+        for (int frame = 0; frame < 5 && stayed; ++frame) {
+            h.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            stayed = hidden();
+        }
+        if (stayed) return true;
+    }
+    return false;
 }
 
 }  // namespace menutest

@@ -81,7 +81,7 @@ TEST_F(Workshop, ALookupShowsTheOnePackWithNextAndAnUnknownIdShowsNotFound) {
 TEST_F(Workshop, ATransportFailureShowsTheErrorPageAndHidesLoading) {
     frontend::WorkshopLoad& workshop = buildWorkshop();
     useScripted(true);
-    scripted.answer(500, "");
+    scripted.script({{500, ""}});
     workshop.LoadWorkshopMap();
     ASSERT_TRUE(settleLoading());
     EXPECT_TRUE(shown(frontend::Menu::_Menu->ErrorPublishedMap));
@@ -110,7 +110,7 @@ TEST_F(Workshop, CellsAndTheTitleShowThePackNameWithoutTagsOtherThanColour) {
     pack.MapScore = 4;
     pack.PlayCount = 12;
     useScripted(true);
-    scripted.answer(200, listReply(pack));
+    scripted.script({{200, listReply(pack)}});
     workshop.LoadWorkshopMap();
     ASSERT_TRUE(settleLoading());
     std::vector<frontend::MapWorkshopSlot*> cells = workshopCells();
@@ -119,7 +119,7 @@ TEST_F(Workshop, CellsAndTheTitleShowThePackNameWithoutTagsOtherThanColour) {
     EXPECT_FLOAT_EQ(cells[0]->Star->fillAmount(), 0.8f);
     EXPECT_EQ(cells[0]->PlayCount->text, "12");
 
-    scripted.answer(200, "error");
+    scripted.script({{200, "error"}});
     workshop.OpenSlot(cells[0]);
     EXPECT_EQ(workshop.Name->text, "Name\r\n---------------\r\nBold <color=red>red</color>");
 }
@@ -164,34 +164,45 @@ TEST_F(Workshop, OpeningDownloadsIntoThePackCacheOnceForEachVersion) {
     EXPECT_TRUE(engine::Clipboard::text().starts_with("Pub"));
 }
 
-TEST_F(Workshop, AFailedDownloadWritesNoPackRecordSoTheNextOpenDownloadsAgain) {
+TEST_F(Workshop, AFailedDialogueDownloadKeepsTheMapsSoFarWritesNoPackRecordAndTheNextOpenDownloadsAll) {
     frontend::WorkshopLoad& workshop = buildWorkshop();
     level::PackData pack;
     pack.id = 4;
     pack.PlayerID = "9";
     pack.SlotPack = 2;
-    pack.MapsJson = R"({"slotSave":[{"mapID":1,"mapName":"a"},{"mapID":2,"mapName":"b"}]})";
+    pack.Year = 2026;
+    pack.Month = "07";
+    pack.MapsJson = R"({"slotSave":[{"mapID":1,"mapName":"a"},{"mapID":2,"mapName":"b"},{"mapID":3,"mapName":"c"}]})";
     useScripted(true);
-    scripted.answer(200, listReply(pack));
+    scripted.script({{200, listReply(pack)}});
     workshop.LoadWorkshopMap();
     ASSERT_TRUE(settleLoading());
     ASSERT_EQ(workshopCells().size(), 1u);
 
-    scripted.answer(200, "error");
+    scripted.script({{200, "map one"}, {200, "lines one"}, {200, "map two"}, {200, "error"}});
     workshop.OpenSlot(workshopCells()[0]);
     ASSERT_TRUE(settleLoading());
     EXPECT_TRUE(shown(frontend::Menu::_Menu->ErrorPublishedMap));
+    EXPECT_EQ(scripted.paths(),
+              (std::vector<std::string>{"/DownloadMap", "/DownloadDialog", "/DownloadMap", "/DownloadDialog"}));
+    EXPECT_EQ(store->getString("9|2|1Save"), "map one");
+    EXPECT_EQ(store->getString("9|2|1SaveDialogs"), "lines one");
+    EXPECT_EQ(store->getString("9|2|2SaveDialogs"), "");
     EXPECT_EQ(store->getString("9|2"), "");
+    const auto form = scripted.posts()[3].fields;
+    EXPECT_EQ(form.at("Year"), "2026");
+    EXPECT_EQ(form.at("Month"), "07");
+    EXPECT_EQ(form.at("PlayerID"), "9");
+    EXPECT_EQ(form.at("SlotPack"), "2");
+    EXPECT_EQ(form.at("MapID"), "2");
 
-    scripted.answer(200, "record");
-    const std::size_t postsBefore = scripted.posts().size();
+    scripted.script({{200, "record"}});
     workshop.OpenSlot(workshopCells()[0]);
     ASSERT_TRUE(settleLoading());
-    std::vector<std::string> paths;
-    for (std::size_t i = postsBefore; i < scripted.posts().size(); ++i) paths.push_back(scripted.posts()[i].first);
-    EXPECT_EQ(paths, (std::vector<std::string>{"/DownloadMap", "/DownloadDialog", "/DownloadMap", "/DownloadDialog",
-                                               "/AddPlayCount"}));
-    EXPECT_EQ(store->getString("9|2|2Save"), "record");
+    EXPECT_EQ(scripted.paths().size(), 7u);
+    EXPECT_EQ(scripted.paths().back(), "/AddPlayCount");
+    EXPECT_EQ(scripted.posts().back().fields.at("MapID"), "4");
+    EXPECT_EQ(store->getString("9|2|3Save"), "record");
     EXPECT_EQ(store->getString("9|2"), engine::json::write(workshopCells()[0]->Data));
 }
 

@@ -95,6 +95,34 @@ TEST_F(Speedrun, AFinishedEventPaysEachPlaceOnce) {
     EXPECT_EQ(money(cid), "0");
 }
 
+TEST_F(Speedrun, TheTestControlIsServedOnlyWhenAskedFor) {
+    publish(ann, "A", {1});
+    EXPECT_EQ(post("/TestIventSpeedrun", {{"Action", "close"}}), "error");
+
+    BackendOptions options;
+    options.databasePath = dbPath.string();
+    options.clock = [this] { return now; };
+    options.testControls = true;
+    backend.reset();
+    backend = std::make_unique<Backend>(options);
+    for (Fields bad : {Fields{{"Action", "open"}, {"MapID", "9"}, {"Seconds", "60"}},
+                       Fields{{"Action", "open"}, {"MapID", "1"}, {"Seconds", "0"}},
+                       Fields{{"Action", "open"}, {"MapID", "1"}}, Fields{{"Action", "restart"}}}) {
+        EXPECT_EQ(post("/TestIventSpeedrun", bad), "error");
+    }
+    EXPECT_EQ(post("/TestIventSpeedrun", {{"Action", "open"}, {"MapID", "1"}, {"Seconds", "60"}}), "ok");
+    EXPECT_EQ(post("/IventSpeedrunLoadData", {{"PlayerID", ann}}),
+              R"({"id":1,"Save":"","TimeEnd":1700000060,"TimeNow":1700000000,"TimeStart":1700000000,"MapID":1})");
+    EXPECT_EQ(sendTime(bob, "42"), "ok");
+    now += 10;
+    // Closing ends the event at once: its board is the finished one, and the next request starts a new event.
+    EXPECT_EQ(post("/TestIventSpeedrun", {{"Action", "close"}}), "ok");
+    EXPECT_EQ(post("/LoadIventSpeedrunNagrada", {{"PlayerID", bob}, {"LastIventSpeed", "1"}}),
+              R"([{"id":1,"PlayerID":2,"Name":"Bob","Time":42.0}])");
+    EXPECT_EQ(post("/IventSpeedrunLoadData", {{"PlayerID", ann}}),
+              R"({"id":2,"Save":"","TimeEnd":1700604810,"TimeNow":1700000010,"TimeStart":1700000010,"MapID":1})");
+}
+
 TEST_F(Speedrun, AnAdvertPaysTwentyFiveAndARepeatWithinHalfAMinuteIsTheSameAdvert) {
     EXPECT_NE(post("/AddMoney", {{"Money", "25"}, {"PlayerID", ann}}).find("\"Money\":25,"), std::string::npos);
     now += 10;

@@ -1,0 +1,26 @@
+#include "frontend/publish/PublishCheck.h"
+
+#include <algorithm>
+
+#include "frontend/menu/PackKeys.h"
+
+namespace frontend {
+
+PublishCheck PublishCheck::of(const engine::prefs::PreferenceStore& store, std::int32_t slot,
+                              const SaveDataSlot& maps) {
+    if (maps.slotSave.empty()) return {Verdict::NoMaps, {}};
+    const bool changed = std::any_of(maps.slotSave.begin(), maps.slotSave.end(), [&](const SlotSave& map) {
+        PackMapKeys keys = PackMapKeys::of(slot, map.mapID);
+        return store.getString(keys.Save) != store.getString(keys.SaveLast) ||
+               store.getString(keys.SaveDialogs) != store.getString(keys.SaveDialogsLast);
+    });
+    if (!changed) return {Verdict::NoChange, {}};
+    for (const SlotSave& map : maps.slotSave)
+        if (store.getInt(PackMapKeys::of(slot, map.mapID).ExitEndStart) == 0)
+            return {Verdict::NoStartOrExit, map.mapName};
+    return {Verdict::Ready, {}};
+}
+
+std::string PublishCheck::noStartOrExitText() const { return "There is no Start or Exit on the map '" + mapName + "'"; }
+
+}  // namespace frontend
