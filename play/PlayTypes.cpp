@@ -15,12 +15,23 @@
 #include "play/level/KillSystem.h"
 #include "play/level/PlayMapBuild.h"
 #include "play/level/PlayUIControler.h"
+#include "play/lifts/LiftController.h"
+#include "play/lifts/StartRoomDoor.h"
+#include "play/lifts/VL.h"
 #include "play/logic/AND.h"
 #include "play/logic/LogicStartSignal.h"
 #include "play/logic/NOT.h"
 #include "play/logic/OR.h"
 #include "play/logic/XOR.h"
+#include "play/mechanisms/DoorController.h"
 #include "play/mechanisms/Fog.h"
+#include "play/mechanisms/GravityRampControler.h"
+#include "play/mechanisms/LaserTransmitterController.h"
+#include "play/mechanisms/LestnisaControl.h"
+#include "play/mechanisms/LighetControl.h"
+#include "play/mechanisms/PoleController.h"
+#include "play/mechanisms/PortalFramesController.h"
+#include "play/mechanisms/SecretPanel.h"
 #include "play/player/AudioControler.h"
 #include "play/player/ControllerDeviceConnect.h"
 #include "play/player/FirstPersonControllerPlay.h"
@@ -56,6 +67,17 @@ void registerComponentTypes() {
     ComponentTypes::add<LaserResiverController>("LaserResiverController");
     ComponentTypes::add<TriggerActivController>("TriggerActivController");
     ComponentTypes::add<Fog>("Fog");
+    ComponentTypes::add<DoorController>("DoorController");
+    ComponentTypes::add<GravityRampControler>("GravityRampControler");
+    ComponentTypes::add<LaserTransmitterController>("LaserTransmitterController");
+    ComponentTypes::add<LighetControl>("LighetControl");
+    ComponentTypes::add<PoleController>("PoleController");
+    ComponentTypes::add<PortalFramesController>("PortalFramesController");
+    ComponentTypes::add<SecretPanel>("SecretPanel");
+    ComponentTypes::add<LestnisaControl>("LestnisaControl");
+    ComponentTypes::add<StartRoomDoor>("StartRoomDoor");
+    ComponentTypes::add<LiftController>("LiftController");
+    ComponentTypes::add<VL>("VL");
     ComponentTypes::add<DialogPlayMod>("DialogPlayMod");
     ComponentTypes::add<SubTitr>("SubTitr");
     ComponentTypes::add<VideoPodskazki>("VideoPodskazki");

@@ -32,4 +32,8 @@ bool SignalMechanism::anySourceOn() const {
     return false;
 }
 
+bool SignalMechanism::unwired() const {
+    return !ObjDataSave || !ObjDataSave->ThisImout || ObjDataSave->ThisImout->output1.empty();
+}
+
 }  // namespace play

@@ -29,6 +29,10 @@ public:
 protected:
     // True when some live source in socket 0 is on.
     bool anySourceOn() const;
+    // Nothing is wired to socket 0.
+    bool unwired() const;
+    // The switching rule of the actuators: on when unwired or some source is on. Socket 1 is never read.
+    bool isOn() const { return unwired() || anySourceOn(); }
 
 private:
     engine::Event<>::Handle signature_ = 0;
