@@ -22,6 +22,8 @@ constexpr auto kShutdownGrace = std::chrono::milliseconds(500);
 constexpr const char* kWrongIdentifier = "Wrong application identifier";
 constexpr const char* kBadHello = "Bad connect request";
 constexpr const char* kLost = "Connection lost";
+// Receive buffer room per connection slot of a listening peer (see start()).
+constexpr std::size_t kReceiveBytesPerSlot = 8 * 1024;
 
 // The peer whose host the calling thread services, for the datagram intercept, which gets no user data.
 thread_local Peer* tlServicing = nullptr;
@@ -77,6 +79,14 @@ bool Peer::start() {
     const bool bind = config_.bindAddress || config_.port != 0;
     host_ = enet_host_create(bind ? &address : nullptr, config_.maxConnections, kProtocolChannelCount, 0, 0);
     if (!host_) return false;
+    // A server answers one line with a datagram to every connection, and their acknowledgements come back together.
+    // ENet's fixed receive buffer holds a few hundred small datagrams: kept from the socket for a few milliseconds,
+    // a busy server lost the overflow, and each loss waited out a retransmission. The kernel caps the size asked for.
+    const std::size_t receiveBytes =
+        std::max<std::size_t>(ENET_HOST_RECEIVE_BUFFER_SIZE, config_.maxConnections * kReceiveBytesPerSlot);
+    if (config_.acceptIncoming && receiveBytes > ENET_HOST_RECEIVE_BUFFER_SIZE)
+        enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF,
+                               static_cast<int>(std::min<std::size_t>(receiveBytes, INT32_MAX)));
     if (config_.simulatedLoss > 0) host_->intercept = &Peer::interceptDatagram;
     nextClock_ = std::chrono::steady_clock::now() + kClockInterval;
     stop_ = false;

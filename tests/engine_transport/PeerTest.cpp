@@ -1,4 +1,12 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +205,45 @@ TEST(PeerBadNetwork, ReliableOrderedSurvivesLostDatagrams) {
     const auto dropped =
         pair.client.statistics(pair.atClient).messagesDropped + pair.server.statistics(pair.atServer).messagesDropped;
     EXPECT_GT(dropped, 0u);
+}
+
+// The receive buffer size the kernel reports for this process's UDP socket bound to the port; 0 when none is.
+int receiveBufferOf(std::uint16_t port) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        int type = 0;
+        socklen_t length = sizeof type;
+        if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &length) != 0 || type != SOCK_DGRAM) continue;
+        sockaddr_in bound{};
+        length = sizeof bound;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&bound), &length) != 0 || bound.sin_family != AF_INET ||
+            ntohs(bound.sin_port) != port)
+            continue;
+        int size = 0;
+        length = sizeof size;
+        return getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, &length) == 0 ? size : 0;
+    }
+    return 0;
+}
+
+// A server answers one message with a datagram to each connection and their acknowledgements arrive together; a
+// buffer too small for that burst lost datagrams whenever the server was kept from its socket for a moment.
+TEST(PeerSocket, ListeningPeerBuffersABurstFromEveryConnection) {
+    std::ifstream limitFile("/proc/sys/net/core/rmem_max");
+    long limit = 0;
+    ASSERT_TRUE(limitFile >> limit);
+    struct Case {
+        std::size_t slots;
+        long wanted;  // bytes; the kernel grants at most rmem_max and reports twice what it granted
+    };
+    for (const Case& c : {Case{8, 256 * 1024}, Case{512, 4 * 1024 * 1024}}) {
+        PeerConfig config = serverConfig();
+        config.maxConnections = c.slots;
+        Peer peer(config);
+        ASSERT_TRUE(peer.start());
+        SCOPED_TRACE(std::to_string(c.slots) + " slots");
+        EXPECT_GE(receiveBufferOf(peer.port()), 2 * std::min(c.wanted, limit));
+    }
 }
 
 TEST(PeerBadNetwork, SimulatedLatencyKeepsEverythingAndItsOrder) {
