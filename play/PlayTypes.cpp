@@ -5,6 +5,8 @@
 #include "engine/resources/Resources.h"
 #include "play/atmosphere/MobilePostProcessing.h"
 #include "play/atmosphere/PostEffectEdit.h"
+#include "play/carrying/CubeTransperent.h"
+#include "play/carrying/Interactions.h"
 #include "play/decor/Lights.h"
 #include "play/decor/Rotation.h"
 #include "play/decor/VideoPodskazki.h"
@@ -93,6 +95,8 @@ void registerComponentTypes() {
     ComponentTypes::add<AudioControler>("AudioControler");
     ComponentTypes::add<ControllerDeviceConnect>("ControllerDeviceConnect");
     ComponentTypes::add<WeaponSway>("WeaponSway");
+    ComponentTypes::add<Interactions>("Interactions");
+    ComponentTypes::add<CubeTransperent>("CubeTransperent");
 
     using EasyPhysicsSurfaces::PhysicsSurface;
     engine::resources::Assets::setLoader<PhysicsSurface>([](std::string_view name) -> std::shared_ptr<PhysicsSurface> {

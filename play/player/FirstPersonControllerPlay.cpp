@@ -59,7 +59,7 @@ FirstPersonControllerPlay::~FirstPersonControllerPlay() = default;
 
 void FirstPersonControllerPlay::awake() {
     firstPersonControllerNew = this;
-    Interactions = gameObject().getComponent<CarriedBody>();
+    Interactions = gameObject().getComponent<play::Interactions>();
     Motor = gameObject().getComponent<engine::CharacterMotor>();
     Joystick = gameObject().getComponentInChildren<engine::OnScreenJoystick>(true);
     ToushPad = gameObject().getComponentInChildren<level::ToushPad>(true);
@@ -251,7 +251,7 @@ void FirstPersonControllerPlay::PostGroundingUpdate(float /*deltaTime*/) {
 bool FirstPersonControllerPlay::IsColliderValidForCollisions(engine::Collider& collider) {
     if (collider.gameObject().tag() == "Water")
         if (KillSystem* kill = KillSystem::_KillSystem.get()) kill->KillWater = true;
-    if (Interactions && Interactions->GrabCollider() == &collider) return false;
+    if (Interactions && Interactions->GrabCollider.get() == &collider) return false;
     for (const Colliders& portal : IgnoredColliders)
         for (const engine::Ref<engine::Collider>& wall : portal.IgnoredCollidersPortal)
             if (wall.get() == &collider) return false;

@@ -24,9 +24,9 @@
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/Text.h"
 #include "level/input/ToushPad.h"
+#include "play/carrying/Interactions.h"
 #include "play/level/PlayerStart.h"
 #include "play/player/AudioControler.h"
-#include "play/player/CarriedBody.h"
 #include "play/player/PhysicsSurface.h"
 
 namespace play {
@@ -74,10 +74,10 @@ public:
     float smoothInputSpeed = 10.0f;
     float smoothVelocitySpeed = 3.0f;
     float smoothFinalDirectionSpeed = 10.0f;
-    engine::Vector3 PositionPrediction;  // where the body will be one step ahead
-    engine::Vector3 move_dir;            // the last velocity handed to the motor
-    engine::Ref<CarriedBody> Interactions;
-    engine::Vector3 PlanarDirection;  // facing, in the plane normal to the body's up
+    engine::Vector3 PositionPrediction;            // where the body will be one step ahead
+    engine::Vector3 move_dir;                      // the last velocity handed to the motor
+    engine::Ref<play::Interactions> Interactions;  // the carrying on this object
+    engine::Vector3 PlanarDirection;               // facing, in the plane normal to the body's up
     engine::Vector3 m_finalMoveVector;
     engine::Vector3 m_finalMoveGravity;
     engine::Ref<engine::CharacterMotor> Motor;

@@ -29,7 +29,7 @@ engine::Vector3 PlayerPortalTraveller::GravityVector() const { return body().Gra
 
 engine::Collider* PlayerPortalTraveller::CarriedCollider() const {
     const FirstPersonControllerPlay& b = body();
-    return b.Interactions ? b.Interactions->GrabCollider() : nullptr;
+    return b.Interactions ? b.Interactions->GrabCollider.get() : nullptr;
 }
 
 void PlayerPortalTraveller::Cross(const PortalPassage& passage, engine::Vector3 position, engine::Quaternion rotation,

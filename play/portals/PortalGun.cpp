@@ -1,6 +1,7 @@
 #include "play/portals/PortalGun.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/Runtime.h"
@@ -14,6 +15,14 @@
 namespace play {
 
 std::array<engine::Ref<Portal>, PortalGun::kPortalCount> PortalGun::PortalS;
+
+Portal* PortalGun::PortalOfSurface(const engine::GameObject& surface) {
+    const std::string& name = surface.name();
+    int id = -1;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+    if (error != std::errc() || end != name.data() + name.size() || id < 0 || id >= kPortalCount) return nullptr;
+    return PortalS[static_cast<std::size_t>(id)].get();
+}
 
 namespace {
 
@@ -38,7 +47,7 @@ bool open(const engine::Ref<Portal>& portal) { return portal && portal->gameObje
 // flag the kill system raises on the same animator.
 std::shared_ptr<const engine::AnimatorController> gunController() {
     auto controller = std::make_shared<engine::AnimatorController>("PortalGun");
-    for (const char* name : {kShotFlag, kDeleteFlag, "Kill"})
+    for (const char* name : {kShotFlag, kDeleteFlag, "Kill", "Grab"})
         controller->addParameter({name, engine::AnimatorControllerParameterType::Bool});
     controller->addClip(std::make_shared<engine::AnimationClip>(kShotFlag, PortalGun::kShotClipLength));
     controller->addClip(std::make_shared<engine::AnimationClip>(kDeleteFlag, PortalGun::kDeleteClipLength));

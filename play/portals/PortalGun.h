@@ -38,6 +38,9 @@ public:
 
     // Every portal of the scene by its id; the gun enters its two, the portal frames open theirs.
     static std::array<engine::Ref<Portal>, kPortalCount> PortalS;
+    // The portal whose surface this is: a surface is named with its portal's id. nullptr when the name is no id
+    // of the table or that entry is empty.
+    static Portal* PortalOfSurface(const engine::GameObject& surface);
 
     bool PortlaSpawnBlock = false;
     std::shared_ptr<engine::Material> PortalLasAktivOrange;

@@ -17,10 +17,12 @@
 #include "engine/resources/Templates.h"
 #include "engine/testing/Harness.h"
 #include "level/props/PropsInfo.h"
+#include "play/carrying/Interactions.h"
 #include "play/level/KillSystem.h"
 #include "play/level/PlayMapBuild.h"
 #include "play/logic/LogicGate.h"
 #include "play/settings/Settings.h"
+#include "play/sources/LeverButton.h"
 #include "play/sources/SignalSource.h"
 
 namespace playtest {
@@ -85,6 +87,37 @@ TEST_F(PlayContent, PlaySceneHoldsTheLoaderAndItsSceneValues) {
     EXPECT_TRUE(play::KillSystem::_KillSystem->FastKill);
     EXPECT_TRUE(play::KillSystem::_KillSystem->WaterKillUI);
     EXPECT_TRUE(play::Settings::settings);
+}
+
+TEST_F(PlayContent, ThePlayersUseActionPullsALeverOfTheTemplates) {
+    h.runtime().scenes().loadScene("Play");
+    h.step();
+    play::Interactions* carrying = play::Interactions::interactions.get();
+    ASSERT_TRUE(carrying);
+    ASSERT_TRUE(carrying->cam);
+    EXPECT_TRUE(carrying->InteractionsButton);
+    EXPECT_TRUE(carrying->PortalGunAnimator);
+    // Away from the scene's rooms, with nothing but the lever in front of the eye.
+    carrying->transform().setPosition({500, 500, 500});
+    h.step();
+    const engine::Transform& eye = carrying->cam->transform();
+    for (const char* kind : {"ButtonLaver1", "ButtonLaver2"}) {
+        SCOPED_TRACE(kind);
+        // The handle stands a quarter unit above the lever's pivot.
+        const engine::Vector3 at = eye.position() + eye.forward() * 1.5f - engine::Vector3(0, 0.25f, 0);
+        engine::GameObject* lever = engine::resources::Templates::instantiate(std::string("Finishrecources/") + kind,
+                                                                              at, engine::Quaternion::identity());
+        ASSERT_TRUE(lever);
+        lever->setName(kind);  // as the map loader names what it places
+        h.step();
+        auto* button = lever->getComponent<play::LeverButton>();
+        carrying->InteractionsPress();
+        EXPECT_TRUE(button->AktivButton);
+        carrying->InteractionsPress();
+        EXPECT_FALSE(button->AktivButton);
+        engine::destroy(lever);
+        h.step();
+    }
 }
 
 }  // namespace

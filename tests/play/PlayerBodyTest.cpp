@@ -9,8 +9,8 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/Runtime.h"
 #include "level/settings/SettingsEvents.h"
+#include "play/carrying/Interactions.h"
 #include "play/level/KillSystem.h"
-#include "play/player/CarriedBody.h"
 #include "play/portals/AnimAydioPlay.h"
 
 namespace playtest {
@@ -208,15 +208,9 @@ TEST(PlayerBody, FlippedGravityTurnsTheBodyOverWithoutNaN) {
     EXPECT_TRUE(finite(w.body.PlanarDirection));
 }
 
-class HeldCube : public play::CarriedBody {
-public:
-    engine::Ref<engine::Collider> held;
-    engine::Collider* GrabCollider() const override { return held.get(); }
-};
-
 TEST(PlayerBody, WaterKillsAndTheCarriedBodyAndPortalListedWallsLetThePlayerPass) {
     PlayerWorld w;
-    HeldCube& carrying = w.player.addComponent<HeldCube>();
+    auto& carrying = w.player.addComponent<play::Interactions>();
     w.body.Interactions = &carrying;
     auto& kill = w.h.createObject("Kill").addComponent<play::KillSystem>();
     w.steps(1);
@@ -229,7 +223,7 @@ TEST(PlayerBody, WaterKillsAndTheCarriedBodyAndPortalListedWallsLetThePlayerPass
     EXPECT_TRUE(w.body.IsColliderValidForCollisions(water));
     EXPECT_TRUE(kill.KillWater);
     EXPECT_TRUE(w.body.IsColliderValidForCollisions(cube)) << "not carried yet";
-    carrying.held = &cube;
+    carrying.GrabCollider = &cube;
     EXPECT_FALSE(w.body.IsColliderValidForCollisions(cube));
     w.body.IgnoredColliders.push_back({3, {}});
     w.body.IgnoredColliders.push_back({7, {&wall}});
