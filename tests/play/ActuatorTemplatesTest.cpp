@@ -10,6 +10,8 @@
 
 #include "ContentTypes.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
@@ -47,7 +49,12 @@ TEST(ActuatorTemplates, EachIsDrawnSolidAndBoundWithItsSocketMarked) {
     };
     const std::vector<Case> cases = {
         {"Door", bound<play::DoorController>([](const auto& d) {
-             return d.Boon1 && d.Boon2 && d.door1 && d.door2 && d.audioSource && d.EndPosBoon1 != d.StartPosBoon1;
+             // Shut, the leaves' colliders close the doorway at walking height on both sides.
+             engine::RaycastHit hit;
+             const bool blocks = engine::Physics::raycast({-1, -1, -1}, {0, 0, 1}, hit, 2.0f) &&
+                                 hit.collider == d.door1 &&
+                                 engine::Physics::raycast({1, 1, 1}, {0, 0, -1}, hit, 2.0f) && hit.collider == d.door2;
+             return blocks && d.Boon1 && d.Boon2 && d.audioSource && d.EndPosBoon1 != d.StartPosBoon1;
          })},
         {"GravityRamp", bound<play::GravityRampControler>([](const auto& r) {
              return r.Ramp && r.Ramp->compareTag("GravityRamp") && r.lighet && r.MaterialAktiv && r.MaterialDeAktiv;
