@@ -26,6 +26,7 @@
 #include "play/logic/OR.h"
 #include "play/logic/XOR.h"
 #include "play/mechanisms/DoorController.h"
+#include "play/mechanisms/DropperController.h"
 #include "play/mechanisms/Fog.h"
 #include "play/mechanisms/GravityRampControler.h"
 #include "play/mechanisms/LaserTransmitterController.h"
@@ -70,6 +71,7 @@ void registerComponentTypes() {
     ComponentTypes::add<TriggerActivController>("TriggerActivController");
     ComponentTypes::add<Fog>("Fog");
     ComponentTypes::add<DoorController>("DoorController");
+    ComponentTypes::add<DropperController>("DropperController");
     ComponentTypes::add<GravityRampControler>("GravityRampControler");
     ComponentTypes::add<LaserTransmitterController>("LaserTransmitterController");
     ComponentTypes::add<LighetControl>("LighetControl");

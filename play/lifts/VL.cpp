@@ -1,21 +1,15 @@
 #include "play/lifts/VL.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/RigidBody.h"
 #include "play/level/KillSystem.h"
 #include "play/player/FirstPersonControllerPlay.h"
-#include "play/portals/PortalTraveller.h"
 
 namespace play {
 namespace {
 
-// The carried body's moving object (its rigid body's, else its collider's own), as the portals see it.
 engine::Transform* carriedTransform(const FirstPersonControllerPlay& player) {
-    const auto* traveller = player.gameObject().getComponent<PortalTraveller>();
-    engine::Collider* carried = traveller ? traveller->CarriedCollider() : nullptr;
-    if (!carried) return nullptr;
-    if (engine::RigidBody* body = carried->attachedRigidbody()) return &body->transform();
-    return &carried->transform();
+    engine::GameObject* carried = player.Interactions ? player.Interactions->GrabObject.get() : nullptr;
+    return carried ? &carried->transform() : nullptr;
 }
 
 }  // namespace

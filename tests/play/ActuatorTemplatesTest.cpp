@@ -12,13 +12,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Templates.h"
 #include "engine/testing/Harness.h"
 #include "level/mechanisms/ObjDataSave.h"
+#include "play/carrying/CubeTransperent.h"
 #include "play/lifts/LiftController.h"
 #include "play/mechanisms/DoorController.h"
+#include "play/mechanisms/DropperController.h"
 #include "play/mechanisms/GravityRampControler.h"
 #include "play/mechanisms/LaserTransmitterController.h"
 #include "play/mechanisms/LestnisaControl.h"
@@ -55,6 +58,12 @@ TEST(ActuatorTemplates, EachIsDrawnSolidAndBoundWithItsSocketMarked) {
                                  hit.collider == d.door1 &&
                                  engine::Physics::raycast({1, 1, 1}, {0, 0, -1}, hit, 2.0f) && hit.collider == d.door2;
              return blocks && d.Boon1 && d.Boon2 && d.audioSource && d.EndPosBoon1 != d.StartPosBoon1;
+         })},
+        {"Dropper", bound<play::DropperController>([](const auto& d) {
+             return d.cubeTransparency && d.cubeTransparency->rigidbody &&
+                    d.cubeTransparency->rigidbody->isKinematic() && d.cubeTransparency->gameObject().name() == "Cube" &&
+                    d.boxCollider && d.animatedBones.size() == 2u && d.animatedBones[0] && d.animatedBones[1] &&
+                    d.meshRendererLighet;
          })},
         {"GravityRamp", bound<play::GravityRampControler>([](const auto& r) {
              return r.Ramp && r.Ramp->compareTag("GravityRamp") && r.lighet && r.MaterialAktiv && r.MaterialDeAktiv;

@@ -1,5 +1,5 @@
-// The room teleports: the pose relative to the entered volume is kept in the partner's arrival frame, and the
-// passage sets the death check's start-room state, the gravity and the finish volumes.
+// The room teleports: the pose relative to the entered volume is kept in the partner's arrival frame (the carried
+// body's too), and the passage sets the death check's start-room state, the gravity and the finish volumes.
 
 #include <memory>
 #include <string>
@@ -9,6 +9,8 @@
 
 #include "PlayerWorld.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "play/carrying/Interactions.h"
 #include "play/level/KillSystem.h"
 #include "play/lifts/VL.h"
 
@@ -66,6 +68,25 @@ TEST_F(VLTest, AVolumeTurnedAQuarterSendsItsForwardOutAlongThePartnersArrivalFor
         engine::destroy(&t.gameObject());
         w.steps(1);
     }
+}
+
+TEST_F(VLTest, TheCarriedBodyTravelsWithThePlayer) {
+    play::VL& v = volume("V", {10, 0, 0}, 90, {0, 0, 0}, 0);
+    play::VL& t = volume("T", {0, 0, 0}, 0, {-20, 0, 5}, 180);
+    v.target = &t;
+    engine::GameObject& cube = w.h.createObject("Cube");
+    cube.transform().setPositionAndRotation(v.transform().position() + v.transform().forward() * 2,
+                                            v.transform().rotation());
+    cube.addComponent<engine::BoxCollider>(Vector3(0.5f, 0.5f, 0.5f));
+    cube.addComponent<engine::RigidBody>().setUseGravity(false);
+    auto& carrying = w.player.addComponent<play::Interactions>();
+    carrying.GrabObject = &cube;
+    w.body.Interactions = &carrying;
+    w.motor.setPositionAndRotation(v.transform().position(), v.transform().rotation());
+    pass(v);
+    const engine::Transform& arrival = *t.pos;
+    EXPECT_TRUE(near(cube.transform().position(), arrival.position() + arrival.forward() * 2));
+    EXPECT_TRUE(near(cube.transform().forward(), arrival.forward()));
 }
 
 TEST_F(VLTest, PassagesSetTheStartRoomStateGravityAndThePartnersFinishVolume) {
