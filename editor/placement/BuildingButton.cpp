@@ -4,6 +4,9 @@
 #include <map>
 #include <string_view>
 
+#include "editor/dialog/DialogSettings.h"
+#include "editor/dialog/DialogSlot.h"
+#include "editor/fog/FogSettings.h"
 #include "editor/links/ButtonSettings.h"
 #include "editor/links/slot.h"
 #include "editor/placement/Building.h"
@@ -47,7 +50,8 @@ constexpr std::string_view kChooseProp = "GetPreview";
 
 void BuildingButton::awake() {
     if (!operation.empty() && operation != kFlipSegment && operation != kChooseProp &&
-        !operations().contains(operation) && !ButtonSettings::hasOperation(operation))
+        !operations().contains(operation) && !ButtonSettings::hasOperation(operation) &&
+        !FogSettings::hasOperation(operation) && !DialogSettings::hasOperation(operation))
         engine::Log::error("The button \"" + gameObject().name() + "\" names no editor operation \"" + operation +
                            "\"");
     engine::Button* button = getComponent<engine::Button>();
@@ -84,6 +88,16 @@ void BuildingButton::runOperation() const {
     }
     if (auto found = operations().find(operation); found != operations().end()) {
         (tool->*found->second)();
+        return;
+    }
+    if (FogSettings::hasOperation(operation)) {
+        if (auto* panel = tool->getComponent<FogSettings>()) panel->runOperation(operation);
+        return;
+    }
+    // A dialogue line's add button passes its voice id; a row's buttons pass the row above them.
+    if (DialogSettings::hasOperation(operation)) {
+        if (auto* panel = tool->getComponent<DialogSettings>())
+            panel->runOperation(operation, id, gameObject().getComponentInParent<DialogSlot>());
         return;
     }
     // The link panel's buttons: a time-out step passes its step as prop; a row's buttons pass the row above them.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/audio/WavDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -14,6 +13,7 @@
 #include "frontend/backend/BackendRequest.h"
 #include "frontend/backend/Endpoints.h"
 #include "frontend/backend/PlayerRecord.h"
+#include "frontend/backend/VoiceRecording.h"
 #include "level/atmosphere/FogUtility.h"
 #include "level/map/FaceRecord.h"
 #include "level/map/MapKeys.h"
@@ -380,7 +380,7 @@ engine::Coroutine PlayMapBuild::DownloadUrl(std::size_t i) {
     }
     // A refusal stored as an address would be fetched, and fail, on every pass.
     const std::string& address = request.reply();
-    if (!request.replied() || !(address.starts_with("http://") || address.starts_with("https://"))) {
+    if (!request.replied() || !frontend::VoiceRecording::isAddress(address)) {
         logDownload("DownloadUrl | no recording address: " + address.substr(0, 80) + "\r\n");
         co_return;
     }
@@ -399,11 +399,7 @@ engine::Coroutine PlayMapBuild::DownloadAudio(std::size_t i) {
         logDownload("DownloadAudio | " + request.error() + "\r\n");
         co_return;
     }
-    if (request.bytes().size() > kMaxVoiceBytes) {
-        logDownload("DownloadAudio | the recording is larger than " + std::to_string(kMaxVoiceBytes) + " bytes\r\n");
-        co_return;
-    }
-    auto clip = engine::WavDecoder::decode(request.bytes(), "Voice " + std::to_string(i));
+    auto clip = frontend::VoiceRecording::decode(request.bytes(), "Voice " + std::to_string(i));
     if (!clip) {
         logDownload("DownloadAudio | " + clip.error() + "\r\n");
         co_return;

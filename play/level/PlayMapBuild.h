@@ -110,12 +110,11 @@ public:
     // Asks the back end for the address of line i's recording. A transport failure, the refusal "error" or a reply
     // that is no http or https address is logged in textAudioInfoError and leaves the address unknown.
     engine::Coroutine DownloadUrl(std::size_t i);
-    // Fetches line i's recording, showing its progress. A failed fetch, a reply over kMaxVoiceBytes or one that is
-    // no WAV is logged and leaves the clip missing; a good one becomes Clips[i] and counts in DowenloadShet.
+    // Fetches line i's recording, showing its progress. A failed fetch, a reply over VoiceRecording::kMaxBytes or one
+    // that is no WAV is logged and leaves the clip missing; a good one becomes Clips[i] and counts in DowenloadShet.
     engine::Coroutine DownloadAudio(std::size_t i);
 
     static constexpr int kDownloadPasses = 3;
-    static constexpr std::size_t kMaxVoiceBytes = 16u << 20;
 
     // The timer text "mm:ss:fff" of a time in seconds.
     static std::string timerText(float seconds);

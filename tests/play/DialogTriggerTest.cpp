@@ -25,8 +25,8 @@
 #include "play/settings/OptionKeys.h"
 #include "services/backend/Backend.h"
 #include "services/backend/BackendServer.h"
-#include "tests/engine_audio/WavBytes.h"
 #include "tests/engine_http/LocalServer.h"
+#include "tests/engine_http/VoiceRecordings.h"
 
 namespace playtest {
 namespace {
@@ -143,15 +143,7 @@ public:
             res.set_content(file == "good" || file == "broken" ? local.url("/" + file + ".wav") : "error",
                             "text/plain");
         });
-        local.server.Get("/good.wav", [](const httplib::Request&, httplib::Response& res) {
-            audiotest::WavSpec second;  // one second of 16-bit mono silence at 8000 Hz
-            second.data.assign(16000, 0);
-            const std::vector<std::uint8_t> bytes = audiotest::wavBytes(second);
-            res.set_content(std::string(bytes.begin(), bytes.end()), "audio/wav");
-        });
-        local.server.Get("/broken.wav", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("RIFF, but no wave", "audio/wav");
-        });
+        engine::http::testing::serveVoiceRecordings(local.server);
         local.start();
     }
     std::atomic<int> asked = 0;
