@@ -20,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/platform/DataDirectory.h"
 #include "engine/platform/GameAccount.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         engine::prefs::Preferences::install(runtime, std::move(store));
+        engine::DataDirectory::setPath(line->dataDir);
     }
     if (!line->contentDir.empty()) engine::resources::Resources::setRoot(line->contentDir);
     engine::resources::SceneLoader::install(runtime.scenes());

@@ -90,6 +90,11 @@ void FogSettings::showDefaults() const {
     level::FogUtility::FogLerp(SkyBox, DefoltFogColor, DefoltLighetColor, DefoltScyBoxColor, DefoltFogDistantion, 0);
 }
 
+float FogSettings::shown(const engine::Ref<SliderBase>& slider, float stored) {
+    const SliderBase* live = slider.get();
+    return live ? live->value() * live->Increment : stored;
+}
+
 float FogSettings::parsed(std::string_view text, float fallback, std::string_view what) const {
     // The texts come from map records, which may have been downloaded: a bad one must not stop the panel.
     const std::optional<float> value = engine::text::parseFloat(text);
@@ -109,16 +114,17 @@ void FogSettings::OpenFogSettings() {
     }
     const float time = parsed(zone->FogLerpSpeed, kDefaultBlendTime, "blend time");
     const float density = parsed(zone->FogDistans, DefoltFogDistantion, "density");
-    if (engine::Slider* speed = sliderSpeed.get()) speed->setValue(time);
-    if (engine::Slider* distance = sliderDistantion.get()) distance->setValue(density);
+    // Moved without notice: the sliders only take the player's changes in edit mode.
+    if (SliderBase* speed = sliderSpeed.get()) speed->ForceSetValue(time, false);
+    if (SliderBase* distance = sliderDistantion.get()) distance->ForceSetValue(density, false);
     level::FogUtility::FogLerp(SkyBox, zone->FogColor, zone->LighetColor, zone->ScyBoxColor, density, 0);
 }
 
 void FogSettings::update() {
     level::ObjDataSave* zone = TargetFog.get();
     if (!zone) return;
-    if (const engine::Slider* speed = sliderSpeed.get()) {
-        const std::string time = engine::text::fixedText(speed->value(), kStoredDecimals);
+    if (sliderSpeed) {
+        const std::string time = engine::text::fixedText(shown(sliderSpeed, 0), kStoredDecimals);
         if (time != zone->FogLerpSpeed) {
             // A new blend time replays the zone's transition from the editor's own look.
             zone->FogLerpSpeed = time;
@@ -129,8 +135,8 @@ void FogSettings::update() {
             return;
         }
     }
-    if (const engine::Slider* distance = sliderDistantion.get()) {
-        const std::string density = engine::text::fixedText(distance->value(), kStoredDecimals);
+    if (sliderDistantion) {
+        const std::string density = engine::text::fixedText(shown(sliderDistantion, 0), kStoredDecimals);
         zone->FogDistans = density;
         engine::RenderSettings::of(gameObject().scene()).setFogDensity(parsed(density, DefoltFogDistantion, "density"));
     }

@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "editor/colorpicker/ColorPicker.h"
+#include "editor/colorpicker/SliderBase.h"
 #include "editor/placement/SettingsPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/reflect/Reflect.h"
 #include "engine/render/Material.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/UiCodecs.h"
 #include "level/mechanisms/ObjDataSave.h"
 
@@ -33,9 +33,9 @@ public:
     std::shared_ptr<engine::Material> SkyBox;  // its "_Tint" is the skybox tint
     engine::Ref<level::ObjDataSave> TargetFog;
     engine::Ref<ColorPicker> ColorPickerRef;
-    engine::Ref<engine::Slider> sliderSpeed;
-    engine::Ref<engine::Slider> sliderDistantion;
-    std::int32_t aktivSettingsTarget = 0;  // 0 fog colour, 1 ambient light, 2 skybox tint
+    engine::Ref<SliderBase> sliderSpeed;       // blend time in seconds
+    engine::Ref<SliderBase> sliderDistantion;  // fog density
+    std::int32_t aktivSettingsTarget = 0;      // 0 fog colour, 1 ambient light, 2 skybox tint
     engine::Color CopyColor;
 
     ENGINE_REFLECT(FogSettings, DefoltFogColor, DefoltLighetColor, DefoltScyBoxColor, DefoltFogDistantion, UIOptionFog,
@@ -70,6 +70,8 @@ private:
     void chooseTarget(std::int32_t target);
     void applyToScene(engine::Color color) const;
     void showDefaults() const;
+    // A slider's value in displayed units; the stored value when there is no slider.
+    static float shown(const engine::Ref<SliderBase>& slider, float stored);
     // A stored text of the zone as a number; the fallback, with a warning, when it is none.
     float parsed(std::string_view text, float fallback, std::string_view what) const;
 

@@ -28,9 +28,9 @@ protected:
         engine::GameObject& tool = h.createObject("Building");
         panelObject = &h.createObject("UIOptionFog");
         panelObject->setActive(false);
-        speed = &h.createObject("Speed").addComponent<engine::Slider>();
+        speed = &h.createObject("Speed").addComponent<editor::SliderBase>();
         speed->setMaxValue(10);
-        density = &h.createObject("Density").addComponent<engine::Slider>();
+        density = &h.createObject("Density").addComponent<editor::SliderBase>();
         density->setMaxValue(0.2f);
         fog = &tool.addComponent<editor::FogSettings>();
         fog->DefoltFogColor = kDefaultFog;
@@ -55,14 +55,20 @@ protected:
     }
 
 public:
+    // The player moves a slider: edit mode, the new value, edit mode left.
+    static void drag(editor::SliderBase* slider, float value) {
+        slider->SetInteraction(true);
+        slider->setValue(value);
+        slider->SetInteraction(false);
+    }
     engine::RenderSettings& scene() { return engine::RenderSettings::of(h.scene()); }
     Color tint() const { return sky->getColor("_Tint"); }
 
 protected:
     std::shared_ptr<engine::Material> sky = std::make_shared<engine::Material>("Skybox/Tinted");
     engine::GameObject* panelObject = nullptr;
-    engine::Slider* speed = nullptr;
-    engine::Slider* density = nullptr;
+    editor::SliderBase* speed = nullptr;
+    editor::SliderBase* density = nullptr;
     editor::FogSettings* fog = nullptr;
 };
 
@@ -96,7 +102,7 @@ TEST_F(FogSettingsTest, TheDensitySliderIsStoredWithTwoDecimalsAndShownEveryFram
     fog->openFor(data);
     const std::pair<float, const char*> cases[] = {{0.123f, "0.12"}, {0.2f, "0.20"}, {0.0f, "0.00"}, {0.1f, "0.10"}};
     for (const auto& [value, text] : cases) {
-        density->setValue(value);
+        drag(density, value);
         h.step();
         EXPECT_EQ(data.FogDistans, text);
         EXPECT_FLOAT_EQ(scene().fogDensity(), std::stof(text));
@@ -107,7 +113,7 @@ TEST_F(FogSettingsTest, ANewBlendTimeReplaysTheTransitionFromTheDefaultsOverThat
     level::ObjDataSave& data = zone({1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, "0.05", "1.00");
     fog->openFor(data);
     h.step();
-    speed->setValue(2.0f);
+    drag(speed, 2.0f);
     h.step(0.0f);
     EXPECT_EQ(data.FogLerpSpeed, "2.00");
     EXPECT_EQ(scene().fogColor(), kDefaultFog) << "back to the editor's look first";
@@ -196,7 +202,7 @@ TEST_F(FogSettingsTest, ClosingDuringABlendGivesTheDefaultsAtOnce) {
     level::ObjDataSave& data = zone({1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, "0.05", "1.00");
     fog->openFor(data);
     h.step();
-    speed->setValue(4.0f);
+    drag(speed, 4.0f);
     h.runFor(1.0f, 0.02f);
     ASSERT_TRUE(level::FogUtility::tweenerfogColor.isActive());
     fog->CloseFogSettings();
