@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ContentTypes.h"
+#include "ContentSceneFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
@@ -25,22 +25,7 @@ namespace {
 
 using play::Settings;
 
-class ContentScenes : public ::testing::Test {
-protected:
-    engine::testing::Harness h;
-    engine::prefs::MemoryPreferenceStore* store = nullptr;
-
-    void SetUp() override {
-        if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
-        auto memory = std::make_unique<engine::prefs::MemoryPreferenceStore>();
-        store = memory.get();
-        engine::prefs::Preferences::install(h.runtime(), std::move(memory));
-        registerContentTypes();
-        engine::resources::SceneLoader::install(h.runtime().scenes());
-        engine::RenderSystem::current().headless()->setResolution(2400, 1080, true);
-        Settings::writeDefaults();
-    }
-};
+using ContentScenes = ContentSceneFixture;
 
 TEST_F(ContentScenes, EachHubSceneBuildsWithItsWholePanelBound) {
     for (const char* name : {"Menu", "Building", "Play"}) {

@@ -166,6 +166,53 @@ private:
     btTransform poseB_;
 };
 
+// The deepest contact of a sphere with a box, both in the box's frame: from the sphere's centre to the nearest
+// point of the box, or, from inside, out through the nearest face. Exact, where the general algorithm iterates.
+bool sphereBox(Vector3 centre, float radius, Vector3 half, ShapeHit& onBox) {
+    const Vector3 closest{math::clamp(centre.x, -half.x, half.x), math::clamp(centre.y, -half.y, half.y),
+                          math::clamp(centre.z, -half.z, half.z)};
+    const Vector3 away = centre - closest;
+    const float gapSquared = away.sqrMagnitude();
+    if (gapSquared > 0.0f) {
+        const float gap = std::sqrt(gapSquared);
+        if (gap > radius) return false;
+        onBox = {gap - radius, closest, away / gap};
+        return true;
+    }
+    int axis = 0;
+    for (int i = 1; i < 3; ++i)
+        if (half[i] - std::fabs(centre[i]) < half[axis] - std::fabs(centre[axis])) axis = i;
+    const float side = centre[axis] < 0.0f ? -1.0f : 1.0f;
+    onBox.distance = -(half[axis] - std::fabs(centre[axis]) + radius);
+    onBox.point = centre;
+    onBox.point[axis] = side * half[axis];
+    onBox.normal = Vector3::zero();
+    onBox.normal[axis] = side;
+    return true;
+}
+
+// Sphere against box either way round, solved exactly; false when the pair is some other.
+bool sphereBoxPenetration(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
+                          const btTransform& poseB, bool& found, ShapeHit& hit) {
+    const bool sphereFirst = a.getShapeType() == SPHERE_SHAPE_PROXYTYPE && b.getShapeType() == BOX_SHAPE_PROXYTYPE;
+    const bool boxFirst = a.getShapeType() == BOX_SHAPE_PROXYTYPE && b.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    if (!sphereFirst && !boxFirst) return false;
+    const auto& sphere = static_cast<const btSphereShape&>(sphereFirst ? a : b);
+    const auto& box = static_cast<const ExactBox&>(sphereFirst ? b : a);
+    const btTransform& boxPose = sphereFirst ? poseB : poseA;
+    const btVector3 centre = (sphereFirst ? poseA : poseB).getOrigin();
+    const float radius = static_cast<float>(sphere.getRadius());
+    ShapeHit onBox;
+    found = sphereBox(fromBt(boxPose.invXform(centre)), radius, fromBt(box.exactHalfExtents()), onBox);
+    if (!found) return true;
+    const Vector3 normal = fromBt(boxPose.getBasis() * toBt(onBox.normal));
+    hit.distance = onBox.distance;
+    // The normal points from b toward a and the point lies on b.
+    hit.normal = sphereFirst ? normal : -normal;
+    hit.point = sphereFirst ? fromBt(boxPose * toBt(onBox.point)) : fromBt(centre) - normal * radius;
+    return true;
+}
+
 }  // namespace
 
 void shapeBounds(const btCollisionShape& shape, const btTransform& pose, Vector3& min, Vector3& max) {
@@ -210,6 +257,7 @@ bool rayTest(const btCollisionShape& shape, const btTransform& pose, Vector3 ori
 
 bool penetration(btCollisionDispatcher& dispatcher, const btDispatcherInfo& info, const btCollisionShape& a,
                  const btTransform& poseA, const btCollisionShape& b, const btTransform& poseB, ShapeHit& hit) {
+    if (bool found = false; sphereBoxPenetration(a, poseA, b, poseB, found, hit)) return found;
     btCollisionObject objectA, objectB;
     objectA.setCollisionShape(const_cast<btCollisionShape*>(&a));
     objectA.setWorldTransform(poseA);

@@ -1,7 +1,7 @@
 #pragma once
 // Narrow-phase tests of one query against one collider shape at its world pose. Box, sphere and capsule
-// rays are solved exactly here (axis-true normals, no iteration tolerance); meshes and shape casts go through
-// Bullet's algorithms.
+// rays and sphere-box contacts are solved exactly here (axis-true normals, no iteration tolerance); meshes, other
+// contacts and shape casts go through Bullet's algorithms.
 
 #include <btBulletDynamicsCommon.h>
 
