@@ -1,5 +1,5 @@
 // A link made with the link panel of scene "Building", saved by the editor's saver and loaded by scene "Play": in
-// play the button's node is wired into the door's input socket, and pressing the button switches that input on.
+// play the button's node is wired into the door's input socket, and pressing the button opens the door.
 
 #include <string>
 
@@ -14,6 +14,7 @@
 #include "level/map/MapBuildSave.h"
 #include "level/map/MapKeys.h"
 #include "level/mechanisms/PlayLinkTargets.h"
+#include "play/mechanisms/DoorController.h"
 #include "play/sources/LeverButton.h"
 
 namespace playtest {
@@ -53,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(EditorLinkInPlay, AButtonLinkedInTheEditorSwitchesItsDoorsInputInPlay) {
+TEST_F(EditorLinkInPlay, AButtonLinkedInTheEditorOpensItsDoorInPlay) {
     h.runtime().scenes().loadScene("Building");
     h.step(0.02f);
     ASSERT_EQ(h.scene().name(), "Building");
@@ -101,8 +102,15 @@ TEST_F(EditorLinkInPlay, AButtonLinkedInTheEditorSwitchesItsDoorsInputInPlay) {
     ASSERT_EQ(socket.size(), 1u) << "the button is wired into the door's input socket";
     ASSERT_EQ(socket[0].get(), button.Imput.get());
     EXPECT_FALSE(socket[0]->boolOutput);
+    auto* doorway = builtDoor->gameObject().getComponent<play::DoorController>();
+    ASSERT_NE(doorway, nullptr);
+    h.runFor(1.5f);
+    ASSERT_TRUE(doorway->door1);
+    EXPECT_EQ(doorway->door1->size(), play::SlidingDoor::kShutSize) << "a wired door stays shut while its button is up";
     button.Aktiv();
     EXPECT_TRUE(socket[0]->boolOutput) << "pressing the button switches the door's input on";
+    h.runFor(1.5f);
+    EXPECT_EQ(doorway->door1->size(), play::SlidingDoor::kOpenSize) << "and the door slides open";
 }
 
 }  // namespace
