@@ -21,6 +21,7 @@
 #include "engine/ui/SoftMask.h"
 #include "engine/ui/Text.h"
 #include "frontend/backend/PlayerRecord.h"
+#include "frontend/menu/ButtonMessage.h"
 #include "level/options/OptionKeys.h"
 
 namespace menutest {
@@ -250,6 +251,15 @@ bool MenuFixture::settlePages() {
     frontend::Menu* menu = frontend::Menu::_Menu.get();
     for (int i = 0; i < 200 && menu && (menu->_OpenUI || menu->TransperenFon < 1.0f); ++i) h.step(0.02f);
     return menu && !menu->_OpenUI && menu->TransperenFon >= 1.0f;
+}
+
+void MenuFixture::click(const std::string& path) {
+    engine::GameObject* object = h.find(path);
+    ASSERT_TRUE(object) << path;
+    ASSERT_TRUE(object->activeInHierarchy()) << path;
+    auto bindings = object->getComponents<frontend::ButtonMessage>();
+    ASSERT_FALSE(bindings.empty()) << path;
+    object->getComponent<engine::Button>()->onClick.raise();
 }
 
 }  // namespace menutest

@@ -51,6 +51,8 @@ protected:
     std::string storedList(int slot);
 
     engine::GameObject* page(const std::string& name);
+    // Clicks the button at this path (an active object of the scene): every binding on it sends its message.
+    void click(const std::string& path);
     // Steps physics until the shell has no fade in flight; false after the bound.
     bool settlePages();
 };

@@ -28,15 +28,6 @@ protected:
         h.step();
     }
 
-    // Clicks the button at this path: every binding on it sends its message.
-    void click(const std::string& path) {
-        engine::GameObject* object = h.find(path);
-        ASSERT_TRUE(object) << path;
-        ASSERT_TRUE(object->activeInHierarchy()) << path;
-        auto bindings = object->getComponents<frontend::ButtonMessage>();
-        ASSERT_FALSE(bindings.empty()) << path;
-        object->getComponent<engine::Button>()->onClick.raise();
-    }
     std::string shownPage() {
         frontend::Menu& menu = *frontend::Menu::_Menu;
         return menu._LastOpenUI ? menu._LastOpenUI->name() : std::string();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ScreenReading.h"
 #include "engine/gl/GlRenderBackend.h"
 #include "engine/gl/Screenshot.h"
 #include "engine/json/Record.h"
@@ -38,26 +39,14 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-class MenuScreenshot : public ::testing::Test {
+class MenuScreenshot : public ::testing::Test, protected menutest::ScreenReading {
 protected:
     engine::testing::ContentRoot content{CELLGATE_SOURCE_DIR "/content"};
     engine::testing::Harness h;
-    engine::gl::GlRenderBackend* backend = nullptr;
-    std::vector<std::uint8_t> screen;
 
     void SetUp() override {
-        engine::gl::GlWindow::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        auto created = engine::gl::GlRenderBackend::create(options);
-        ASSERT_TRUE(created) << created.error();
-        backend = created.value().get();
-        h.runtime().system<engine::RenderSystem>().setBackend(std::move(created).value());
-        engine::prefs::Preferences::install(h.runtime(), std::make_unique<engine::prefs::MemoryPreferenceStore>());
-        menutest::registerMenuContentTypes();
-        engine::resources::SceneLoader::install(h.runtime().scenes());
-        play::Settings::writeDefaults();
+        openMenuWindow(h, kWidth, kHeight);
+        if (!backend) return;
         // The menu is laid out for 1280 x 720; drawn at full size it fills the window.
         engine::prefs::Preferences::store().setInt("ResolutionTarget", 0);
         frontend::AuthenticationManager::PlayerData player;
@@ -78,36 +67,6 @@ protected:
                 {static_cast<float>(backend->screenWidth()), static_cast<float>(backend->screenHeight())});
             h.step(1.0f / 60.0f);
         }
-    }
-    // Reads the screen and writes it beside the build.
-    void capture(const std::string& name) {
-        screen = backend->readScreen();
-        ASSERT_EQ(screen.size(), static_cast<std::size_t>(backend->screenWidth() * backend->screenHeight() * 4));
-        std::filesystem::path dir = std::filesystem::path(CELLGATE_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(engine::gl::Screenshot::writePng((dir / (name + ".png")).string(), backend->screenWidth(),
-                                                     backend->screenHeight(), screen));
-    }
-    // The pixel at (x, y) from the top-left, as a person reads the screen.
-    engine::Color32 at(int x, int y) const {
-        std::size_t row = static_cast<std::size_t>(backend->screenHeight() - 1 - y);
-        std::size_t i = (row * backend->screenWidth() + static_cast<std::size_t>(x)) * 4;
-        return {screen[i], screen[i + 1], screen[i + 2], screen[i + 3]};
-    }
-    static bool near(engine::Color32 pixel, engine::Color expected, int tolerance = 12) {
-        engine::Color32 want(expected);
-        auto close = [tolerance](int a, int b) { return a - b <= tolerance && b - a <= tolerance; };
-        return close(pixel.r, want.r) && close(pixel.g, want.g) && close(pixel.b, want.b);
-    }
-    // How many pixels of a rectangle (top-left origin) differ from a colour by more than the tolerance.
-    int differing(int x0, int y0, int x1, int y1, engine::Color32 from, int tolerance = 24) const {
-        int count = 0;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                engine::Color32 p = at(x, y);
-                if (std::abs(p.r - from.r) + std::abs(p.g - from.g) + std::abs(p.b - from.b) > tolerance) ++count;
-            }
-        return count;
     }
 };
 
