@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/json/Record.h"
+#include "level/workshop/PackData.h"
 #include "tests/engine_json/TestRecords.h"
 
 namespace {
@@ -41,5 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(text, DialogRecord{{{1, "Name", "Text", 2, true, "7", "f"}}});
     check(text, SwatchesData{{{0, {1, 0, 0, 1}}}});
     check(text, Scalars{1, 2, 3, 0.5f, {1.5f}, {true}});
+    // The workshop's pack lists come from the back end.
+    check(text, level::PackDataList{{{4, "9", 2, "Ann", "<color=red>Rooms</color>", "{}", 1700, 2026, "07", 2.5f, 3}}});
     return 0;
 }
