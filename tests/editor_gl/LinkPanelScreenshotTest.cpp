@@ -83,6 +83,15 @@ TEST_F(LinkPanelScreenshot, ShowsAWireRoutedAlongTheFloorToADoorAndTheLinkPanel)
     const engine::Color32 wire = seen({0, -1.96f, -1.5f});
     EXPECT_GT(wire.r, wire.b + 60) << "the wire is drawn orange";
     EXPECT_GT(wire.r, 150);
+    // Dotted: along its run on the floor the dashes alternate with the floor showing between them.
+    int dashes = 0;
+    int gaps = 0;
+    for (int step = 0; step <= 20; ++step) {
+        const engine::Color32 along = seen({-1.0f + 0.1f * static_cast<float>(step), -1.96f, -1.5f});
+        ++(along.r > along.b + 60 && along.r > 150 ? dashes : gaps);
+    }
+    EXPECT_GE(dashes, 6);
+    EXPECT_GE(gaps, 4);
 }
 
 }  // namespace
