@@ -14,8 +14,6 @@ namespace engine::http::testing {
 // Answers every path with the scripted status and body and keeps what was posted.
 class ScriptedServer {
 public:
-    engine::http::testing::LocalServer local;
-
     ScriptedServer() {
         local.server.Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex_);
@@ -41,6 +39,11 @@ private:
     int status_ = 200;
     std::string body_ = "ok";
     std::vector<std::pair<std::string, std::string>> posts_;
+
+public:
+    // Last, so that it is destroyed first: its thread may still be answering a request, and the answer uses the
+    // members above.
+    engine::http::testing::LocalServer local;
 };
 
 }  // namespace engine::http::testing

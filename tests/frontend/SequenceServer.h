@@ -56,11 +56,13 @@ public:
     std::string origin() const { return "http://127.0.0.1:" + std::to_string(local.port()); }
 
 private:
-    engine::http::testing::LocalServer local;
     std::mutex mutex_;
     std::vector<Answer> script_;
     std::size_t next_ = 0;
     std::vector<Post> posts_;
+    // Last, so that it is destroyed first: its thread may still be answering a request, and the answer reads the
+    // script and keeps the post.
+    engine::http::testing::LocalServer local;
 };
 
 }  // namespace menutest

@@ -19,8 +19,6 @@ namespace {
 // Answers every post with the scripted body and keeps path and body of what was posted.
 class UploadServer {
 public:
-    engine::http::testing::LocalServer local;
-
     UploadServer() {
         local.server.Post(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex_);
@@ -49,6 +47,11 @@ private:
     std::string body_ = "ok";
     std::vector<std::string> posts_;
     std::vector<std::string> reports_;
+
+public:
+    // Last, so that it is destroyed first: its thread may still be answering a request, and the answer uses the
+    // members above.
+    engine::http::testing::LocalServer local;
 };
 
 struct WithServer {

@@ -37,8 +37,6 @@ using level::DialogJsonData;
 // the recordings are served there. Every posted form is kept.
 class VoiceServer {
 public:
-    engine::http::testing::LocalServer local;
-
     VoiceServer() {
         local.server.Post("/LoadTGAudioID", [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(mutex_);
@@ -75,6 +73,11 @@ private:
     int status_ = 200;
     std::string reply_ = R"({"Data":{"Bot_id":2,"file_id":"abc"}})";
     std::vector<std::pair<std::string, std::string>> forms_;
+
+public:
+    // Last, so that it is destroyed first: its thread may still be answering a request, and the answer uses the
+    // members above.
+    engine::http::testing::LocalServer local;
 };
 
 class DialogSettingsTest : public ::testing::Test {
