@@ -2,8 +2,8 @@
 // The first whole level, stored as the editor stores it: three sectors in a row along +z, the map's start door on
 // the back wall of the first and its exit door on the far wall of the third. In the second a presence trigger
 // opens the door to the third through an OR gate; in the third an unwired dropper on the ceiling drops its cube
-// onto a floor button that powers a laser emitter on the left wall, whose beam (above head height) reaches a
-// receiver on the right wall that extends the stairs.
+// onto a floor button that powers a laser emitter on the left wall, whose beam (above head height, clear of the
+// dropper and its cube) reaches a receiver on the right wall that extends the stairs.
 
 #include <cstdint>
 #include <string>
@@ -32,8 +32,8 @@ struct AcceptanceLevel {
     static constexpr engine::Vector3 kPresence{0.0f, -1.5f, 4.0f};
     static constexpr engine::Vector3 kDropperAt{-1.0f, 2.0f, 9.0f};
     static constexpr engine::Vector3 kButtonAt{-1.0f, -2.0f, 9.0f};
-    static constexpr engine::Vector3 kEmitterAt{-2.0f, 1.0f, 8.5f};
-    static constexpr engine::Vector3 kReceiverAt{2.0f, 1.0f, 8.5f};
+    static constexpr engine::Vector3 kEmitterAt{-2.0f, 0.5f, 7.5f};
+    static constexpr engine::Vector3 kReceiverAt{2.0f, 0.5f, 7.5f};
     static constexpr engine::Vector3 kStairsAt{1.2f, -2.0f, 9.95f};  // rising toward the door, beside the way
 
     static level::SaveDataLayer link(std::int32_t target) {
