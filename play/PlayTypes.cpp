@@ -13,6 +13,7 @@
 #include "play/decor/WallRandomaizer.h"
 #include "play/dialog/DialogPlayMod.h"
 #include "play/dialog/SubTitr.h"
+#include "play/laser/Laser.h"
 #include "play/level/FinishTrigger.h"
 #include "play/level/KillSystem.h"
 #include "play/level/PlayMapBuild.h"
@@ -99,6 +100,7 @@ void registerComponentTypes() {
     ComponentTypes::add<WeaponSway>("WeaponSway");
     ComponentTypes::add<Interactions>("Interactions");
     ComponentTypes::add<CubeTransperent>("CubeTransperent");
+    ComponentTypes::add<Laser>("Laser");
 
     using EasyPhysicsSurfaces::PhysicsSurface;
     engine::resources::Assets::setLoader<PhysicsSurface>([](std::string_view name) -> std::shared_ptr<PhysicsSurface> {

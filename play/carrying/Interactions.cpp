@@ -185,7 +185,8 @@ void Interactions::Grab() {
         if (interest != nullptr && GrabCollider) interest->tpGrab(*GrabCollider, *rbGrab);
     }
 
-    const engine::Vector3 centre = rbGrab->position() + rbGrab->centerOfMass();
+    // The centre of mass is kept in the body's frame: turned with the body, it is the point that is held.
+    const engine::Vector3 centre = rbGrab->position() + rbGrab->rotation() * rbGrab->centerOfMass();
     rbGrab->setVelocity((hitTarget - centre) * HoldGain(playerSpeed()));
 
     const engine::Vector3 view = rayCamera->transform().eulerAngles();

@@ -8,6 +8,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderTypes.h"
+#include "play/portals/PlayerPortalTraveller.h"
+#include "play/settings/OptionKeys.h"
 
 namespace playtest {
 
@@ -34,11 +36,18 @@ CarryRoom::CarryRoom()
     : eye(makeEye(w)), gunAnimator(makeGun(w)), carrying(w.player.addComponent<play::Interactions>()) {
     carrying.cam = &eye;
     carrying.InteractionsDist = 3.0f;
-    carrying.GrabLayer = ~engine::PhysicsSettings::layerBit(play::Interactions::kCarriedLayer);
-    carrying.PortalLayer = engine::PhysicsSettings::layerBit(kPortalSurfaceLayer);
+    using engine::PhysicsSettings;
+    carrying.GrabLayer =
+        ~(PhysicsSettings::layerBit(play::Interactions::kCarriedLayer) |
+          PhysicsSettings::layerBit(kPortalSurfaceLayer) | PhysicsSettings::layerBit(kPortalTriggerLayer));
+    carrying.PortalLayer = PhysicsSettings::layerBit(kPortalSurfaceLayer);
     carrying.GrabColliderMaterial = grabMaterial;
     carrying.PortalGunAnimator = &gunAnimator;
     w.body.Interactions = &carrying;
+    w.player.addComponent<play::PlayerPortalTraveller>();
+    // Small view textures for the portals.
+    w.store.setInt(play::options::ResolutionWidth, 64);
+    w.store.setInt(play::options::ResolutionHeight, 64);
     w.steps(30);  // the player settles on the floor
 }
 

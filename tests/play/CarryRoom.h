@@ -1,12 +1,14 @@
 #pragma once
 // The player of the play scene with its carrying: a headless physics world with a floor, the real player body, its
-// camera at eye height looking along +Z, and Interactions on the player (reach 3, every layer but the carried one
-// usable, portal surfaces on their own layer). Bodies are made the way the carriable templates make them.
+// camera at eye height looking along +Z, its portal crossing, and Interactions on the player (reach 3; every layer
+// usable but the carried one and the portals' surfaces and trigger boxes, which have their own layers). Bodies are made
+// the way the carriable templates make them.
 
 #include <memory>
 #include <string>
 
 #include "PlayerWorld.h"
+#include "PortalBuilder.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsMaterial.h"
@@ -19,8 +21,6 @@ namespace playtest {
 
 class CarryRoom {
 public:
-    static constexpr int kPortalSurfaceLayer = 9;
-
     CarryRoom();
 
     PlayerWorld w;

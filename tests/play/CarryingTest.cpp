@@ -14,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "level/mechanisms/ObjDataSave.h"
 #include "level/signals/Output.h"
+#include "play/portals/PortalPassage.h"
 #include "play/sources/LeverButton.h"
 
 namespace {
@@ -307,6 +308,79 @@ TEST(DissolvingBody, WithOnlyOneVariantSetTheBodyComesBackAsItself) {
         EXPECT_EQ(spawnedAt[0], start);
         EXPECT_TRUE(cube.gameObject().activeSelf());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A portal pair for the carrying room: blue stands `ahead` in front of the eye facing the player, red 30 to the right
+// facing +X, both open and linked.
+struct CarryPortals {
+    play::Portal& blue;
+    play::Portal& red;
+};
+
+CarryPortals openPair(CarryRoom& room, float ahead) {
+    const engine::Vector3 eye = room.eyePosition();
+    play::Portal& blue =
+        playtest::buildPortal(room.w.h, 0, eye + engine::Vector3(0, 0, ahead), engine::Quaternion::euler(0, 180, 0),
+                              playtest::portalMaterial(engine::Color::white()));
+    play::Portal& red =
+        playtest::buildPortal(room.w.h, 1, eye + engine::Vector3(30, 0, 0), engine::Quaternion::euler(0, 90, 0),
+                              playtest::portalMaterial(engine::Color::white()));
+    blue.gameObject().setActive(true);
+    red.gameObject().setActive(true);
+    room.w.steps(2);
+    return {blue, red};
+}
+
+TEST(Carrying, ACubeHeldTowardANearPortalGoesToThePartnersSideAndComesBackWhenThePlayerStepsAway) {
+    CarryRoom room;
+    engine::RigidBody& cube = room.body("Cube", ahead(room, 1.5f));
+    room.carrying.InteractionsPress();
+    ASSERT_TRUE(room.carrying.GrabObject);
+    // Blue beyond the portal ray's length: the body, held at 3, reaches into blue's opening.
+    const CarryPortals pair = openPair(room, 3.8f);
+    ASSERT_TRUE(pair.blue.linked());
+    room.w.steps(20);
+    EXPECT_EQ(room.carrying.cameraLast.get(), &room.eye);
+    ASSERT_EQ(pair.blue.portalCesh.size(), 1u);
+
+    // The player steps up to 2.2 from blue. In the step the view first goes through blue the body is moved to red's
+    // side at once (flying there at the hold speed would take several steps).
+    room.w.player.transform().setPosition(room.w.player.transform().position() + engine::Vector3(0, 0, 1.6f));
+    int step = 0;
+    while (room.carrying.cameraLast.get() != pair.blue.Cam.get() && step++ < 30) room.w.steps(1);
+    ASSERT_EQ(room.carrying.cameraLast.get(), pair.blue.Cam.get()) << "the hold ray comes from the view camera";
+    EXPECT_LT((cube.position() - pair.red.transform().position()).magnitude(), 1.5f) << "handed over through the pair";
+    room.w.steps(30);
+    // Through blue: reach 3 - (2.2 - 0.6) = 1.4 beyond the portal camera's point on red, held 0.6 short of it.
+    const play::PortalPassage through(pair.blue.transform(), pair.red.transform());
+    EXPECT_GT(through.entryDepth(room.eyePosition()), 0.0f);
+    const engine::Vector3 exitForward = pair.red.transform().forward();
+    EXPECT_NEAR((cube.position() - (pair.red.transform().position() + exitForward * 0.8f)).magnitude(), 0, 0.1f)
+        << "carried on the partner's side";
+    // The player steps back to 3.3 from blue, out of reach but still seeing it: the body is handed back through red.
+    room.w.player.transform().setPosition(room.w.player.transform().position() + engine::Vector3(0, 0, -1.1f));
+    step = 0;
+    while (room.carrying.cameraLast.get() != &room.eye && step++ < 30) room.w.steps(1);
+    ASSERT_EQ(room.carrying.cameraLast.get(), &room.eye);
+    EXPECT_LT((cube.position() - pair.blue.transform().position()).magnitude(), 1.5f) << "handed back at once";
+    room.w.steps(30);
+    EXPECT_NEAR((cube.position() - ahead(room, 3)).magnitude(), 0, 0.1f) << "back on the player's side";
+}
+
+TEST(Carrying, AnOpenPortalWithoutAPartnerIsHeldAgainstLikeAWall) {
+    CarryRoom room;
+    engine::RigidBody& cube = room.body("Cube", ahead(room, 1.5f));
+    room.carrying.InteractionsPress();
+    const CarryPortals pair = openPair(room, 2.2f);
+    pair.red.gameObject().setActive(false);
+    room.w.steps(30);
+    ASSERT_FALSE(pair.blue.linked());
+    EXPECT_EQ(room.carrying.cameraLast.get(), &room.eye);
+    EXPECT_NEAR((cube.position() - ahead(room, 3)).magnitude(), 0, 0.1f) << "the surface is not in the hold ray's mask";
 }
 
 }  // namespace

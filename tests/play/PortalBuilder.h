@@ -24,6 +24,8 @@
 namespace playtest {
 
 inline constexpr int kPortalSurfaceLayer = 9;
+// The opening's trigger box: beams and the hold ray do not see it.
+inline constexpr int kPortalTriggerLayer = 11;
 
 // The surface material: the closed image's colour, shown while "_CutofColor" is 1.
 inline std::shared_ptr<engine::Material> portalMaterial(engine::Color closed) {
@@ -38,6 +40,7 @@ inline play::Portal& buildPortal(engine::testing::Harness& h, int id, engine::Ve
                                  bool started = true) {
     engine::GameObject& root = h.createObject(id == 0 ? "BluePortal" : "RedPortal");
     root.setActive(false);
+    root.setLayer(kPortalTriggerLayer);
     root.transform().setPositionAndRotation(position, rotation);
     root.addComponent<engine::BoxCollider>(engine::Vector3(1.0f, 1.5f, 1.0f), engine::Vector3(0.0f, 0.0f, 0.4f))
         .setTrigger(true);
