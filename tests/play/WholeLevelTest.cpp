@@ -1,6 +1,7 @@
 // The first whole level, built from its map record in scene "Play" of the game's content and played by scripted
 // input: the start lift brings the player in and opens, the presence trigger opens the door through the gate, the
-// dropper drops its cube onto the floor button, which powers the laser emitter, and the exit lift finishes the map.
+// dropper drops its cube onto the floor button, which powers the laser emitter whose beam reaches the receiver that
+// extends the stairs, and the exit lift finishes the map.
 
 #include <cstdlib>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "play/level/PlayMapBuild.h"
 #include "play/mechanisms/DoorController.h"
 #include "play/mechanisms/LaserTransmitterController.h"
+#include "play/mechanisms/LestnisaControl.h"
 #include "play/player/FirstPersonControllerPlay.h"
 #include "play/settings/Settings.h"
 #include "play/sources/LeverButton.h"
@@ -104,6 +106,8 @@ TEST_F(WholeLevel, FromTheStartLiftThroughEveryMechanismIntoTheExitLift) {
     EXPECT_TRUE(button.AktivButton) << "the dropped cube lies on the floor button";
     auto& emitter = in<play::LaserTransmitterController>("Level/LaserEmitter");
     EXPECT_TRUE(emitter.Laser->activeSelf()) << "the button powers the laser emitter";
+    auto& stairs = in<play::LestnisaControl>("Level/Stairs");
+    EXPECT_TRUE(until([&] { return stairs.SliderFloat == 1.0f; }, 3.0f)) << "the beam reached the receiver";
 
     // Through the exit door and the passage into the exit lift, which finishes the map 5 s later.
     ASSERT_TRUE(until([&] { return at().y < -100.0f; }, 10.0f)) << where();
