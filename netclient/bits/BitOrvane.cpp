@@ -92,6 +92,8 @@ void BitOrvane::WriteValue(bool value) { writeBits(value ? 1 : 0, 1); }
 void BitOrvane::WriteValue(std::uint8_t value) { writeBits(value, 8); }
 
 void BitOrvane::WriteValue(std::span<const std::uint8_t> bytes) {
+    // One write of the whole array: one growth to the bytes needed plus the slack, not one per byte.
+    ensureBytes((lengthBits_ + bytes.size() * 8 + 7) / 8);
     for (std::uint8_t b : bytes) writeBits(b, 8);
 }
 

@@ -1,6 +1,7 @@
 #include "netclient/connection/Config.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace netclient {
 
@@ -14,8 +15,8 @@ void Config::SetMaxRateSendBytesInSecond(int value) {
 }
 
 void Config::SetFrameRate(int value) {
-    frameRate_ = value > 0 ? value : DEFAULT_FRAME_RATE;
-    frameTime = 1.0f / static_cast<float>(frameRate_);
+    frameRate_ = value;
+    frameTime = value > 0 ? 1.0f / static_cast<float>(value) : std::numeric_limits<float>::infinity();
 }
 
 }  // namespace netclient

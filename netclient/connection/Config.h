@@ -34,8 +34,8 @@ public:
 
     // Network frames per second.
     int FrameRate() const { return frameRate_; }
-    // Stores the rate and sets frameTime to its inverse. A rate of 0 or less (a room that did not say) falls back
-    // to 15, so network frames keep running.
+    // Stores the rate and sets frameTime to its inverse. A rate of 0 or less runs no network frame: frameTime
+    // becomes infinite rather than the result of a division by zero.
     void SetFrameRate(int value);
 
 private:

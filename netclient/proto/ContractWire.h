@@ -38,6 +38,12 @@ class MessNetEntityFrame;
 class MessNetEntitiesFrame;
 }  // namespace InternalMessages
 
+namespace TessmoorCommon {
+class MessageAuth;
+class MessageApproval;
+class DropList;
+}  // namespace TessmoorCommon
+
 namespace NetEntities {
 class EntityFrameData;
 class Frame;
@@ -89,6 +95,12 @@ void put(const NetEntities::EntityFrameData& value, proto::EntityFrameData& out)
 NetEntities::EntityFrameData get(const proto::EntityFrameData& in);
 void put(const NetEntities::Frame& value, proto::Frame& out);
 NetEntities::Frame get(const proto::Frame& in);
+void put(const TessmoorCommon::MessageAuth& value, proto::MessageAuth& out);
+TessmoorCommon::MessageAuth get(const proto::MessageAuth& in);
+void put(const TessmoorCommon::MessageApproval& value, proto::MessageApproval& out);
+TessmoorCommon::MessageApproval get(const proto::MessageApproval& in);
+void put(const TessmoorCommon::DropList& value, proto::DropList& out);
+TessmoorCommon::DropList get(const proto::DropList& in);
 
 // The scratch arena holds the generated message and its parts; small messages never touch the heap.
 template <class Proto, class Contract>

@@ -65,6 +65,26 @@ TEST(BitOrvane, ArrayGrowsToTheBytesNeededPlusFour) {
     EXPECT_EQ(bits.LengthBytes(), 7u);
 }
 
+TEST(BitOrvane, AByteArrayIsOneWriteWithOneGrowth) {
+    // After an int the array holds 8 bytes, 4 of them used; bytes beyond that grow it once to needed + 4.
+    struct Case {
+        std::size_t count;
+        std::size_t size;
+    };
+    for (const Case& c : {Case{0, 8}, Case{3, 8}, Case{4, 8}, Case{5, 13}, Case{6, 14}, Case{9, 17}, Case{300, 308}}) {
+        SCOPED_TRACE(c.count);
+        BitOrvane bits;
+        bits.WriteValue(5);
+        const Bytes bytes(c.count, 0xAB);
+        bits.WriteValue(std::span<const std::uint8_t>(bytes));
+        EXPECT_EQ(bits.Data().size(), c.size);
+        EXPECT_EQ(bits.LengthBytes(), 4 + c.count);
+        BitOrvane reader(bits.Data());
+        EXPECT_EQ(reader.ReadInt(), 5);
+        EXPECT_EQ(reader.ReadBytes(c.count), bytes);
+    }
+}
+
 TEST(BitOrvane, AbsentAndEmptyTextsAreOneZeroByteAndReadBackEmpty) {
     for (const char* text : {static_cast<const char*>(nullptr), ""}) {
         BitOrvane bits;

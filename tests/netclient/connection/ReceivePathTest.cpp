@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "netclient/messages/ChatMessage.h"
 #include "netclient/messages/MessInstancesList.h"
 #include "netclient/testing/FakeCipher.h"
@@ -101,12 +103,12 @@ TEST_F(ReceivePathMessages, EnteringAnInstanceSetsItAndItsFrameRateThenConfirmsO
     EXPECT_EQ(confirm.channel, 0);
 }
 
-TEST_F(ReceivePathMessages, RoomWithoutAFrameRateKeepsTheDefault) {
+TEST_F(ReceivePathMessages, RoomWithoutAFrameRateStopsTheNetworkFrames) {
     InstanceInfo info;
     info.Id = 4;
     receive(InternalMessageCodes::enterInInstance, info.Serialize());
-    EXPECT_EQ(config.FrameRate(), 15);
-    EXPECT_FLOAT_EQ(config.frameTime, 1.0f / 15);
+    EXPECT_EQ(config.FrameRate(), 0);
+    EXPECT_EQ(config.frameTime, std::numeric_limits<float>::infinity());
 }
 
 TEST_F(ReceivePathMessages, OwnerChangeReadsFourLittleEndianBytes) {

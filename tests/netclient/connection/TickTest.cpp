@@ -13,12 +13,27 @@ TEST(ConfigValues, DefaultsAndTheFrameRateSetter) {
     EXPECT_EQ(config.SmoothingInstantiate, 20);
     config.SetFrameRate(25);
     EXPECT_FLOAT_EQ(config.frameTime, 0.04f);
-    // A rate of 0 (a room that did not say) or below must not stop the network frames.
+}
+
+TEST_F(Tick, ARoomThatAdvertisesNoFrameRateRunsNoNetworkFrame) {
+    OrvaneConnection& made = accepted();
+    int frames = 0;
+    made.Events.OnFrameUpdate.Subscribe([&] { ++frames; });
     for (int rate : {0, -3}) {
+        SCOPED_TRACE(rate);
         config.SetFrameRate(rate);
-        EXPECT_EQ(config.FrameRate(), 15);
-        EXPECT_FLOAT_EQ(config.frameTime, 1.0f / 15);
+        EXPECT_EQ(config.FrameRate(), rate);
+        for (int i = 0; i < 50; ++i) made.EngineCalls.Tick(10.0f);
+        EXPECT_EQ(frames, 0);
     }
+    enterInstance(4, 0, 0);
+    made.EngineCalls.Tick(1.0f);
+    EXPECT_EQ(frames, 0);
+    EXPECT_TRUE(network->sent.empty());
+    // Frames run again once a room advertises a rate.
+    enterInstance(4, 0, 10);
+    made.EngineCalls.Tick(0.11f);
+    EXPECT_GT(frames, 0);
 }
 
 TEST(ConfigValues, SendRateCeiling) {

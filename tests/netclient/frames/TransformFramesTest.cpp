@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "netclient/frames/Frame.h"
@@ -40,6 +41,23 @@ TEST_F(TransformFrames, AnOwnEntitysChangesGoOutInOneFrameFollowedByFourZeroByte
     network->sent.clear();
     networkFrame();  // still: nothing to send
     EXPECT_TRUE(network->sent.empty());
+}
+
+TEST(TransformFrameCodec, AFrameOfMoreThanFourBytesIsFollowedByExactlyFourZeroBytes) {
+    // The storage holds the count and the bytes plus 4, and at least the 6 bytes of the count's own growth.
+    struct Case {
+        std::size_t frameBytes;
+        std::size_t storage;
+    };
+    for (const Case& c :
+         {Case{1, 6}, Case{4, 6}, Case{5, 11}, Case{6, 12}, Case{7, 13}, Case{61, 67}, Case{1000, 1006}}) {
+        SCOPED_TRACE(c.frameBytes);
+        const Bytes frame(c.frameBytes, 0x5A);
+        const Bytes storage = TransformFrameCodec::Write(frame).Data();
+        ASSERT_EQ(storage.size(), c.storage);
+        EXPECT_TRUE(std::all_of(storage.begin() + 2 + static_cast<std::ptrdiff_t>(c.frameBytes), storage.end(),
+                                [](std::uint8_t b) { return b == 0; }));
+    }
 }
 
 TEST_F(TransformFrames, TheRecordsOfAllOwnEntitiesShareOneFrameAndCopiesAreNeverSent) {

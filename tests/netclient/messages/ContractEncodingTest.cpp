@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "netclient/messages/ChatMessage.h"
+#include "netclient/messages/DropList.h"
 #include "netclient/messages/InstanceInfo.h"
 #include "netclient/messages/MessChat.h"
 #include "netclient/messages/MessClientBaseInfoList.h"
@@ -16,6 +17,9 @@
 #include "netclient/messages/MessNetEntityChangeOwner.h"
 #include "netclient/messages/MessNetEntityDestroy.h"
 #include "netclient/messages/MessRouteNetEntity.h"
+#include "netclient/messages/MessageApproval.h"
+#include "netclient/messages/MessageAuth.h"
+#include "netclient/messages/NetEntityCommand.h"
 #include "tests/netclient/HexBytes.h"
 
 namespace netclient {
@@ -234,6 +238,24 @@ TEST(ContractEncoding, ChangeOwnerAndEntityFrames) {
                                               "0A 02 08 02");
     ASSERT_EQ(decoded.Entities.size(), 2u);
     EXPECT_EQ(decoded.Entities[0].Position.X, 0.5f);
+}
+
+TEST(ContractEncoding, SampleServerMessages) {
+    TessmoorCommon::MessageAuth auth;
+    auth.Login = "ab";
+    auth.Password = "";
+    TessmoorCommon::MessageAuth decodedAuth = expectWire(auth, "0A 02 61 62 12 00");
+    EXPECT_EQ(decodedAuth.Password, "");
+    expectWire(TessmoorCommon::MessageAuth(), "");
+
+    EXPECT_EQ(expectWire(TessmoorCommon::MessageApproval("Bob"), "0A 03 42 6F 62").Name, "Bob");
+
+    TessmoorCommon::DropList drops;
+    drops.Items = {1, 0, 300, -1};
+    TessmoorCommon::DropList decodedDrops = expectWire(drops, "08 01 08 00 08 AC 02 08 FF FF FF FF FF FF FF FF FF 01");
+    EXPECT_EQ(decodedDrops.Items, drops.Items);
+
+    EXPECT_EQ(static_cast<int>(TessmoorCommon::NetEntityCommand::syncTransform), 1);
 }
 
 }  // namespace
