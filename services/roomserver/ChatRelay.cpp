@@ -63,6 +63,7 @@ void ChatRelay::relay(const ServerClient& sender, ChatMessage& line) {
         static_cast<std::uint8_t>(InternalMessageCodes::ChatSystem), 0, line.Serialize());
     if (line.ChannelType != ChatChannelType::Instance) {
         outbox_.toEveryone(message, DeliveryMethod::ReliableOrdered, kChatChannel);
+        if (record_) record_(line.SenderName.value_or(""), line.Text.value_or(""));
         return;
     }
     const Room* room = state_.roomFor(sender, "instance line");

@@ -2,7 +2,9 @@
 // Chat lines and room messages. Every relayed line names its sender by the id and name bound at connect, whatever
 // the line itself claims.
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/transport/IncomingMessage.h"
 #include "netclient/messages/ChatMessage.h"
@@ -18,7 +20,10 @@ public:
     // External code of the chat window's lines inside the game's own protocol (internal code 0).
     static constexpr std::uint8_t kChatLine = 1;
 
-    ChatRelay(ServerState& state, Outbox& outbox) : state_(state), outbox_(outbox) {}
+    using Recorder = std::function<void(const std::string& sender, const std::string& text)>;
+
+    ChatRelay(ServerState& state, Outbox& outbox, Recorder record)
+        : state_(state), outbox_(outbox), record_(std::move(record)) {}
 
     // Code 0: the chat window's lines (external code 1, a bit payload of name and text) go to everybody.
     void userMessage(const ServerClient& sender, const netclient::DataMessage& message);
@@ -35,6 +40,7 @@ private:
 
     ServerState& state_;
     Outbox& outbox_;
+    Recorder record_;
 };
 
 }  // namespace roomserver

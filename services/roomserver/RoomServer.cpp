@@ -53,7 +53,7 @@ RoomServer::RoomServer(RoomServerConfig config)
       outbox_(peer_, state_),
       entities_(state_, outbox_),
       rooms_(state_, outbox_, entities_, config_.frameRate),
-      chat_(state_, outbox_),
+      chat_(state_, outbox_, config_.recordChatLine),
       guard_(config_.limits) {}
 
 RoomServer::~RoomServer() { stop(); }

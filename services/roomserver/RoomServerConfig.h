@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "services/roomserver/ConnectionLimits.h"
@@ -18,6 +19,9 @@ struct RoomServerConfig {
     // Network frames per second that clients run inside a room.
     std::uint8_t frameRate = 15;
     std::size_t maxClients = 256;
+    // Hears every line relayed to everybody (the bound sender name and the text), on the service thread; that is
+    // where the chat history that connecting chat windows download is kept. None: lines are not kept.
+    std::function<void(const std::string& sender, const std::string& text)> recordChatLine;
     ConnectionLimits limits;
 };
 

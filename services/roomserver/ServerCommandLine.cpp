@@ -13,13 +13,16 @@ engine::Result<ServerCommandLine> parseServerCommandLine(const std::vector<std::
             parsed.help = true;
             continue;
         }
-        if (arg != "--port" && arg != "--host" && arg != "--app") return Parsed::failure("unknown argument " + arg);
+        if (arg != "--port" && arg != "--host" && arg != "--app" && arg != "--chat-history")
+            return Parsed::failure("unknown argument " + arg);
         if (i + 1 >= args.size()) return Parsed::failure(arg + " needs a value");
         const std::string& value = args[++i];
         if (arg == "--host") {
             parsed.config.host = value;
         } else if (arg == "--app") {
             parsed.config.appIdentifier = value;
+        } else if (arg == "--chat-history") {
+            parsed.chatHistory = value;
         } else {
             unsigned port = 0;
             const auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), port);
@@ -32,10 +35,11 @@ engine::Result<ServerCommandLine> parseServerCommandLine(const std::vector<std::
 }
 
 std::string serverUsage() {
-    return "usage: cellgate-roomserver [--port N] [--host ADDRESS] [--app NAME]\n"
+    return "usage: cellgate-roomserver [--port N] [--host ADDRESS] [--app NAME] [--chat-history FILE]\n"
            "  --port N        UDP port to listen on; 0 (the default) picks a free one and prints it\n"
            "  --host ADDRESS  interface to listen on (default 127.0.0.1, this machine only)\n"
-           "  --app NAME      application identifier clients must use (default the game's chat)\n";
+           "  --app NAME      application identifier clients must use (default the game's chat)\n"
+           "  --chat-history FILE  the back end's database: relayed lines are kept there for its chat history\n";
 }
 
 }  // namespace roomserver

@@ -4,9 +4,12 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 
 #include <pthread.h>
 
+#include "services/backend/Backend.h"
 #include "services/roomserver/RoomServer.h"
 #include "services/roomserver/ServerCommandLine.h"
 
@@ -28,7 +31,23 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    roomserver::RoomServer server(commandLine->config);
+    // The history lives in the back end's database; both programs open the file, SQLite serialises their writes.
+    roomserver::RoomServerConfig config = commandLine->config;
+    std::unique_ptr<backend::Backend> history;
+    if (!commandLine->chatHistory.empty()) {
+        try {
+            history =
+                std::make_unique<backend::Backend>(backend::BackendOptions{.databasePath = commandLine->chatHistory});
+        } catch (const std::runtime_error& failure) {
+            std::cerr << failure.what() << '\n';
+            return 1;
+        }
+        config.recordChatLine = [&history](const std::string& sender, const std::string& text) {
+            history->appendChatLine(sender, text);
+        };
+    }
+
+    roomserver::RoomServer server(config);
     if (!server.start()) {
         std::cerr << "cannot listen on " << commandLine->config.host << ':' << commandLine->config.port << '\n';
         return 1;

@@ -15,12 +15,13 @@ TEST(ServerCommandLine, DefaultsListenOnLoopbackAtAFreePort) {
 }
 
 TEST(ServerCommandLine, ReadsEveryOption) {
-    const auto parsed =
-        parseServerCommandLine({"--port", "8345", "--host", "0.0.0.0", "--app", "OrvaneNetwork", "--help"});
+    const auto parsed = parseServerCommandLine({"--port", "8345", "--host", "0.0.0.0", "--app", "OrvaneNetwork",
+                                                "--chat-history", "/tmp/backend.sqlite", "--help"});
     ASSERT_TRUE(parsed.ok()) << parsed.error();
     EXPECT_EQ(parsed->config.port, 8345);
     EXPECT_EQ(parsed->config.host, "0.0.0.0");
     EXPECT_EQ(parsed->config.appIdentifier, "OrvaneNetwork");
+    EXPECT_EQ(parsed->chatHistory, "/tmp/backend.sqlite");
     EXPECT_TRUE(parsed->help);
 }
 
@@ -31,6 +32,7 @@ TEST(ServerCommandLine, BadArgumentsAreNamed) {
     };
     const Case cases[] = {
         {{"--port"}, "--port needs a value"},
+        {{"--chat-history"}, "--chat-history needs a value"},
         {{"--port", "70000"}, "--port needs a number from 0 to 65535, not 70000"},
         {{"--port", "12x"}, "--port needs a number from 0 to 65535, not 12x"},
         {{"--verbose"}, "unknown argument --verbose"},
