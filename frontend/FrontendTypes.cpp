@@ -4,6 +4,8 @@
 #include "engine/ui/UiCodecs.h"
 #include "frontend/ads/AdmobInitialize.h"
 #include "frontend/ads/AdsController.h"
+#include "frontend/chat/ChatMessage.h"
+#include "frontend/chat/ShatControler.h"
 #include "frontend/menu/ButtonMessage.h"
 #include "frontend/menu/CameraView.h"
 #include "frontend/menu/Consol.h"
@@ -37,6 +39,8 @@ void registerComponentTypes() {
     ComponentTypes::add<MapPreview>("MapPreview");
     ComponentTypes::add<ButtonMessage>("ButtonMessage");
     ComponentTypes::add<CameraView>("CameraView");
+    ComponentTypes::add<ShatControler>("ShatControler");
+    ComponentTypes::add<ChatMessage>("ChatMessage");
     ComponentTypes::add<WorkshopLoad>("WorkshopLoad");
     ComponentTypes::add<MapWorkshopSlot>("MapWorkshopSlot");
     ComponentTypes::add<Speedrun>("Speedrun");

@@ -41,4 +41,16 @@ std::string Regex::replaceAll(std::string_view text, std::string_view replacemen
     return subject;
 }
 
+std::optional<std::string> Regex::firstMatch(std::string_view text) const {
+    const std::string subject = toValidUtf8(text);
+    std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> match(
+        pcre2_match_data_create_from_pattern(code_.get(), nullptr), &pcre2_match_data_free);
+    if (!match) return std::nullopt;
+    if (pcre2_match(code_.get(), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0, PCRE2_NO_UTF_CHECK,
+                    match.get(), nullptr) < 0)
+        return std::nullopt;
+    const PCRE2_SIZE* bounds = pcre2_get_ovector_pointer(match.get());
+    return subject.substr(bounds[0], bounds[1] - bounds[0]);
+}
+
 }  // namespace engine::text

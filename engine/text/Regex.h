@@ -19,6 +19,9 @@ public:
     // The text with every match replaced by `replacement`, taken literally. Ill-formed UTF-8 in the text is first
     // replaced by U+FFFD. Should matching hit the engine's resource limit, the text from there on is kept as is.
     std::string replaceAll(std::string_view text, std::string_view replacement) const;
+    // The text of the first match (ill-formed UTF-8 replaced as above); absent when nothing matches or matching
+    // hits the resource limit.
+    std::optional<std::string> firstMatch(std::string_view text) const;
 
 private:
     struct Free {

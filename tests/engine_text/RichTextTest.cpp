@@ -1,3 +1,6 @@
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/text/Regex.h"
@@ -46,6 +49,28 @@ TEST(Regex, UnicodeClassesAndLiteralReplacement) {
                                 "a",
                                 "-"),
               "-\xD0\x96-a-");
+}
+
+TEST(Regex, FirstMatchWithLookAroundAndLazyRepetition) {
+    auto between = Regex::compile("(?<=Pub)(.+?)(?=end)");
+    ASSERT_TRUE(between);
+    struct Case {
+        const char* text;
+        std::optional<std::string> match;
+    };
+    const Case cases[] = {
+        {"see Pub4x2yend and Pub7end", "4x2y"},
+        {"Pubend then end", "end then "},
+        {"Pub\nend", std::nullopt},
+        {"no code here", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(between->firstMatch(c.text), c.match);
+    }
+    // A long remote line is matched without the recursion that could overflow the stack.
+    const std::string longLine = "Pub" + std::string(1 << 20, 'x') + "end";
+    EXPECT_EQ(between->firstMatch(longLine).value_or("").size(), std::size_t{1} << 20);
 }
 
 TEST(Regex, BadPatternIsAbsent) {

@@ -1,6 +1,7 @@
-// Scene "Menu" drawn in a window: the main page with its pack list, and the map page of a pack with a turning
-// preview of a map. Each frame is written as a PNG beside the build for a person to look at, and its pixels are
-// checked where the menu puts its pieces (1280 x 720 screen, canvas units equal to pixels).
+// Scene "Menu" drawn in a window: the main page with its pack list, the map page of a pack with a turning
+// preview of a map, and the chat with its badge and panel. Each frame is written as a PNG beside the build for a
+// person to look at, and its pixels are checked where the menu puts its pieces (1280 x 720 screen, canvas units
+// equal to pixels).
 
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "frontend/backend/PlayerRecord.h"
+#include "frontend/chat/ShatControler.h"
 #include "frontend/menu/MapPackSlot.h"
 #include "frontend/menu/MapPreview.h"
 #include "frontend/menu/MapSlot.h"
@@ -31,6 +33,7 @@
 #include "frontend/menu/MenuBuilding.h"
 #include "frontend/menu/MenuEditMap.h"
 #include "level/map/MapRecord.h"
+#include "netclient/messages/ChatMessage.h"
 #include "play/settings/Settings.h"
 #include "tests/frontend/MenuContentTypes.h"
 
@@ -144,6 +147,37 @@ TEST_F(MenuScreenshot, APackPageShowsItsMapsAndATurningPreview) {
         }
     EXPECT_GT(changed, 5000);
     EXPECT_TRUE(frontend::MapPreview::mapPreview->generation);
+}
+
+TEST_F(MenuScreenshot, TheChatShowsItsBadgeThenItsPanelWithTheLines) {
+    frames(5);
+    frontend::ShatControler& chat = *frontend::ShatControler::shatControler;
+    for (const char* text :
+         {"anyone for a race? my pack is Pub4x2yend", "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82!"}) {
+        netclient::InternalMessages::ChatMessage line;
+        line.SenderName = "Ann";
+        line.Text = text;
+        chat.OnChatMessage(line);
+    }
+    frames(10);
+    capture("menu-chat-badge");
+    // The chat button beside the pack list's foot (x 440 to 570, y 660 to 706) with the red badge on its top right
+    // corner.
+    EXPECT_TRUE(near(at(450, 666), engine::Color(0.42f, 0.27f, 0.55f, 1)));
+    EXPECT_TRUE(near(at(560, 648), engine::Color(0.85f, 0.15f, 0.2f, 1)));
+    EXPECT_EQ(chat.UnreadMessagesVievText->text, "2");
+
+    chat.OpenChat();
+    frames(30);
+    capture("menu-chat-open");
+    EXPECT_EQ(chat.UnreadMessages, 0);
+    EXPECT_FALSE(near(at(560, 648), engine::Color(0.85f, 0.15f, 0.2f, 1)));
+    // The panel (x 800 to 1260, y 80 to 640) is dark; its two lines are written at the top of its list.
+    engine::Color32 panel = at(1240, 560);
+    EXPECT_LT(panel.r + panel.g + panel.b, 120);
+    EXPECT_GT(differing(810, 130, 1250, 200, panel), 200);
+    // The input field is light, under the list.
+    EXPECT_TRUE(near(at(850, 610), engine::Color(0.95f, 0.95f, 0.95f, 1)));
 }
 
 }  // namespace
