@@ -34,6 +34,7 @@
 #include "level/LevelTypes.h"
 #include "navigation/scene/BakeNavigationCommand.h"
 #include "navigation/scene/NavigationTypes.h"
+#include "netclient/scene/SceneBindingTypes.h"
 #include "play/PlayTypes.h"
 
 namespace {
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
     play::registerComponentTypes();
     frontend::registerComponentTypes();
     navigation::registerComponentTypes();
+    netclient::registerSceneBindingTypes();
     if (line->bakeNavigation) {
         engine::Result<> baked =
             navigation::BakeNavigationCommand::Run(runtime, line->bakeNavigation->scene, line->bakeNavigation->out);

@@ -1,17 +1,15 @@
 #pragma once
-// Engine-side helpers of the navigation library: engine vectors in and out of its value types, and path requests
-// between engine positions.
+// Engine-side helpers of the navigation library: node positions as engine vectors and path requests between engine
+// positions; the conversions to the value types are the scene binding's (netclient::Extensions).
 
 #include <memory>
 
-#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "navigation/map/NavigationMask.h"
 #include "navigation/map/OrvaneMap.h"
 #include "navigation/map/OrvaneNode.h"
 #include "navigation/map/WorkNode.h"
 #include "navigation/request/IOrvanePathResult.h"
-#include "netclient/math/OrvaneQuaternion.h"
 #include "netclient/math/OrvaneVector3.h"
 
 namespace navigation {
@@ -24,9 +22,6 @@ struct Extensions {
     // (X, Y, Z) of a node.
     static engine::Vector3 GetPosition(const WorkNode& node) { return {node.X, node.Y, node.Z}; }
     static engine::Vector3 GetPosition(const OrvaneNode& node) { return {node.X, node.Y, node.Z}; }
-
-    static netclient::OrvaneVector3 ToOrvane(const engine::Vector3& v) { return {v.x, v.y, v.z}; }
-    static netclient::OrvaneQuaternion ToOrvane(const engine::Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
 };
 
 }  // namespace navigation

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/NumberText.h"
 #include "navigation/scene/Extensions.h"
+#include "netclient/scene/Extensions.h"
 
 namespace navigation {
 
@@ -22,9 +23,9 @@ PhysBakeBoxCollider OrvaneColliderBox::Bake() const {
                       floatText(rotation.w) + ")");
     PhysBakeBoxCollider record;
     record.trigger = IsTrigger;
-    record.position = Extensions::ToOrvane(Position);
-    record.rotation = Extensions::ToOrvane(rotation);
-    record.size = Extensions::ToOrvane(Size);
+    record.position = netclient::Extensions::NetworkVector3(Position);
+    record.rotation = netclient::Extensions::NetworkQuaternion(rotation);
+    record.size = netclient::Extensions::NetworkVector3(Size);
     record.tag = PhysTag.empty() ? name() : PhysTag;
     return record;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "navigation/scene/Extensions.h"
+#include "netclient/scene/Extensions.h"
 
 namespace navigation {
 
@@ -13,7 +14,7 @@ float OrvaneColliderSphere::GetSize() {
 
 PhysSphereCollider OrvaneColliderSphere::Bake() const {
     PhysSphereCollider record;
-    record.position = Extensions::ToOrvane(transform().position());
+    record.position = netclient::Extensions::NetworkVector3(transform().position());
     record.radius = Size;
     record.tag = PhysTag.empty() ? name() : PhysTag;
     return record;

@@ -10,6 +10,7 @@
 #include "navigation/bake/ColumnWalk.h"
 #include "navigation/scene/Extensions.h"
 #include "navigation/scene/OrvaneMapBaker.h"
+#include "netclient/scene/Extensions.h"
 
 namespace navigation {
 
@@ -39,7 +40,7 @@ engine::Result<> OrvaneMapBakerCore::RayCastZone(const engine::Vector3& position
             });
             column.clear();
             for (const engine::RaycastHit& hit : hits) {
-                column.push_back({Extensions::ToOrvane(hit.point), baker.GetLayer(hit.gameObject())});
+                column.push_back({netclient::Extensions::NetworkVector3(hit.point), baker.GetLayer(hit.gameObject())});
             }
             engine::Result<> walked =
                 ColumnWalk::Walk(column, static_cast<std::uint16_t>(segX * columns + i),
