@@ -54,8 +54,10 @@ engine::Result<CommandLine> parseCommandLine(const std::vector<std::string>& arg
 std::string usage() {
     return "usage: cellgate [--data-dir DIR] [--content DIR] [--frames N] [--headless] [--screenshot FILE]\n"
            "                [--bake-navigation SCENE OUT]\n"
-           "  --data-dir DIR     where settings, maps and downloads are kept\n"
-           "  --content DIR      the resource root (default: $CELLGATE_CONTENT, else ./content)\n"
+           "  --data-dir DIR     where settings, maps and downloads are kept (default: $XDG_DATA_HOME/cellgate,\n"
+           "                     else ~/.local/share/cellgate)\n"
+           "  --content DIR      the resource root (default: $CELLGATE_CONTENT, else content beside the\n"
+           "                     executable, else share/cellgate/content beside its bin folder)\n"
            "  --frames N         run N frames, then quit\n"
            "  --headless         run without a window, drawing nothing\n"
            "  --screenshot FILE  write frame N (of --frames N) to FILE as a PNG, then quit\n"

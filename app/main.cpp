@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "app/CommandLine.h"
+#include "app/ContentLocator.h"
+#include "app/DataFolder.h"
 #include "app/Desktop.h"
 #include "editor/EditorTypes.h"
 #include "engine/anim/AnimTypes.h"
@@ -54,6 +56,11 @@ double frameRate(engine::Runtime& runtime) {
     return asked > 0 ? asked : kDefaultFrameRate;
 }
 
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +75,16 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+
+    if (line->dataDir.empty() && !line->bakeNavigation)
+        line->dataDir = app::DataFolder::standard(environment("XDG_DATA_HOME"), environment("HOME")).string();
+    auto content = app::ContentLocator::find(app::ContentLocator::candidates(
+        line->contentDir, environment("CELLGATE_CONTENT"), app::ContentLocator::runningExecutable()));
+    if (!content) {
+        std::fprintf(stderr, "cellgate: %s\n", content.error().c_str());
+        return 1;
+    }
+    engine::resources::Resources::setRoot(content.value());
 
     engine::Runtime runtime;
     std::unique_ptr<app::Desktop> desktop;
@@ -90,7 +107,6 @@ int main(int argc, char** argv) {
         engine::prefs::Preferences::install(runtime, std::move(store));
         engine::DataDirectory::setPath(line->dataDir);
     }
-    if (!line->contentDir.empty()) engine::resources::Resources::setRoot(line->contentDir);
     engine::resources::SceneLoader::install(runtime.scenes());
     engine::registerRenderTypes();
     engine::registerPhysicsTypes();

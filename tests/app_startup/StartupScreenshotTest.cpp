@@ -7,9 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include <stb_image.h>
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -17,47 +14,14 @@
 #include "engine/text/Base64.h"
 #include "services/backend/Backend.h"
 #include "services/backend/BackendServer.h"
+#include "tests/app_startup/GameRuns.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace startupgl;
 
 constexpr const char* kAccount = "screenshot-player";
-// A point on the first flag of the language panel, clear of its label, and the flag's colour there.
-constexpr int kFlagX = 160, kFlagY = 330;
-constexpr std::array<int, 3> kFlagColour{64, 77, 97};
-
-int run(const std::string& arguments) {
-    std::string command = std::string(CELLGATE_EXECUTABLE) + " " + arguments + " >/dev/null 2>&1";
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The colour at a point of a screenshot; all -1 when it does not read.
-std::array<int, 3> pixel(const fs::path& shot, int x, int y) {
-    int width = 0, height = 0, channels = 0;
-    unsigned char* pixels = stbi_load(shot.c_str(), &width, &height, &channels, 3);
-    if (!pixels || x >= width || y >= height) {
-        stbi_image_free(pixels);
-        return {-1, -1, -1};
-    }
-    const unsigned char* p = pixels + (y * width + x) * 3;
-    std::array<int, 3> colour{p[0], p[1], p[2]};
-    stbi_image_free(pixels);
-    return colour;
-}
-
-std::array<int, 2> size(const fs::path& shot) {
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info(shot.c_str(), &width, &height, &channels)) return {-1, -1};
-    return {width, height};
-}
-
-bool near(std::array<int, 3> a, std::array<int, 3> b) {
-    for (int i = 0; i < 3; ++i)
-        if (std::abs(a[i] - b[i]) > 6) return false;
-    return true;
-}
 
 // The game's content with the back end's address in place of the shipped one.
 fs::path contentFor(const fs::path& root, int port) {
@@ -80,7 +44,7 @@ TEST(StartupScreens, AFreshStartAsksForALanguageAndARegisteredPlayerReachesTheMe
     std::string common = "--data-dir " + data.string() + " --content " + content.string();
 
     fs::path first = temp.path() / "first.png";
-    ASSERT_EQ(run(common + " --frames 20 --screenshot " + first.string()), 0);
+    ASSERT_EQ(runGame(common + " --frames 20 --screenshot " + first.string()), 0);
     EXPECT_EQ(size(first), (std::array<int, 2>{1280, 720}));
     EXPECT_TRUE(near(pixel(first, kFlagX, kFlagY), kFlagColour)) << "the language panel is shown";
 
@@ -98,7 +62,7 @@ TEST(StartupScreens, AFreshStartAsksForALanguageAndARegisteredPlayerReachesTheMe
         "ok");
 
     fs::path second = temp.path() / "second.png";
-    ASSERT_EQ(run(common + " --frames 150 --screenshot " + second.string()), 0);
+    ASSERT_EQ(runGame(common + " --frames 150 --screenshot " + second.string()), 0);
     unsetenv("CELLGATE_GAME_ACCOUNT");
     // The menu's settings hub applies the default resolution, the window's 1280 x 720 divided by 1.5.
     EXPECT_EQ(size(second), (std::array<int, 2>{853, 480})) << "the menu is shown with the option defaults";
