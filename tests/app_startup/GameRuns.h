@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <stb_image.h>
@@ -20,6 +21,17 @@ inline int runShell(const std::string& command) {
 // Runs the built game with the arguments, its output dropped.
 inline int runGame(const std::string& arguments) {
     return runShell(std::string(CELLGATE_EXECUTABLE) + " " + arguments + " >/dev/null 2>&1");
+}
+
+// The game's content under root, with the address of a back end on a loopback port in place of the shipped one.
+inline std::filesystem::path contentWithBackend(const std::filesystem::path& root, int port) {
+    std::filesystem::path content = root / "content";
+    std::filesystem::create_directories(content);
+    for (const auto& entry : std::filesystem::directory_iterator(CELLGATE_SOURCE_DIR "/content"))
+        if (entry.path().filename() != "Url.txt")
+            std::filesystem::create_symlink(entry.path(), content / entry.path().filename());
+    std::ofstream(content / "Url.txt") << "http://127.0.0.1:" << port;
+    return content;
 }
 
 // The colour at a point of a screenshot; all -1 when it does not read.
@@ -47,6 +59,35 @@ inline bool near(std::array<int, 3> a, std::array<int, 3> b) {
         if (std::abs(a[i] - b[i]) > 6) return false;
     return true;
 }
+
+// A rectangle of a screenshot: [x0, x1) x [y0, y1).
+struct Band {
+    int x0, y0, x1, y1;
+};
+
+// How many pixels of the band differ between two screenshots of one size; -1 when they do not read.
+inline int differingPixels(const std::filesystem::path& a, const std::filesystem::path& b, Band band) {
+    int wa = 0, ha = 0, wb = 0, hb = 0, channels = 0;
+    unsigned char* pa = stbi_load(a.c_str(), &wa, &ha, &channels, 3);
+    unsigned char* pb = stbi_load(b.c_str(), &wb, &hb, &channels, 3);
+    int differing = -1;
+    if (pa && pb && wa == wb && ha == hb && band.x1 <= wa && band.y1 <= ha) {
+        differing = 0;
+        for (int y = band.y0; y < band.y1; ++y)
+            for (int x = band.x0; x < band.x1; ++x) {
+                const unsigned char* p = pa + (y * wa + x) * 3;
+                const unsigned char* q = pb + (y * wa + x) * 3;
+                if (!near({p[0], p[1], p[2]}, {q[0], q[1], q[2]})) ++differing;
+            }
+    }
+    stbi_image_free(pa);
+    stbi_image_free(pb);
+    return differing;
+}
+
+// The menu's header on its 853 x 480 screen, and a point of it between the title and the tabs.
+constexpr Band kMenuHeaderBand{0, 0, 853, 70};
+constexpr int kMenuPlainX = 290, kMenuPlainY = 35;
 
 // A point on the first flag of the language panel, clear of its label, and the flag's colour there.
 constexpr int kFlagX = 160, kFlagY = 330;

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,26 +22,27 @@ using namespace startupgl;
 
 constexpr const char* kAccount = "screenshot-player";
 
-// The game's content with the back end's address in place of the shipped one.
-fs::path contentFor(const fs::path& root, int port) {
-    fs::path content = root / "content";
-    fs::create_directories(content);
-    for (const fs::directory_entry& entry : fs::directory_iterator(CELLGATE_SOURCE_DIR "/content"))
-        if (entry.path().filename() != "Url.txt") fs::create_symlink(entry.path(), content / entry.path().filename());
-    std::ofstream(content / "Url.txt") << "http://127.0.0.1:" << port;
-    return content;
-}
-
-TEST(StartupScreens, AFreshStartAsksForALanguageAndARegisteredPlayerReachesTheMenu) {
+// The reference back end on a loopback port, the game's content calling it, a fresh data folder, and the game
+// account the game signs in as.
+class StartupScreens : public ::testing::Test {
+protected:
     backend::Backend backend;
-    backend::BackendServer server(backend, "127.0.0.1", 0);
-    server.start();
+    backend::BackendServer server{backend, "127.0.0.1", 0};
     engine::testing::TempDirectory temp;
-    fs::path content = contentFor(temp.path(), server.port());
-    fs::path data = temp.path() / "data";
-    setenv("CELLGATE_GAME_ACCOUNT", kAccount, 1);
-    std::string common = "--data-dir " + data.string() + " --content " + content.string();
+    fs::path content, data;
+    std::string common;
 
+    void SetUp() override {
+        server.start();
+        content = contentWithBackend(temp.path(), server.port());
+        data = temp.path() / "data";
+        common = "--data-dir " + data.string() + " --content " + content.string();
+        setenv("CELLGATE_GAME_ACCOUNT", kAccount, 1);
+    }
+    void TearDown() override { unsetenv("CELLGATE_GAME_ACCOUNT"); }
+};
+
+TEST_F(StartupScreens, AFreshStartAsksForALanguageAndARegisteredPlayerReachesTheMenu) {
     fs::path first = temp.path() / "first.png";
     ASSERT_EQ(runGame(common + " --frames 20 --screenshot " + first.string()), 0);
     EXPECT_EQ(size(first), (std::array<int, 2>{1280, 720}));
@@ -63,7 +63,6 @@ TEST(StartupScreens, AFreshStartAsksForALanguageAndARegisteredPlayerReachesTheMe
 
     fs::path second = temp.path() / "second.png";
     ASSERT_EQ(runGame(common + " --frames 150 --screenshot " + second.string()), 0);
-    unsetenv("CELLGATE_GAME_ACCOUNT");
     // The menu's settings hub applies the default resolution, the window's 1280 x 720 divided by 1.5.
     EXPECT_EQ(size(second), (std::array<int, 2>{853, 480})) << "the menu is shown with the option defaults";
     EXPECT_FALSE(near(pixel(second, kFlagX, kFlagY), kFlagColour));
@@ -72,6 +71,31 @@ TEST(StartupScreens, AFreshStartAsksForALanguageAndARegisteredPlayerReachesTheMe
     std::string record = engine::text::base64Decode(store->getString("playerData")).value_or("");
     EXPECT_NE(record.find("\"PlayerName\":\"Shot\""), std::string::npos) << record;
     EXPECT_EQ(store->getString("GoogleID"), kAccount);
+}
+
+TEST_F(StartupScreens, TheMenuShowsItsTextsInTheStoredLanguage) {
+    ASSERT_EQ(backend.answer("/Registration", std::string("GoogleID=") + kAccount + "&MobileID=m&Name=Shot", "").body,
+              "ok");
+    // Starts the game with a language stored, until a screenshot of the given frame; its exit status.
+    auto startIn = [&](const std::string& language, const fs::path& shot, long frames) {
+        auto store = engine::prefs::SqlitePreferenceStore::open(data);
+        if (!store) return -1;
+        store->setString("LanguageSustem", language);
+        if (!store->commit()) return -1;
+        store.reset();
+        return runGame(common + " --frames " + std::to_string(frames) + " --screenshot " + shot.string());
+    };
+    // The first start writes the defaults; the second signs in and stores the player record. The two compared
+    // starts then take the same way into the menu.
+    ASSERT_EQ(runGame(common + " --frames 20 --screenshot " + (temp.path() / "fresh.png").string()), 0);
+    ASSERT_EQ(startIn("США", temp.path() / "signed-in.png", 150), 0);
+    fs::path english = temp.path() / "english.png", german = temp.path() / "german.png";
+    ASSERT_EQ(startIn("США", english, 150), 0);
+    ASSERT_EQ(startIn("Германия", german, 150), 0);
+
+    ASSERT_EQ(size(english), size(german));
+    EXPECT_EQ(pixel(english, kMenuPlainX, kMenuPlainY), pixel(german, kMenuPlainX, kMenuPlainY));
+    EXPECT_GT(differingPixels(english, german, kMenuHeaderBand), 100) << "the header's texts are translated";
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // The settings panels of the content scenes: each scene that holds the hub builds from its file with every widget
-// the hub binds, and the bindings work.
+// the hub binds, and the bindings work. The scenes' interface texts follow the stored language: each scene
+// translates them when it starts and again, from the authored text, when another language is picked; and every
+// text of the ten tables is the key of a translated text in some scene.
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "ContentSceneFixture.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/json/Record.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/HeadlessRenderBackend.h"
@@ -16,6 +21,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/Text.h"
+#include "level/language/LanguageControler.h"
+#include "level/language/LanguageText.h"
 #include "play/portals/Portal.h"
 #include "play/portals/PortalGun.h"
 #include "play/settings/Settings.h"
@@ -23,9 +31,32 @@
 namespace playtest {
 namespace {
 
+using level::LanguageControler;
 using play::Settings;
 
-using ContentScenes = ContentSceneFixture;
+class ContentScenes : public ContentSceneFixture {
+protected:
+    void load(const std::string& scene) {
+        h.runtime().scenes().loadScene(scene);
+        ASSERT_EQ(h.runtime().activeScene().name(), scene);
+        h.step();
+    }
+
+    // The object at a path from a root, active or not; null when there is none.
+    engine::GameObject* at(const std::string& path) {
+        std::size_t slash = path.find('/');
+        engine::GameObject* root = h.runtime().activeScene().find(path.substr(0, slash));
+        if (!root || slash == std::string::npos) return root;
+        engine::Transform* found = root->transform().find(path.substr(slash + 1));
+        return found ? &found->gameObject() : nullptr;
+    }
+
+    std::string text(const std::string& path) {
+        engine::GameObject* object = at(path);
+        if (!object || !object->getComponent<engine::Text>()) return "<no text at " + path + ">";
+        return object->getComponent<engine::Text>()->text;
+    }
+};
 
 TEST_F(ContentScenes, EachHubSceneBuildsWithItsWholePanelBound) {
     for (const char* name : {"Menu", "Building", "Play"}) {
@@ -96,6 +127,59 @@ TEST_F(ContentScenes, PlayHoldsThePortalPairAndTheGunThatPlacesIt) {
     EXPECT_TRUE(red->gameObject().activeSelf());
     EXPECT_TRUE(blue->linked());
     EXPECT_FLOAT_EQ(blue->Mesh->sharedMaterial()->getFloat(play::Portal::kCutoff), 0.0f);
+}
+
+TEST_F(ContentScenes, EachSceneShowsTheStoredLanguageAndRetranslatesFromTheAuthoredText) {
+    struct Case {
+        const char* scene;
+        const char* panel;  // shown first, as a player opens it; null when the text is on show from the start
+        const char* path;
+        const char* english;
+        const char* russian;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"Menu", nullptr, "Canvas/Header/PacksTab/Label", "Map packs", "Наборы карт", "Kartenpakete"},
+        {"Menu", "Canvas/Settings/Panel", "Canvas/Settings/Panel/Bloom/Label", "Bloom", "Свечение", "Leuchteffekt"},
+        {"Building", nullptr, "Canvas/UIDefolt/Menu/Label", "Menu", "Меню", "Menü"},
+        {"Building", "Canvas/UIBuild", "Canvas/UIBuild/Cancel/Label", "Cancel", "Отмена", "Abbrechen"},
+        {"Play", "Canvas/Settings/Panel", "Canvas/Settings/Panel/DownloadAudioDialog/Label", "Voiced dialogues",
+         "Озвученные диалоги", "Vertonte Dialoge"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + c.path);
+        store->setString(std::string(LanguageControler::kKey), "Россия");
+        load(c.scene);
+        if (c.panel) {
+            ASSERT_TRUE(at(c.panel));
+            at(c.panel)->setActive(true);
+        }
+        EXPECT_EQ(text(c.path), c.russian) << "the stored language at start";
+        ASSERT_TRUE(LanguageControler::languageControler);
+        LanguageControler::languageControler->LanguagTarget("Германия");
+        EXPECT_EQ(text(c.path), c.german) << "a second language, from the authored text";
+        LanguageControler::languageControler->LanguagTarget("США");
+        EXPECT_EQ(text(c.path), c.english);
+    }
+}
+
+TEST_F(ContentScenes, EveryTableTextIsTheKeyOfATranslatedTextInAScene) {
+    std::set<std::string> keys;
+    for (const char* scene : {"Startup", "Menu", "Building", "Play"}) {
+        store->setString(std::string(LanguageControler::kKey), "США");
+        load(scene);
+        for (engine::GameObject* object : h.runtime().activeScene().allObjects(true))
+            if (object->getComponent<level::LanguageText>() && object->getComponent<engine::Text>())
+                keys.insert(object->getComponent<engine::Text>()->text);
+    }
+    for (std::string_view language : LanguageControler::kLanguages) {
+        SCOPED_TRACE(std::string(language));
+        auto table = engine::json::read<LanguageControler::SaveLanguages>(
+            engine::resources::Resources::loadText("Language/" + std::string(language)).value_or(""));
+        ASSERT_TRUE(table) << table.error();
+        for (const LanguageControler::SlotSave& entry : table.value().slotSave)
+            EXPECT_TRUE(keys.count(entry.original)) << "no scene shows: " << entry.original;
+    }
 }
 
 }  // namespace
