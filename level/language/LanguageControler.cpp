@@ -60,7 +60,8 @@ void LanguageControler::LanguagVisual() {
     saveLanguages.slotSave.clear();
     std::optional<std::string> table = engine::resources::Resources::loadText("Language/" + language);
     if (!table) {
-        engine::Log::warning("no translation table for the language \"" + language + "\"");
+        // No language chosen yet (a scene reached before the start-up asked) keeps the authored texts quietly.
+        if (!language.empty()) engine::Log::warning("no translation table for the language \"" + language + "\"");
     } else if (auto read = engine::json::read<SaveLanguages>(*table)) {
         saveLanguages = std::move(read).value();
     } else {
