@@ -45,11 +45,12 @@ const std::map<std::string, Operation, std::less<>>& operations() {
 
 constexpr std::string_view kFlipSegment = "Aktiv";
 constexpr std::string_view kChooseProp = "GetPreview";
+constexpr std::string_view kSave = "SaveGame";
 
 }  // namespace
 
 void BuildingButton::awake() {
-    if (!operation.empty() && operation != kFlipSegment && operation != kChooseProp &&
+    if (!operation.empty() && operation != kFlipSegment && operation != kChooseProp && operation != kSave &&
         !operations().contains(operation) && !ButtonSettings::hasOperation(operation) &&
         !FogSettings::hasOperation(operation) && !DialogSettings::hasOperation(operation))
         engine::Log::error("The button \"" + gameObject().name() + "\" names no editor operation \"" + operation +
@@ -78,6 +79,10 @@ void BuildingButton::runOperation() const {
     if (!tool) return;
     if (operation == kFlipSegment) {
         if (auto* panel = tool->getComponent<SecretPanelSettings>()) panel->Aktiv(id);
+        return;
+    }
+    if (operation == kSave) {
+        if (level::MapBuildSave* save = level::MapBuildSave::mapBuildSave.get()) save->SaveGame(id);
         return;
     }
     if (operation == kChooseProp) {

@@ -1,12 +1,12 @@
 #pragma once
 // Binds an interface button of the editor to one operation of the placement tool, of the segment panel, or to a
 // palette entry: a click runs `operation` on the tool that started last ("bild", "DestroyPreview", "DeletOFF",
-// ...), "Aktiv" flips segment `id` of the segment panel on the tool's object, and "GetPreview" chooses the prop
-// named `prop`; the link panel's operations ("_ADDMechanism", "_AddTimerTime" with its step as `prop`, ...), the fog
-// panel's and the dialogue panel's ("AddDilaog" with its voice as `id`) run on that panel of the tool's object; an
-// empty operation runs nothing. Before the operation a click shows the objects
-// of `show` and hides those of `hide`, the panel switches the scene wires to the button. An operation the tool does not
-// have is logged when the button wakes.
+// ...), "Aktiv" flips segment `id` of the segment panel on the tool's object, "GetPreview" chooses the prop
+// named `prop`, and "SaveGame" saves the map with `id` as the save's kind (1: and test it in play); the link panel's
+// operations ("_ADDMechanism", "_AddTimerTime" with its step as `prop`, ...), the fog panel's and the dialogue
+// panel's ("AddDilaog" with its voice as `id`) run on that panel of the tool's object; an empty operation runs
+// nothing. Before the operation a click shows the objects of `show` and hides those of `hide`, the panel switches the
+// scene wires to the button. An operation the tool does not have is logged when the button wakes.
 
 #include <cstdint>
 #include <string>

@@ -38,7 +38,7 @@ RectTransform* RectTransform::parentRect() const {
 
 float RectTransform::scaleFactor() const {
     Canvas* root = Canvas::rootCanvas(gameObject());
-    return root ? root->scaleFactor : 1.0f;
+    return root ? root->scale() : 1.0f;
 }
 
 Rect RectTransform::parentScreenRect() const {

@@ -122,5 +122,21 @@ TEST_F(BuildingScene, TheButtonsPlaceAndDeleteAndTheMapIsLoadedOnEntryAndSaved) 
     EXPECT_EQ(h.scene().name(), "Menu") << "straight to the menu";
 }
 
+TEST_F(BuildingScene, TheSaveButtonStoresTheMapAndThePlayButtonSavesAndStartsATestPlay) {
+    enter();
+    engine::GameObject* room = engine::resources::Templates::instantiate("_Sector", {}, engine::Quaternion::identity());
+    room->setName("_Sector");
+    press("Canvas/UIDefolt/Save");
+    h.step(0.02f);
+    EXPECT_NE(store->getString(keys.Save).find("SaveDataWall"), std::string::npos) << "the map is stored";
+    EXPECT_EQ(h.scene().name(), "Building") << "saving stays in the editor";
+
+    store->setString(keys.Save, "");
+    press("Canvas/UIDefolt/Play");
+    for (int frame = 0; frame < 200 && h.scene().name() != "Play"; ++frame) h.step(0.02f);
+    EXPECT_EQ(h.scene().name(), "Play") << "the map is tested in play";
+    EXPECT_NE(store->getString(keys.Save).find("SaveDataWall"), std::string::npos) << "saved before leaving";
+}
+
 }  // namespace
 }  // namespace placementtest
