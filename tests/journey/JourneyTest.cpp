@@ -6,7 +6,8 @@
 // fails naming the step and the panel it did not see.
 //
 // Later steps of the journey are appended to the table of steps; each starts where the one before left the
-// window. Points are window pixels of the 1280 x 720 window, where the interface's canvas units fall on pixels.
+// window. Points are window pixels of the 1280 x 720 window; the menu's canvas units fall on them, the editor's
+// interface (laid out in screen pixels) shows at one and a half times its size.
 
 #include <chrono>
 #include <string>
@@ -66,26 +67,26 @@ public:
         window->click(277, 210);
         expectShown("the selected map's buttons", {{60, 590, kOrange}, {213, 245, kOrange}});
         window->click(115, 603);
-        expectShown("the editor", {{12, 56, kEditorButton, kSeeThrough}, {400, 12, kEditorButton, kSeeThrough}}, 60.0);
+        expectShown("the editor", {{16, 82, kEditorButton, kSeeThrough}, {16, 16, kEditorButton, kSeeThrough}}, 60.0);
     }
 
     void editor() {
-        window->click(54, 64);
+        window->click(80, 96);
         expectShown("the placement buttons",
-                    {{570, 668, kEditorButton, kSeeThrough}, {1160, 12, kEditorButton, kSeeThrough}});
+                    {{525, 636, kEditorButton, kSeeThrough}, {1095, 16, kEditorButton, kSeeThrough}});
         Picture ghost = look();
-        window->click(640, 681);
+        window->click(640, 662);
         expectChanged("the placed room in place of its ghost", ghost, kView, 0.2);
-        window->click(1211, 25);
-        expectShown("the palette again", {{12, 56, kEditorButton, kSeeThrough}});
+        window->click(1176, 38);
+        expectShown("the palette again", {{16, 82, kEditorButton, kSeeThrough}});
 
-        window->click(438, 64);
-        expectShown("the start door's placement buttons", {{570, 668, kEditorButton, kSeeThrough}});
+        window->click(660, 96);
+        expectShown("the start door's placement buttons", {{525, 636, kEditorButton, kSeeThrough}});
         ghost = look();
-        window->click(640, 681);
+        window->click(640, 662);
         expectChanged("the start door in place of its ghost", ghost, kCentre, 0.2);
-        window->click(1211, 25);
-        expectShown("the palette again", {{12, 56, kEditorButton, kSeeThrough}});
+        window->click(1176, 38);
+        expectShown("the palette again", {{16, 82, kEditorButton, kSeeThrough}});
         Picture before = look();
         window->hold("s", 0.6);
         expectChanged("the view while flying", before, kView, 0.2);
@@ -93,7 +94,7 @@ public:
         window->drag(900, 500, 400, 500);
         expectChanged("the view while looking about", before, kView, 0.2);
 
-        window->click(323, 25);
+        window->click(486, 39);
         EXPECT_TRUE(eventually(
             [&] {
                 for (const auto& [key, record] : stored("0Map-2Save"))
@@ -106,10 +107,10 @@ public:
 
     void play() {
         Picture editing = look();
-        window->click(451, 25);
+        window->click(678, 39);
         bool entered = waitFor(
             [&](const Picture& p) {
-                return !p.shows(12, 56, kEditorButton, kSeeThrough) && !p.shows(400, 12, kEditorButton, kSeeThrough) &&
+                return !p.shows(16, 82, kEditorButton, kSeeThrough) && !p.shows(16, 16, kEditorButton, kSeeThrough) &&
                        p.changedShare(editing, kView) > 0.3;
             },
             60.0);

@@ -172,6 +172,8 @@ TEST_F(ContentScenes, EveryTableTextIsTheKeyOfATranslatedTextInAScene) {
             if (object->getComponent<level::LanguageText>() && object->getComponent<engine::Text>())
                 keys.insert(object->getComponent<engine::Text>()->text);
     }
+    // The dialogue panel translates a new line's defaults itself.
+    keys.insert({"Name", "Dialogue text"});
     for (std::string_view language : LanguageControler::kLanguages) {
         SCOPED_TRACE(std::string(language));
         auto table = engine::json::read<LanguageControler::SaveLanguages>(
