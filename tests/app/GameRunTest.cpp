@@ -3,19 +3,15 @@
 #include <string>
 
 #include <stb_image.h>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include "engine/testing/TempDirectory.h"
+#include "tests/app_startup/GameRuns.h"
 
 namespace {
 
-int run(const std::string& arguments) {
-    std::string command = std::string(CELLGATE_EXECUTABLE) + " " + arguments + " >/dev/null 2>&1";
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int run(const std::string& arguments) { return startupgl::runGame(arguments); }
 
 TEST(GameRun, AScreenshotRunWritesTheFrameAndQuits) {
     engine::testing::TempDirectory temp;

@@ -18,9 +18,17 @@ inline int runShell(const std::string& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The environment entry a started game runs with: the sanitizer options of this run without the leak check.
+// LeakSanitizer's stop-the-world tracer now and then crashes at the game's exit while its threads wind down ("Tracer
+// caught signal 11"), failing a run for no fault of the game; the unit suites check for leaks.
+inline std::string gameSanitizerOptions() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return std::string("ASAN_OPTIONS=") + (options && *options ? std::string(options) + ":" : "") + "detect_leaks=0";
+}
+
 // Runs the built game with the arguments, its output dropped.
 inline int runGame(const std::string& arguments) {
-    return runShell(std::string(CELLGATE_EXECUTABLE) + " " + arguments + " >/dev/null 2>&1");
+    return runShell(gameSanitizerOptions() + " " + CELLGATE_EXECUTABLE + " " + arguments + " >/dev/null 2>&1");
 }
 
 // The game's content under root, with the address of a back end on a loopback port in place of the shipped one.

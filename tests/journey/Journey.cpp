@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include "tests/app_startup/GameRuns.h"
+
 namespace journey {
 
 namespace {
@@ -88,7 +90,8 @@ void Journey::TearDown() {
 void Journey::startGame() {
     game = std::make_unique<ChildProcess>(
         CELLGATE_EXECUTABLE, std::vector<std::string>{"--data-dir", data.string(), "--content", content.string()},
-        temp.path() / "logs/game.log", std::vector<std::string>{std::string("CELLGATE_GAME_ACCOUNT=") + kAccount});
+        temp.path() / "logs/game.log",
+        std::vector<std::string>{std::string("CELLGATE_GAME_ACCOUNT=") + kAccount, startupgl::gameSanitizerOptions()});
     window = GameWindow::find("cellgate", kStartSeconds);
     ASSERT_TRUE(window) << step << ": the game's window did not appear:\n" << game->log();
 }
