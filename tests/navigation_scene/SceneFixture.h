@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
@@ -27,10 +29,12 @@ inline OrvaneMapLayer walkableLayer(std::uint8_t id) {
 
 class SceneFixture : public ::testing::Test {
 protected:
+    // One folder per test and process: the suites of other build trees may run beside this one.
     void SetUp() override {
         OrvaneMapBaker::MainMap.reset();
         dir_ = std::filesystem::temp_directory_path() /
-               ("navigation_scene_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("navigation_scene_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "navigation/file/NavigationMapCodec.h"
@@ -25,9 +27,11 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 class TempDir : public ::testing::Test {
 protected:
+    // One folder per test and process: the suites of other build trees may run beside this one.
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("navigation_map_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("navigation_map_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
