@@ -131,7 +131,9 @@ TEST_F(SceneBindingFixture, ARemoteEntityIsBuiltFromItsTemplateInterpolatedAtFou
         return stepUntil(
             [&] {
                 entity->transform.Position = {x + 1e-4f * static_cast<float>(wave++ % 2), 0, 0};
-                return copy->NetEntity->transform.Position.X >= x;
+                // Seen at the first arrival of either pose of the wave: waiting for the higher one let the
+                // extrapolation of the lower one carry the object past it.
+                return copy->NetEntity->transform.Position.X >= x - 1e-3f;
             },
             {other.get()});
     };
@@ -143,8 +145,11 @@ TEST_F(SceneBindingFixture, ARemoteEntityIsBuiltFromItsTemplateInterpolatedAtFou
     EXPECT_LT(shown.position().x, 3.9f);
     ASSERT_TRUE(stepUntil([&] { return std::fabs(shown.position().x - remoteX()) < 0.01f; }, {other.get()}));
 
-    // 5 units away (25 > 20): placed there at once.
-    ASSERT_TRUE(moveUntilSeen(shown.position().x + 5));
+    // 5 units away (25 > 20): the next engine frame places it there at once. Told as a received pose and one
+    // engine frame, because a step of real time may hold several engine frames, and after the jump the shown pose
+    // follows the interpolation of the received frames again.
+    copy->NetEntity->transform.Position = {shown.position().x + 5, 0, 0};
+    copy->gameObject().getComponent<netclient::NetEntityTransform>()->OnEngineUpdate(0);
     EXPECT_EQ(shown.position().x, remoteX());
 }
 
