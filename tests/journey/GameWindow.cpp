@@ -99,7 +99,12 @@ void GameWindow::drag(int fromX, int fromY, int toX, int toY) const {
     xdotool("mouseup 1");
 }
 
-void GameWindow::type(const std::string& text) const { xdotool("type --delay 40 '" + text + "'"); }
+void GameWindow::type(const std::string& text) const {
+    xdotool("type --delay 40 '" + text + "'");
+    // The game reads input a frame at a time: a click sent at once could end the field's edit before the game took
+    // the last key (a pack name lost its last letter in a loaded run).
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+}
 
 void GameWindow::hold(const std::string& key, double seconds) const {
     xdotool("keydown " + key);

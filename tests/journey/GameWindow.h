@@ -29,7 +29,7 @@ public:
     void point(int x, int y) const;
     // Presses the left button at one point and lets it go at another, moving in steps between.
     void drag(int fromX, int fromY, int toX, int toY) const;
-    // Types text on the keyboard, key by key.
+    // Types text on the keyboard, key by key, and gives the game the time to take the last key.
     void type(const std::string& text) const;
     // Holds a key down (an X key name such as "w" or "space") for `seconds`, as a person walking.
     void hold(const std::string& key, double seconds) const;
