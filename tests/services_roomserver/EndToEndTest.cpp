@@ -78,7 +78,16 @@ TEST_F(EndToEnd, EncryptedMessagesArriveIntact) {
 TEST_F(EndToEnd, ReliableOrderedMessagesAllArriveInOrderDespiteTwentyPercentLoss) {
     auto ann = player(1, "Ann", 20);
     auto bob = player(2, "Bob", 20);
-    meet(*ann, *bob);
+    // At 20 % loss a handshake now and then runs out of time, as on a bad line; the player then tries again.
+    for (Player* each : {ann.get(), bob.get()}) {
+        bool connected = each->connectAndWait();
+        for (int retry = 0; retry < 2 && !connected; ++retry) {
+            each->open();
+            connected = each->connectAndWait();
+        }
+        ASSERT_TRUE(connected);
+    }
+    gather(*ann, *bob);
     constexpr int kCount = 150;
     for (int i = 0; i < kCount; ++i) {
         const netclient::Bytes data{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8)};

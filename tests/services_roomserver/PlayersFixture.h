@@ -18,6 +18,10 @@ protected:
     void meet(Player& ann, Player& bob) {
         ASSERT_TRUE(ann.connectAndWait());
         ASSERT_TRUE(bob.connectAndWait());
+        gather(ann, bob);
+    }
+    // The same for two players already connected.
+    void gather(Player& ann, Player& bob) {
         ann.api().Instances.Create("Lobby", 8, 0, std::nullopt, true);
         ASSERT_TRUE(ann.pumpUntil([&] { return ann.api().Instances.Current.has_value(); }));
         bob.api().Instances.InstanceList();
