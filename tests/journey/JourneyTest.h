@@ -1,0 +1,48 @@
+#pragma once
+// The steps of a person's journey through the game, each a member of one fixture so that each starts where the one
+// before left the window. The steps of one part of the game live in its own file (StartSteps, EditorSteps,
+// PlaySteps, ...); JourneyTest.cpp runs them in order.
+//
+// Points are window pixels of the 1280 x 720 window; the menu's canvas units fall on them, the editor's interface
+// (laid out in screen pixels) shows at one and a half times its size.
+
+#include "tests/journey/Journey.h"
+
+namespace journey {
+
+inline constexpr const char* kPlayerName = "Journey";
+inline constexpr const char* kPackName = "Journey pack";
+
+// Colours of the interface as drawn.
+inline constexpr Colour kFlag{64, 76, 97};
+inline constexpr Colour kOrange{242, 140, 38};
+inline constexpr Colour kField{242, 242, 242};
+inline constexpr Colour kTab{53, 116, 192};
+inline constexpr Colour kCell{217, 224, 235};
+inline constexpr Colour kGreen{51, 153, 76};
+inline constexpr Colour kEditorButton{42, 45, 50};  // half-transparent: seen with tolerance kSeeThrough
+inline constexpr int kSeeThrough = 20;
+
+// The whole view below the interface's top rows, where the world is seen.
+inline constexpr Band kView{0, 100, 1280, 720};
+inline constexpr Band kCentre{400, 150, 880, 550};
+
+class JourneyTest : public Journey {
+public:
+    // StartSteps: the first start (language, name, registration), a new pack, a new map opened in the editor.
+    void firstStart();
+    void newPack();
+    void newMap();
+    // EditorSteps: placing the map's room and objects, flying and looking about, saving; ends in the editor.
+    void editor();
+    // PlaySteps: a test play of the saved map from the editor.
+    void play();
+    // After the game stopped: what it stored and what the back end keeps.
+    void storedAfterwards();
+
+    // Turns right by `steps` small mouse moves, paced so the game takes each before the pointer could reach the
+    // screen's edge.
+    void turn(int steps);
+};
+
+}  // namespace journey
