@@ -170,7 +170,7 @@ void MapReadAndDecode(benchmark::State& state) {
     bench::sideBySide(
         state,
         [&] {
-            auto read = engine::json::read<level::SaveDataJSON>(map);
+            auto read = level::readMapRecord(map);
             if (!read) state.SkipWithError(read.error().c_str());
             decoded = decodeRecords(read.value(), props);
             benchmark::DoNotOptimize(decoded);

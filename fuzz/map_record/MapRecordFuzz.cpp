@@ -1,6 +1,7 @@
 // Damaged map, links and dialogue record texts, as other players' maps may hold them: every reader must refuse
 // what it cannot read without crashing, and what it accepts must stay within its bounds (mechanism ids below the
-// registry limit, wires no longer than the wire limit).
+// registry limit, wires no longer than the wire limit). A map or links text read straight from its compact form
+// must read exactly as the general record reader reads it.
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "engine/json/Record.h"
 #include "level/dialog/DialogRecord.h"
 #include "level/map/FaceRecord.h"
+#include "level/map/MapRecord.h"
 #include "level/map/ObjectRecord.h"
 #include "level/map/RecordFields.h"
 #include "level/map/SectorRecord.h"
@@ -52,8 +54,18 @@ void readLinks(const level::SaveLayerMas& links) {
     }
 }
 
+// The compact reader accepts only what the general reader reads to the same record.
+template <class Record, class Compact>
+void requireSameAsGeneral(std::string_view text, Compact compact) {
+    auto read = compact(text);
+    if (!read) return;
+    auto general = engine::json::read<Record>(text);
+    require(general && general.value() == *read);
+}
+
 void readMap(std::string_view text) {
-    auto map = engine::json::read<level::SaveDataJSON>(text);
+    requireSameAsGeneral<level::SaveDataJSON>(text, level::readCompactMapRecord);
+    auto map = level::readMapRecord(text);
     if (!map) return;
     for (const level::SaveDataWalls& sector : map.value().SaveDataWall) {
         for (const level::SaveDataObject& record : sector.W) {
@@ -71,6 +83,7 @@ void readMap(std::string_view text) {
         }
     }
     for (const level::SaveDataObject& record : map.value().SaveDataObject) {
+        if (record.D.size() > 8) requireSameAsGeneral<level::SaveLayerMas>(record.D[8], level::readCompactLinkRecord);
         level::RecordFields fields(record, "fuzz");
         auto id = fields.integer(0);
         if (!id) continue;
@@ -94,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)quiet;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     readMap(text);
-    if (auto links = engine::json::read<level::SaveLayerMas>(text)) readLinks(links.value());
+    requireSameAsGeneral<level::SaveLayerMas>(text, level::readCompactLinkRecord);
+    if (auto links = level::readLinkRecord(text)) readLinks(links.value());
     if (auto dialogs = engine::json::read<level::SaveDialogJSON>(text)) {
         level::addDialogLine(dialogs.value());
         require(!dialogs.value().DialogPackData.empty());

@@ -75,7 +75,7 @@ void MapBuildSave::start() {
 
 void MapBuildSave::Load() {
     if (!SaveLevel.empty()) {
-        auto parsed = engine::json::read<SaveDataJSON>(SaveLevel);
+        auto parsed = readMapRecord(SaveLevel);
         if (parsed)
             Saving = std::move(parsed).value();
         else

@@ -97,7 +97,7 @@ std::optional<ObjectRecord> readObjectRecord(const RecordFields& fields, const P
     if (!id) return std::nullopt;
     object.ID_Mexanizm = *id;
     if (hasLinks(prop)) {
-        auto links = engine::json::read<SaveLayerMas>(fields.text(8));
+        auto links = readLinkRecord(fields.text(8));
         if (!links) {
             fields.fail(8, "a links record (" + links.error() + ")");
             return std::nullopt;

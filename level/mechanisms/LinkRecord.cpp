@@ -1,6 +1,8 @@
 #include "level/mechanisms/LinkRecord.h"
 
+#include "engine/json/Record.h"
 #include "engine/text/NumberText.h"
+#include "level/map/CompactJsonCursor.h"
 
 namespace level {
 
@@ -8,7 +10,31 @@ namespace {
 
 bool sameNormal(engine::Vector3 a, engine::Vector3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 
+// {"ID":…,"Outp":…,"F_P":[…],"F_N":{…},"X":[…],"Y":[…],"Z":[…],"L_R":[…],"L_R_C":[…]}
+bool readLink(CompactJsonCursor& cursor, SaveDataLayer& link) {
+    return cursor.take("{\"ID\":") && cursor.integer(link.ID) && cursor.take(",\"Outp\":") &&
+           cursor.integer(link.Outp) && cursor.take(",\"F_P\":") && cursor.strings(link.F_P) &&
+           cursor.take(",\"F_N\":") && cursor.vector(link.F_N) && cursor.take(",\"X\":") && cursor.strings(link.X) &&
+           cursor.take(",\"Y\":") && cursor.strings(link.Y) && cursor.take(",\"Z\":") && cursor.strings(link.Z) &&
+           cursor.take(",\"L_R\":") && cursor.vectors(link.L_R) && cursor.take(",\"L_R_C\":") &&
+           cursor.integers(link.L_R_C) && cursor.take("}");
+}
+
 }  // namespace
+
+std::optional<SaveLayerMas> readCompactLinkRecord(std::string_view text) {
+    CompactJsonCursor cursor(text);
+    SaveLayerMas links;
+    if (!cursor.take("{\"B\":") || !cursor.list([&] { return readLink(cursor, links.B.emplace_back()); }) ||
+        !cursor.take("}") || !cursor.atEnd())
+        return std::nullopt;
+    return links;
+}
+
+engine::Result<SaveLayerMas> readLinkRecord(std::string_view text) {
+    if (auto links = readCompactLinkRecord(text)) return engine::Result<SaveLayerMas>::success(std::move(*links));
+    return engine::json::read<SaveLayerMas>(text);
+}
 
 void writeWire(SaveDataLayer& link, const std::vector<WireVertex>& vertices) {
     link.X.clear();

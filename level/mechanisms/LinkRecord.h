@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Result.h"
@@ -24,13 +26,23 @@ struct SaveDataLayer {
     std::vector<std::string> Z;
     std::vector<engine::Vector3> L_R;  // the normal of each run of vertices
     std::vector<std::int32_t> L_R_C;   // the length of each run
+    bool operator==(const SaveDataLayer&) const = default;
     ENGINE_REFLECT(SaveDataLayer, ID, Outp, F_P, F_N, X, Y, Z, L_R, L_R_C)
 };
 
 struct SaveLayerMas {
     std::vector<SaveDataLayer> B;
+    bool operator==(const SaveLayerMas&) const = default;
     ENGINE_REFLECT(SaveLayerMas, B)
 };
+
+// Reads a links record text as the general record reader reads it: the compact form saving writes straight from
+// the text, any other form through the general reader. Fails, naming what is wrong, on malformed text or a value of
+// the wrong type.
+engine::Result<SaveLayerMas> readLinkRecord(std::string_view text);
+
+// The links record in exactly the compact form saving writes; nothing for any other text, even one that reads.
+std::optional<SaveLayerMas> readCompactLinkRecord(std::string_view text);
 
 struct WireVertex {
     engine::Vector3 position;
