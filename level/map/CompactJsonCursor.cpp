@@ -24,6 +24,18 @@ char unescaped(char escape) {
     }
 }
 
+// Writes the text between `from` and `to` with its escapes undone to `write`; returns the end of what it wrote,
+// or null at an escape left to the general reader. The bounds are plain values, so the stores of the bytes
+// cannot make the compiler read them again.
+char* unescape(const char* from, const char* to, char* write) {
+    for (const char* c = from; c != to; ++c) {
+        char byte = *c;
+        if (byte == '\\' && (byte = unescaped(*++c)) == 0) return nullptr;
+        *write++ = byte;
+    }
+    return write;
+}
+
 bool isPlain(char c) { return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -72,13 +84,9 @@ bool CompactJsonCursor::strings(std::vector<std::string>& out) {
         }
         // The text is no longer than its escaped form.
         text.resize(static_cast<std::size_t>(span.close - span.start));
-        char* write = text.data();
-        for (const char* c = span.start; c != span.close; ++c) {
-            char byte = *c;
-            if (byte == '\\' && (byte = unescaped(*++c)) == 0) return false;
-            *write++ = byte;
-        }
-        text.resize(static_cast<std::size_t>(write - text.data()));
+        char* end = unescape(span.start, span.close, text.data());
+        if (!end) return false;
+        text.resize(static_cast<std::size_t>(end - text.data()));
     }
     return true;
 }
