@@ -2,11 +2,11 @@
 // Reads a record straight from JSON text in the compact form the game writes: no blanks, keys in their written
 // order, strings of printable ASCII with short escapes. Each read returns false on anything else (other spacing,
 // a \u escape, a byte outside ASCII, a number of another form); the caller then hands the whole text to the general
-// record reader, which reads every form and names what is wrong. Skipping the tree of a general parse makes the
-// large map record and its links texts several times faster to read.
+// record reader, which reads every form and names what is wrong. Skipping the general parser's tree and its copy of
+// every text takes about 40 % off the time a large map record and its links texts take to read.
 //
 //     CompactJsonCursor cursor(text);
-//     if (!cursor.take("{\"B\":") || !cursor.list([&] { return cursor.string(items.emplace_back()); })) ...
+//     if (!cursor.take("{\"D\":") || !cursor.strings(record.D) || !cursor.take("}")) ...
 
 #include <cstdint>
 #include <cstring>
