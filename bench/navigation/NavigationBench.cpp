@@ -33,7 +33,7 @@ void CrossGridPath(benchmark::State& state) {
     const navigation::WorkNode& end = map.NodesArray()[idOf(side - 1, side - 1, side)];
     std::size_t length = 0;
     for (auto _ : state) {
-        auto path = map.AStar.FindPath(start, end, map.Layers.get(), &mask, map.NodesArray());
+        auto path = map.AStar.FindPath(start, end, map.Layers.get(), &mask, map.Graph());
         if (!path || path->Status != navigation::PathStatus::Complete) {
             state.SkipWithError("no complete path");
             return;

@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const navigation::WorkNode& end = nodes[count - a];
         map.SearchNode({start.X, start.Y, start.Z});
         map.Line.Line(start, end, a % 2 == 0, 1.0f);
-        auto path = map.AStar.FindPath(start, end, map.Layers.get(), &mask, nodes);
+        auto path = map.AStar.FindPath(start, end, map.Layers.get(), &mask, map.Graph());
         if (path) map.Line.LinerPath(path->GetList(), false, 0.2f);
         // Inline workers answer each request within the pump; every request is answered.
         mask.PreLiner = static_cast<navigation::PreLinerType>(a % 3);

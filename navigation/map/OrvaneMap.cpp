@@ -78,6 +78,7 @@ void OrvaneMap::MoveFrom(OrvaneMap& other) {
     _config = std::move(other._config);
     nodesArray_ = std::move(other.nodesArray_);
     links_ = std::move(other.links_);
+    searchGraph_ = std::move(other.searchGraph_);
     workerIndexMapping_ = std::move(other.workerIndexMapping_);
     workerOctree_ = std::move(other.workerOctree_);
     recordsRead_ = other.recordsRead_;
@@ -186,6 +187,7 @@ engine::Result<> OrvaneMap::Init(std::optional<NavigationConfig> config) {
     queueLimit_ = _config.QueueLimit;
     nodesArray_ = std::move(nodesArray);
     links_ = std::move(links);
+    searchGraph_ = SearchGraph(nodesArray_);
     workerOctree_ = std::move(octree);
     workerIndexMapping_ = std::move(grid);
     SaveNode = std::vector<OrvaneNodeFile>();

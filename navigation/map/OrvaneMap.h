@@ -41,6 +41,7 @@
 #include "navigation/request/OrvanePath.h"
 #include "navigation/request/PathCache.h"
 #include "navigation/search/AStar.h"
+#include "navigation/search/SearchGraph.h"
 #include "netclient/math/OrvaneVector3.h"
 #include "netclient/messages/BaseMessage.h"
 
@@ -121,6 +122,8 @@ public:
 
     // The node array: entry id holds the node of that id; entry 0 and records without links stay empty.
     const std::vector<WorkNode>& NodesArray() const { return nodesArray_; }
+    // The node array as the path search reads it.
+    const SearchGraph& Graph() const { return searchGraph_; }
     const GridIndex& WorkerIndexMapping() const { return workerIndexMapping_; }
     const PointOctree<std::uint32_t>& workerOctree() const { return workerOctree_; }
     const NavigationConfig& Config() const { return _config; }
@@ -148,6 +151,7 @@ private:
     NavigationConfig _config;
     std::vector<WorkNode> nodesArray_;
     std::vector<std::uint32_t> links_;  // the storage the node array's link views point into
+    SearchGraph searchGraph_;
     GridIndex workerIndexMapping_;
     PointOctree<std::uint32_t> workerOctree_;
     WorkNode _emptyNode;

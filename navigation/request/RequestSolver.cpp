@@ -102,7 +102,7 @@ OrvanePath RequestSolver::Solve(MapTask& task) const {
         }
     }
 
-    std::shared_ptr<const Path> found = _map.AStar.FindPath(start, end, _map.Layers.get(), &mask, _map.NodesArray());
+    std::shared_ptr<const Path> found = _map.AStar.FindPath(start, end, _map.Layers.get(), &mask, _map.Graph());
     task.Diagnostics.StepPathFind();
     if (!found) {
         OrvanePath impossible(PathStatus::Impossible);

@@ -1,13 +1,12 @@
 #include "navigation/search/AStar.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-#include "navigation/search/PriorityQueue.h"
+#include "navigation/search/CostOrder.h"
 #include "navigation/search/SearchScratch.h"
 
 namespace navigation {
@@ -30,14 +29,16 @@ std::array<LayerRule, 256> layerRules(const OrvaneMapLayerManager* layers, const
 }
 
 using Step = SearchScratch::Step;
-constexpr std::size_t kNone = SearchScratch::kNone;
+constexpr std::uint32_t kNone = SearchScratch::kNone;
 
-std::shared_ptr<Path> toPath(const std::vector<Step>& steps, std::size_t index, PathStatus status) {
-    std::vector<std::size_t> chain;
-    for (std::size_t at = index; at != kNone; at = steps[at].previous) chain.push_back(at);
+std::shared_ptr<Path> toPath(const std::vector<Step>& steps, std::uint32_t index, const WorkNode& start,
+                             const SearchGraph& graph, PathStatus status) {
+    std::vector<std::uint32_t> chain;
+    for (std::uint32_t at = index; at != kNone; at = steps[at].previous) chain.push_back(at);
     std::shared_ptr<Path> path;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        path = std::make_shared<Path>(*steps[*it].node, std::move(path), steps[*it].totalCost);
+        const WorkNode& node = *it == 0 ? start : graph.Node(steps[*it].node);
+        path = std::make_shared<Path>(node, std::move(path), steps[*it].totalCost);
     }
     path->Status = status;
     return path;
@@ -47,62 +48,62 @@ std::shared_ptr<Path> toPath(const std::vector<Step>& steps, std::size_t index, 
 
 std::shared_ptr<const Path> AStar::FindPath(const WorkNode& start, const WorkNode& destination,
                                             const OrvaneMapLayerManager* layers, const NavigationMask* mask,
-                                            std::span<const WorkNode> graph) const {
+                                            const SearchGraph& graph) const {
     const NavigationMask defaults;
     const NavigationMask& settings = mask != nullptr ? *mask : defaults;
     const std::array<LayerRule, 256> rules = layerRules(layers, settings);
 
     // Per-node state lives in the thread's scratch, so a search costs what it visits, not the graph's size.
-    SearchScratch& scratch = SearchScratch::ForSearch(graph.size());
+    SearchScratch& scratch = SearchScratch::ForSearch(graph.Size());
     std::vector<Step>& steps = scratch.Steps;
-    PriorityQueue<double, std::size_t>& queue = scratch.Queue;
-    std::vector<std::uint32_t>& seen = scratch.Seen;  // ids taken in one expansion
-    steps.push_back({&start, kNone, 0});
-    queue.Enqueue(0, 0);
+    OpenList& open = scratch.Open;
+    // The search runs on the graph's slots; the start is expanded from its own record.
+    const std::uint32_t destinationSlot = graph.SlotOf(destination.Id);
+    for (std::uint32_t link : start.Links)
+        if (std::uint32_t slot = graph.LinkSlot(link); slot != SearchGraph::kNoSlot) scratch.StartLinks.push_back(slot);
+    steps.push_back({0, graph.SlotOf(start.Id), kNone});
+    open.Push(CostKey(0), 0);
     std::int64_t budget = settings.MaxIteration;
-    while (!queue.IsEmpty()) {
-        const std::size_t current = queue.Dequeue();
-        const WorkNode& last = *steps[current].node;
-        if (scratch.IsClosed(last.Id)) continue;
-        if (last.Id == destination.Id) return toPath(steps, current, PathStatus::Complete);
-        scratch.Close(last.Id);
-        seen.clear();
+    while (!open.IsEmpty()) {
+        const std::uint32_t current = open.Pop();
+        const Step step = steps[current];
+        if (scratch.IsClosed(step.node)) continue;
+        const bool atStart = current == 0;
+        if (atStart ? start.Id == destination.Id : step.node == destinationSlot)
+            return toPath(steps, current, start, graph, PathStatus::Complete);
+        scratch.Close(step.node);
+        const float y = atStart ? start.Y : graph.At(step.node).Y;
+        const std::span<const std::uint32_t> links = atStart ? scratch.StartLinks : graph.Links(step.node);
         // On large graphs the search waits on memory: ask for the neighbours' records and marks together up front,
         // and (below) for each queued node's links, likely wanted soon.
-        for (std::uint32_t linkId : last.Links)
-            if (linkId < graph.size()) {
-                __builtin_prefetch(&graph[linkId]);
-                scratch.Prefetch(linkId);
-            }
-        for (std::uint32_t linkId : last.Links) {
-            if (linkId >= graph.size()) continue;
-            const WorkNode& next = graph[linkId];
-            // A link to a closed node would only be dropped when taken, so it is not queued at all.
-            if (scratch.IsClosed(next.Id)) continue;
-            if (!settings.Masks.Contains(next.Layer)) continue;
-            if (std::find(seen.begin(), seen.end(), next.Id) != seen.end()) continue;
-            if (std::fabs(last.Y - next.Y) > settings.MaxLiftAngle) continue;
-            const LayerRule& rule = rules[next.Layer];
+        for (std::uint32_t next : links) {
+            graph.Prefetch(next);
+            scratch.Prefetch(next);
+        }
+        for (std::uint32_t next : links) {
+            const SearchGraph::Point& point = graph.At(next);
+            const LayerRule& rule = rules[point.Layer];
             if (!rule.enterable) continue;
-            seen.push_back(next.Id);
-            float dx = next.X - destination.X;
-            float dy = next.Y - destination.Y;
-            float dz = next.Z - destination.Z;
+            // A link to a closed node would only be dropped when taken, so it is not queued at all.
+            if (scratch.IsClosed(next)) continue;
+            if (std::fabs(y - point.Y) > settings.MaxLiftAngle) continue;
+            float dx = point.X - destination.X;
+            float dy = point.Y - destination.Y;
+            float dz = point.Z - destination.Z;
             double stepCost = (dx * dx + dy * dy) + dz * dz;
             if (!settings.IgnoreCost) stepCost *= rule.cost;
-            double totalCost = steps[current].totalCost + stepCost;
-            double priority = stepCost * totalCost;
-            // The lowest priority each node is queued with. An entry for a node that is already queued at no higher
-            // a priority could only be taken after that one closed the node, and would then be dropped, so it is not
-            // queued at all.
-            double queuedPriority = 0;
-            if (scratch.IsQueued(linkId, queuedPriority) && CompareCosts(priority, queuedPriority) >= 0) continue;
-            scratch.SetQueued(linkId, priority);
-            __builtin_prefetch(next.Links.data());
-            steps.push_back({&next, current, totalCost});
-            queue.Enqueue(priority, steps.size() - 1);
+            double totalCost = step.totalCost + stepCost;
+            const std::uint64_t key = CostKey(stepCost * totalCost);
+            // An entry for a node already queued at no higher a priority could only be taken after that one closed
+            // the node, and would then be dropped, so it is not queued at all. That also drops a link repeated in
+            // one node's list.
+            if (scratch.IsQueuedAtMost(next, key)) continue;
+            scratch.SetQueued(next, key);
+            graph.PrefetchLinks(next);
+            steps.push_back({totalCost, next, current});
+            open.Push(key, static_cast<std::uint32_t>(steps.size() - 1));
         }
-        if (--budget < 0) return toPath(steps, current, PathStatus::NotFull);
+        if (--budget < 0) return toPath(steps, current, start, graph, PathStatus::NotFull);
     }
     return nullptr;
 }

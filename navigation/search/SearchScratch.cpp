@@ -11,14 +11,16 @@ SearchScratch& SearchScratch::ForSearch(std::size_t nodes) {
 void SearchScratch::Begin(std::size_t nodes) {
     if (marks_.size() < nodes) marks_.resize(nodes);
     nodes_ = nodes;
-    if (++stamp_ == 0) {
+    queued_ += 2;
+    if (queued_ == 0) {
         // The stamps went round: old marks could pass for this search's.
         marks_.assign(marks_.size(), Mark{});
-        stamp_ = 1;
+        queued_ = 2;
     }
+    closed_ = queued_ + 1;
     Steps.clear();
-    Queue.Clear();
-    Seen.clear();
+    Open.Clear();
+    StartLinks.clear();
 }
 
 }  // namespace navigation

@@ -1,60 +1,59 @@
 #pragma once
-// The working state of path searches on one thread, kept from search to search: per-node marks that a new search
-// clears by taking the next stamp instead of filling arrays the size of the graph, and the step list and queue with
-// the capacity they grew to.
+// The working state of path searches on one thread, kept from search to search. Per node a 16-byte mark says
+// whether this search queued or closed it, and the cost key it was queued with, so a visit touches one record. A
+// new search clears the marks by taking the next stamp instead of filling an array the size of the graph; the step
+// list and open list keep the capacity they grew to.
 
 #include <cstdint>
 #include <vector>
 
-#include "navigation/map/WorkNode.h"
-#include "navigation/search/PriorityQueue.h"
+#include "navigation/search/OpenList.h"
 
 namespace navigation {
 
-class SearchScratch {
+class alignas(64) SearchScratch {
 public:
-    // One queued partial path: its last node, the queued path it extends (kNone for the start) and its total cost.
+    // One queued partial path: the total cost, its last node's slot in the graph (kNone for a start the graph
+    // does not hold) and the step it extends (kNone for the start).
     struct Step {
-        const WorkNode* node;
-        std::size_t previous;
         double totalCost;
+        std::uint32_t node;
+        std::uint32_t previous;
     };
-    static constexpr std::size_t kNone = SIZE_MAX;
+    static constexpr std::uint32_t kNone = UINT32_MAX;
 
-    // The calling thread's scratch, readied for a search over a graph of `nodes` entries: no node closed or queued,
-    // steps and queue empty.
+    // The calling thread's scratch, readied for a search over a graph of `nodes` slots: no node closed or queued,
+    // steps and open list empty.
     static SearchScratch& ForSearch(std::size_t nodes);
 
-    // Ids outside the graph are never closed.
-    bool IsClosed(std::uint32_t id) const { return id < nodes_ && marks_[id].closed == stamp_; }
+    // Slots outside the graph are never closed.
+    bool IsClosed(std::uint32_t id) const { return id < nodes_ && marks_[id].stamp == closed_; }
     void Close(std::uint32_t id) {
-        if (id < nodes_) marks_[id].closed = stamp_;
+        if (id < nodes_) marks_[id].stamp = closed_;
     }
-    // Whether the node (an index into the graph) is queued in this search, and with which (lowest) priority.
-    bool IsQueued(std::uint32_t id, double& priority) const {
-        if (marks_[id].queued != stamp_) return false;
-        priority = marks_[id].priority;
-        return true;
+    // Whether a slot of the graph is queued in this search with a key at most `key`; closed nodes are not.
+    bool IsQueuedAtMost(std::uint32_t id, std::uint64_t key) const {
+        return marks_[id].stamp == queued_ && marks_[id].key <= key;
     }
-    void SetQueued(std::uint32_t id, double priority) { marks_[id] = {marks_[id].closed, stamp_, priority}; }
+    void SetQueued(std::uint32_t id, std::uint64_t key) { marks_[id] = {key, queued_}; }
     void Prefetch(std::uint32_t id) const { __builtin_prefetch(&marks_[id]); }
 
     std::vector<Step> Steps;
-    PriorityQueue<double, std::size_t> Queue;
-    std::vector<std::uint32_t> Seen;  // ids taken in one expansion
+    OpenList Open;
+    std::vector<std::uint32_t> StartLinks;  // the start's links, within the graph
 
 private:
-    struct Mark {
-        std::uint32_t closed = 0;  // the stamp of the search that closed the node
-        std::uint32_t queued = 0;  // the stamp of the search that queued it, with this priority
-        double priority = 0;
-    };
-
     void Begin(std::size_t nodes);
 
-    std::vector<Mark> marks_;  // as long as the largest graph searched on this thread
-    std::size_t nodes_ = 0;    // the graph of the current search
-    std::uint32_t stamp_ = 0;
+    struct Mark {
+        std::uint64_t key = 0;    // the lowest cost key the node is queued with, when stamped queued_
+        std::uint32_t stamp = 0;  // queued_ or closed_ of the search that last touched the node
+    };
+
+    std::vector<Mark> marks_;   // one 16-byte record per slot
+    std::size_t nodes_ = 0;     // the graph of the current search
+    std::uint32_t queued_ = 0;  // this search's stamp times two
+    std::uint32_t closed_ = 1;  // and plus one
 };
 
 }  // namespace navigation

@@ -76,7 +76,9 @@ struct RandomCase {
     std::size_t start = 0, destination = 0;
 };
 
-RandomCase randomCase(std::mt19937& rng, int maxNodes) {
+// With emptyEntries some records have no links list, which leaves their entries of the node array empty, and
+// layer 0, the layer of empty entries, is walkable and allowed, so paths may run into them.
+RandomCase randomCase(std::mt19937& rng, int maxNodes, bool emptyEntries = false) {
     auto uniform = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     RandomCase c;
     const int count = uniform(2, maxNodes);
@@ -88,9 +90,13 @@ RandomCase randomCase(std::mt19937& rng, int maxNodes) {
         records.push_back(testing::record(static_cast<std::uint32_t>(id), static_cast<std::uint16_t>(uniform(0, 3)),
                                           static_cast<std::uint16_t>(uniform(0, 3)), 0.25f * uniform(0, 4),
                                           static_cast<std::uint8_t>(uniform(1, 3)), links));
+        if (emptyEntries && uniform(0, 4) == 0) records.back().Links.reset();
     }
-    c.map = testing::startedMap(
-        records, {testing::layer(1), testing::layer(2, uniform(0, 3) > 0, 2), testing::layer(3, true, 0.5f)});
+    std::vector<OrvaneMapLayer> layers = {testing::layer(1), testing::layer(2, uniform(0, 3) > 0, 2),
+                                          testing::layer(3, true, 0.5f)};
+    if (emptyEntries) layers.push_back(testing::layer(0));
+    c.map = testing::startedMap(records, layers);
+    if (emptyEntries) c.mask.AddLayer(0);
     c.mask.AddLayer(1);
     c.mask.AddLayer(2);
     if (uniform(0, 1) == 1) c.mask.AddLayer(3);
@@ -110,7 +116,7 @@ ReferenceResult expectedFor(const RandomCase& c) {
 // How the search's answer differs from the expected one; empty when it does not.
 std::string difference(const RandomCase& c, const ReferenceResult& expected) {
     auto actual = c.map->AStar.FindPath(c.map->NodesArray()[c.start], c.map->NodesArray()[c.destination],
-                                        c.map->Layers.get(), &c.mask, c.map->NodesArray());
+                                        c.map->Layers.get(), &c.mask, c.map->Graph());
     if ((actual != nullptr) != expected.found) return expected.found ? "no path" : "a path where none is";
     if (!actual) return "";
     if (actual->Status != expected.status) return "status";
@@ -126,6 +132,46 @@ TEST(AStarReference, MatchesTheLiteralSearchOnRandomGraphs) {
     for (int round = 0; round < 1000; ++round) {
         RandomCase c = randomCase(rng, 40);
         EXPECT_EQ(difference(c, expectedFor(c)), "") << "round " << round;
+    }
+}
+
+TEST(AStarReference, MatchesTheLiteralSearchWhenPathsRunIntoEmptyEntries) {
+    std::mt19937 rng(31);
+    for (int round = 0; round < 500; ++round) {
+        RandomCase c = randomCase(rng, 40, true);
+        EXPECT_EQ(difference(c, expectedFor(c)), "") << "round " << round;
+    }
+}
+
+// Grids of 140 x 140 cells with a quarter of them walls, two layers of different cost and heights that make some
+// steps too steep, searched from the first node to the last: the same path at the same cost as the literal search.
+TEST(AStarReference, MatchesTheLiteralSearchOnLargeGridsWithObstacles) {
+    constexpr int kSide = 140;
+    for (unsigned seed : {1u, 2u, 3u}) {
+        std::mt19937 rng(seed);
+        std::vector<std::string> rows(kSide, std::string(kSide, '1'));
+        std::vector<std::vector<float>> heights(kSide, std::vector<float>(kSide, 0));
+        for (int z = 0; z < kSide; ++z) {
+            for (int x = 0; x < kSide; ++x) {
+                const unsigned roll = rng() % 8;
+                if (roll < 2 && x > 0 && z > 0 && x < kSide - 1 && z < kSide - 1) rows[z][x] = '.';
+                if (roll == 2) rows[z][x] = '2';
+                heights[z][x] = 0.25f * static_cast<float>(rng() % 3);
+            }
+        }
+        RandomCase c;
+        const std::vector<OrvaneNodeFile> records = testing::drawnRecords(rows, heights);
+        c.map = testing::startedMap(records, {testing::layer(1), testing::layer(2, true, 3)});
+        c.mask.AddLayer(1);
+        c.mask.AddLayer(2);
+        c.mask.MaxIteration = kSide * kSide;
+        c.mask.IgnoreCost = seed != 2;
+        c.start = 1;
+        c.destination = records.size();
+        const ReferenceResult expected = expectedFor(c);
+        ASSERT_TRUE(expected.found) << "seed " << seed;
+        EXPECT_GT(expected.route.size(), static_cast<std::size_t>(kSide)) << "seed " << seed;
+        EXPECT_EQ(difference(c, expected), "") << "seed " << seed;
     }
 }
 

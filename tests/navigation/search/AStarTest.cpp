@@ -30,7 +30,7 @@ NavigationMask maskOf(std::initializer_list<std::uint8_t> layers) {
 std::shared_ptr<const Path> find(const OrvaneMap& map, std::uint32_t start, std::uint32_t destination,
                                  const NavigationMask& mask) {
     return map.AStar.FindPath(map.NodesArray()[start], map.NodesArray()[destination], map.Layers.get(), &mask,
-                              map.NodesArray());
+                              map.Graph());
 }
 
 TEST(AStar, DirectLinkCompletesOnTheSecondTakeAtNoCost) {
@@ -163,12 +163,10 @@ TEST(AStar, NoPathOnceEveryReachableNodeIsClosed) {
                            record(4, 6, 0, 0, 1, Ids{3})});
     EXPECT_EQ(find(*map, 1, 4, maskOf({1})), nullptr);
     // Without a mask no layer is allowed; without a table no layer is walkable.
-    EXPECT_EQ(
-        map->AStar.FindPath(map->NodesArray()[1], map->NodesArray()[2], map->Layers.get(), nullptr, map->NodesArray()),
-        nullptr);
-    NavigationMask mask = maskOf({1});
-    EXPECT_EQ(map->AStar.FindPath(map->NodesArray()[1], map->NodesArray()[2], nullptr, &mask, map->NodesArray()),
+    EXPECT_EQ(map->AStar.FindPath(map->NodesArray()[1], map->NodesArray()[2], map->Layers.get(), nullptr, map->Graph()),
               nullptr);
+    NavigationMask mask = maskOf({1});
+    EXPECT_EQ(map->AStar.FindPath(map->NodesArray()[1], map->NodesArray()[2], nullptr, &mask, map->Graph()), nullptr);
 }
 
 TEST(AStar, PathsShareTheirStartAndListLastNodeFirst) {
