@@ -62,18 +62,18 @@ std::shared_ptr<const Path> AStar::FindPath(const WorkNode& start, const WorkNod
     for (std::uint32_t link : start.Links)
         if (std::uint32_t slot = graph.LinkSlot(link); slot != SearchGraph::kNoSlot) scratch.StartLinks.push_back(slot);
     steps.push_back({0, graph.SlotOf(start.Id), kNone});
-    open.Push(CostKey(0), 0);
+    open.Push(CostKey(0), 0, steps[0].node);
     std::int64_t budget = settings.MaxIteration;
     while (!open.IsEmpty()) {
-        const std::uint32_t current = open.Pop();
+        const auto [current, node] = open.Pop();
+        if (scratch.IsClosed(node)) continue;
         const Step step = steps[current];
-        if (scratch.IsClosed(step.node)) continue;
         const bool atStart = current == 0;
-        if (atStart ? start.Id == destination.Id : step.node == destinationSlot)
+        if (atStart ? start.Id == destination.Id : node == destinationSlot)
             return toPath(steps, current, start, graph, PathStatus::Complete);
-        scratch.Close(step.node);
-        const float y = atStart ? start.Y : graph.At(step.node).Y;
-        const std::span<const std::uint32_t> links = atStart ? scratch.StartLinks : graph.Links(step.node);
+        scratch.Close(node);
+        const float y = atStart ? start.Y : graph.At(node).Y;
+        const std::span<const std::uint32_t> links = atStart ? scratch.StartLinks : graph.Links(node);
         // On large graphs the search waits on memory: ask for the neighbours' records and marks together up front,
         // and (below) for each queued node's links, likely wanted soon.
         for (std::uint32_t next : links) {
@@ -101,7 +101,7 @@ std::shared_ptr<const Path> AStar::FindPath(const WorkNode& start, const WorkNod
             scratch.SetQueued(next, key);
             graph.PrefetchLinks(next);
             steps.push_back({totalCost, next, current});
-            open.Push(key, static_cast<std::uint32_t>(steps.size() - 1));
+            open.Push(key, static_cast<std::uint32_t>(steps.size() - 1), next);
         }
         if (--budget < 0) return toPath(steps, current, start, graph, PathStatus::NotFull);
     }

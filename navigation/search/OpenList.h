@@ -1,8 +1,8 @@
 #pragma once
 // The search's queue of partial paths: the step of the lowest cost key (CostKey) first, of equal keys the step
 // numbered first. The search numbers its steps in the order it queues them, so equal priorities leave in the order
-// they came. A binary heap whose entries compare as one 128-bit number (key above step), so choosing a child takes
-// no jump the processor has to guess.
+// they came. A binary heap whose entries compare as one 128-bit number (key, then step, then the step's node, which
+// a taker needs at once), so choosing a child takes no jump the processor has to guess.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,18 +12,24 @@ namespace navigation {
 
 class OpenList {
 public:
-    void Push(std::uint64_t key, std::uint32_t step) {
-        const Order entry = (Order{key} << 32) | step;
+    // A queued step and the node it ends on.
+    struct Taken {
+        std::uint32_t step;
+        std::uint32_t node;
+    };
+
+    void Push(std::uint64_t key, std::uint32_t step, std::uint32_t node) {
+        const Order entry = (Order{key} << 64) | (Order{step} << 32) | node;
         heap_.push_back(entry);
         Rise(heap_.size() - 1, entry);
     }
     // Takes the next step off; the list must not be empty.
-    std::uint32_t Pop() {
-        const auto step = static_cast<std::uint32_t>(heap_.front());
+    Taken Pop() {
+        const Taken taken{static_cast<std::uint32_t>(heap_.front() >> 32), static_cast<std::uint32_t>(heap_.front())};
         const Order last = heap_.back();
         heap_.pop_back();
         const std::size_t size = heap_.size();
-        if (size == 0) return step;
+        if (size == 0) return taken;
         // The hole at the top sinks along the lesser children to the bottom, then the last entry rises from there:
         // it most often belongs near the bottom, so this compares less than stopping on the way down.
         std::size_t hole = 0;
@@ -39,7 +45,7 @@ public:
             hole = child;
         }
         Rise(hole, last);
-        return step;
+        return taken;
     }
     bool IsEmpty() const { return heap_.empty(); }
     // Empties the list, keeping its storage.

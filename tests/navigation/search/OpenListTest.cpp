@@ -22,19 +22,21 @@ TEST(OpenList, HandsOutTheLowestKeyThenTheFirstStepUnderMixedUse) {
     for (int round = 0; round < 4000; ++round) {
         if (expected.empty() || rng() % 3 != 0) {
             const std::uint64_t key = keys[rng() % std::size(keys)];
-            list.Push(key, step);
+            list.Push(key, step, step * 3);
             expected.emplace_back(key, step++);
             continue;
         }
         auto lowest = std::min_element(expected.begin(), expected.end());
         ASSERT_FALSE(list.IsEmpty());
-        ASSERT_EQ(list.Pop(), lowest->second) << "round " << round;
+        const OpenList::Taken taken = list.Pop();
+        ASSERT_EQ(taken.step, lowest->second) << "round " << round;
+        ASSERT_EQ(taken.node, lowest->second * 3) << "round " << round;
         expected.erase(lowest);
     }
     std::sort(expected.begin(), expected.end());
-    for (const auto& [key, queued] : expected) ASSERT_EQ(list.Pop(), queued);
+    for (const auto& [key, queued] : expected) ASSERT_EQ(list.Pop().step, queued);
     EXPECT_TRUE(list.IsEmpty());
-    list.Push(3, 0);
+    list.Push(3, 0, 0);
     list.Clear();
     EXPECT_TRUE(list.IsEmpty());
 }
