@@ -1,6 +1,9 @@
-// Throughput of path requests served by worker tasks on the 90,000-node grid, by worker count: a batch of requests
-// between random cells is queued and the map pumped until every answer is back.
+// Throughput of path requests served by worker tasks on the 90,000-node grid, by worker count. Requests between
+// random cells are kept queued: each answer queues the next request, so the workers never run dry, as they do not
+// in a game whose agents keep asking, and a few long searches at the end of a batch do not leave the other workers
+// idle. One iteration is one round of the requests' answers.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -53,18 +56,30 @@ void PathRequestsByWorkers(benchmark::State& state) {
     mask.IgnoreCash = true;  // every request is searched
     mask.PreLiner = navigation::PreLinerType::Off;
     const std::vector<netclient::OrvaneVector3> ends = randomCells(2 * kBatch);
+    int queued = 0;
     int answered = 0;
-    for (auto _ : state) {
-        answered = 0;
-        for (int i = 0; i < kBatch; ++i) {
-            if (!map.GetPath(
-                    ends[2 * i], ends[2 * i + 1], [&answered](const navigation::OrvanePath&) { ++answered; }, &mask)) {
-                state.SkipWithError("request refused");
-                return;
-            }
-        }
-        while (answered < kBatch) map.Update();
+    bool refill = true;
+    std::function<void(const navigation::OrvanePath&)> onAnswer;
+    auto queueNext = [&] {
+        const int pair = queued % kBatch;
+        if (map.GetPath(ends[2 * pair], ends[2 * pair + 1], onAnswer, &mask)) ++queued;
+    };
+    onAnswer = [&](const navigation::OrvanePath&) {
+        ++answered;
+        if (refill) queueNext();
+    };
+    for (int i = 0; i < kBatch; ++i) queueNext();
+    if (queued != kBatch) {
+        state.SkipWithError("request refused");
+        return;
     }
+    for (auto _ : state) {
+        const int round = answered + kBatch;
+        while (answered < round) map.Update();
+    }
+    // The callbacks refer to this run's counters: every request is answered before they go.
+    refill = false;
+    while (answered < queued) map.Update();
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kBatch);
 }
 BENCHMARK(PathRequestsByWorkers)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
