@@ -29,6 +29,12 @@ constexpr float kTinyLength = 1e-5f;
 // The mouse and the gamepad stick scaled against the touch pad's pixels.
 constexpr float kMouseLookScale = 3.0f;
 constexpr float kPadLookScale = 8.0f;
+// The mouse reports how far it moved in a frame, not a rate: its pixels turn the view by the angle they give in a
+// frame of this length at any frame rate. Multiplied by each frame's time instead, the same move turned three
+// times as far at 20 frames a second as at 60, and the physics steps of a frame took it once each (or not at all).
+constexpr float kMouseFrameSeconds = 1.0f / 60.0f;
+// Degrees a unit of look input turns, times the sensitivity.
+constexpr float kDegreesPerInput = 15.0f;
 
 Vector3 normalizedOrZero(Vector3 v) {
     const float length = v.magnitude();
@@ -120,6 +126,8 @@ void FirstPersonControllerPlay::update() {
     }
     footsteps();
     look();
+    mouseYaw_ +=
+        CameraMoveMaus.readVector2().x * kMouseLookScale * kMouseFrameSeconds * CameraSensitivity * kDegreesPerInput;
 }
 
 void FirstPersonControllerPlay::writeLog() {
@@ -133,14 +141,15 @@ void FirstPersonControllerPlay::writeLog() {
     textLog->text = text;
 }
 
-Vector2 FirstPersonControllerPlay::yawAndPitchInput() const {
+Vector2 FirstPersonControllerPlay::rateLookInput() const {
     const Vector2 touch = ToushPad ? ToushPad->InputTouch : Vector2();
-    return CameraMoveMaus.readVector2() * kMouseLookScale + touch + CameraMoveJoustik.readVector2() * kPadLookScale;
+    return touch + CameraMoveJoustik.readVector2() * kPadLookScale;
 }
 
 void FirstPersonControllerPlay::look() {
     const float dt = engine::Time::deltaTime();
-    m_desiredPitch = engine::math::clamp(m_desiredPitch + dt * yawAndPitchInput().y * (CameraSensitivity * -15.0f),
+    const float input = dt * rateLookInput().y + kMouseFrameSeconds * CameraMoveMaus.readVector2().y * kMouseLookScale;
+    m_desiredPitch = engine::math::clamp(m_desiredPitch + input * (CameraSensitivity * -kDegreesPerInput),
                                          lookAngleMinMax.x, lookAngleMinMax.y);
     m_pitch = engine::math::lerp(m_pitch, m_desiredPitch, dt * 20.0f);
     if (CameraTarget) CameraTarget->setLocalEulerAngles({m_pitch, 0.0f, 0.0f});
@@ -157,7 +166,8 @@ void FirstPersonControllerPlay::footsteps() {
 }
 
 void FirstPersonControllerPlay::UpdateRotation(Quaternion& currentRotation, float deltaTime) {
-    const float angle = deltaTime * yawAndPitchInput().x * CameraSensitivity * 15.0f;
+    const float angle = deltaTime * rateLookInput().x * CameraSensitivity * kDegreesPerInput + mouseYaw_;
+    mouseYaw_ = 0.0f;
     const Vector3 bodyUp = transform().up();
     PlanarDirection = Quaternion::euler(bodyUp * angle) * PlanarDirection;
     PlanarDirection = Vector3::cross(bodyUp, Vector3::cross(PlanarDirection, bodyUp));

@@ -159,7 +159,11 @@ private:
     void look();
     void writeLog();
     void rampExit(const engine::Collider* ramp);
-    engine::Vector2 yawAndPitchInput() const;
+    // The touch pad and the gamepad stick: rates, turned into angles by the frame time.
+    engine::Vector2 rateLookInput() const;
+
+    // Degrees of yaw the mouse moved since the last physics step, which turns the body by them.
+    float mouseYaw_ = 0.0f;
 
     engine::Event<>::Handle sensitivityHandle_ = 0;
     engine::Event<>::Handle resolutionHandle_ = 0;

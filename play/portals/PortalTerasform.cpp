@@ -46,7 +46,10 @@ std::vector<engine::Collider*> PortalTerasform::colliderShek(float shrink) {
     const engine::Transform& frame = transform();
     const engine::Vector3 middle =
         frame.position() + frame.forward() * center.z + frame.up() * center.y + frame.right() * center.x;
-    return engine::Physics::overlapBox(middle, colider / (shrink + 2.0f), frame.rotation(), layerMask);
+    // Only solid geometry blocks a portal: the presence volumes of doors and buttons reach over the walls beside
+    // them, and a wall there would refuse every shot.
+    return engine::Physics::overlapBox(middle, colider / (shrink + 2.0f), frame.rotation(), layerMask,
+                                       engine::TriggerHits::Ignore);
 }
 
 bool PortalTerasform::RayShek(const std::vector<engine::Collider*>& colliders) {

@@ -88,6 +88,25 @@ TEST(PlayerBody, MoveInputIsIgnoredUntilAllowedWhileLookWorks) {
     EXPECT_GT(horizontal(w.position() - before), 1.0f);
 }
 
+TEST(PlayerBody, AMouseMoveTurnsByTheSameAngleAtEveryFrameRate) {
+    // 60 pixels right and 40 down, at 0.75 degrees a pixel for each unit of sensitivity.
+    for (const float frame : {1.0f / 120.0f, 1.0f / 60.0f, 0.045f}) {
+        PlayerWorld w;
+        w.pad.setEnabled(false);
+        w.pad.InputTouch = {};
+        w.body.CameraMoveMaus.enable();
+        w.seconds(1.0f);
+        const Vector3 facing = w.player.transform().forward();
+        w.input.moveMouse({60, -40});
+        for (float t = 0; t < 2.0f; t += frame) w.h.step(frame);
+        const float degrees = 0.75f * w.body.CameraSensitivity;
+        const Vector3 now = w.player.transform().forward();
+        const float yaw = std::atan2(Vector3::cross(facing, now).y, Vector3::dot(facing, now)) * 57.29578f;
+        EXPECT_NEAR(yaw, 60 * degrees, 0.05f) << "frame " << frame;
+        EXPECT_NEAR(w.body.m_desiredPitch, 40 * degrees, 1e-3f) << "frame " << frame;
+    }
+}
+
 TEST(PlayerBody, PitchFollowsTheLookInputsAndStopsAtTheLimits) {
     PlayerWorld w;
     w.steps(1);

@@ -1,5 +1,5 @@
 // The placement fitter on a wall facing +Z: a free footprint, one pushed off a neighbouring cell by the overlap
-// depth, and footprints that cannot be freed.
+// depth, footprints that cannot be freed, and trigger volumes, which never block one.
 
 #include <string>
 #include <vector>
@@ -35,7 +35,7 @@ protected:
         h.step(kStep);
     }
     // A cell standing out of the wall, `size` big, centred at `position`.
-    void blocker(Vector3 position, Vector3 size) { wall("SectorChild", position, size); }
+    engine::BoxCollider& blocker(Vector3 position, Vector3 size) { return wall("SectorChild", position, size); }
     bool fitAt(Vector3 position) {
         fitter->transform().setPositionAndRotation(position, engine::Quaternion::identity());
         return fitter->PortalNormalize();
@@ -49,6 +49,7 @@ TEST_F(Fitter, FootprintsAreFreedOrRefusedAsTheirNeighboursAllow) {
         Vector3 at;
         bool fits;
         Vector3 placed;
+        bool triggers = false;  // the blockers are trigger volumes
     };
     const Case cases[] = {
         {"free wall", {}, {0, 1, 0}, true, {0, 1, 0}},
@@ -74,11 +75,17 @@ TEST_F(Fitter, FootprintsAreFreedOrRefusedAsTheirNeighboursAllow) {
          {0, 0, 0},
          false,
          {0, 0, 0}},
+        {"a trigger volume over the footprint (a door's presence volume) is no geometry",
+         {{{0, 0, 1}, {4, 4, 4}}},
+         {0, 1, 0},
+         true,
+         {0, 1, 0},
+         true},
     };
     for (const Case& c : cases) {
         std::vector<engine::GameObject*> made;
         for (const auto& [centre, size] : c.blockers) {
-            blocker(centre, size);
+            blocker(centre, size).setTrigger(c.triggers);
             made.push_back(h.find("SectorChild"));
             made.back()->setName("placed");
         }

@@ -3,84 +3,25 @@
 // dropper drops its cube onto the floor button, which powers the laser emitter whose beam reaches the receiver that
 // extends the stairs, and the exit lift finishes the map.
 
-#include <cstdlib>
-#include <functional>
-#include <memory>
-#include <string>
-
 #include <gtest/gtest.h>
 
 #include "AcceptanceLevel.h"
-#include "ContentTypes.h"
-#include "engine/core/GameObject.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/ScriptedInput.h"
+#include "PlayedLevel.h"
 #include "engine/json/Record.h"
-#include "engine/prefs/MemoryPreferenceStore.h"
-#include "engine/prefs/Preferences.h"
-#include "engine/render/HeadlessRenderBackend.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/SceneLoader.h"
-#include "engine/testing/Harness.h"
-#include "level/map/MapKeys.h"
 #include "level/props/PropsInfo.h"
 #include "play/level/KillSystem.h"
 #include "play/level/PlayMapBuild.h"
 #include "play/mechanisms/DoorController.h"
 #include "play/mechanisms/LaserTransmitterController.h"
 #include "play/mechanisms/LestnisaControl.h"
-#include "play/player/FirstPersonControllerPlay.h"
-#include "play/settings/Settings.h"
 #include "play/sources/LeverButton.h"
 
 namespace playtest {
 namespace {
 
-class WholeLevel : public ::testing::Test {
+class WholeLevel : public PlayedLevel {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
-    engine::testing::Harness h;
-    engine::ScriptedInput input{h.runtime().system<engine::InputSystem>()};
-
-    void SetUp() override {
-        if (!std::getenv("CELLGATE_CONTENT")) engine::resources::Resources::setRoot(CELLGATE_SOURCE_DIR "/content");
-        auto& store =
-            engine::prefs::Preferences::install(h.runtime(), std::make_unique<engine::prefs::MemoryPreferenceStore>());
-        registerContentTypes();
-        engine::resources::SceneLoader::install(h.runtime().scenes());
-        engine::RenderSystem::current().headless()->setResolution(1280, 720, true);
-        play::Settings::writeDefaults();
-        store.setString("GameMode", "Building");
-        store.setInt("MapPackTarget", 1);
-        store.setInt("TargetMapID", 2);
-        store.setString(level::MapKeys::of(1, 2).Save,
-                        engine::json::write(AcceptanceLevel::map(level::loadPropsInfo())));
-        h.runtime().scenes().loadScene("Play");
-        h.step(kFrame);
-    }
-
-    play::FirstPersonControllerPlay& player() { return *play::FirstPersonControllerPlay::firstPersonControllerNew; }
-    engine::Vector3 at() { return player().transform().position(); }
-    std::string where() {
-        const engine::Vector3 p = at();
-        return "player at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")";
-    }
-    template <class T>
-    T& in(const std::string& path) {
-        engine::GameObject* object = h.find(path);
-        EXPECT_TRUE(object) << path;
-        return *object->getComponent<T>();
-    }
-    // Steps until `done` holds, for at most `seconds`; whether it came.
-    bool until(const std::function<bool()>& done, float seconds) {
-        for (float t = 0; t < seconds; t += kFrame) {
-            if (done()) return true;
-            h.step(kFrame);
-        }
-        return done();
-    }
+    void SetUp() override { start(engine::json::write(AcceptanceLevel::map(level::loadPropsInfo()))); }
 };
 
 TEST_F(WholeLevel, FromTheStartLiftThroughEveryMechanismIntoTheExitLift) {
