@@ -16,7 +16,9 @@
 #include "play/laser/Laser.h"
 #include "play/level/FinishTrigger.h"
 #include "play/level/KillSystem.h"
+#include "play/level/PlayButton.h"
 #include "play/level/PlayMapBuild.h"
+#include "play/level/PlayMenu.h"
 #include "play/level/PlayUIControler.h"
 #include "play/lifts/LiftController.h"
 #include "play/lifts/StartRoomDoor.h"
@@ -62,6 +64,8 @@ void registerComponentTypes() {
     ComponentTypes::add<FinishTrigger>("FinishTrigger");
     ComponentTypes::add<KillSystem>("KillSystem");
     ComponentTypes::add<PlayUIControler>("PlayUIControler");
+    ComponentTypes::add<PlayMenu>("PlayMenu");
+    ComponentTypes::add<PlayButton>("PlayButton");
     ComponentTypes::add<AND>("AND");
     ComponentTypes::add<OR>("OR");
     ComponentTypes::add<XOR>("XOR");

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/CursorLock.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -116,18 +117,21 @@ std::vector<Selectable*> EventSystem::selectables() const {
 
 void EventSystem::frameStart(Runtime& runtime) {
     const InputSystem& input = runtime.system<InputSystem>();
-    feedPointers(input);
+    // Found, not made: a system made here, while the runtime walks its systems, would move them under its feet.
+    const CursorLock* lock = runtime.findSystem<CursorLock>();
+    feedPointers(input, !(lock && lock->locked()));
     feedKeys(input, runtime.clock().unscaledTime());
 }
 
-void EventSystem::feedPointers(const InputSystem& input) {
+void EventSystem::feedPointers(const InputSystem& input, bool mousePoints) {
     constexpr int mouse = PointerEventData::kMousePointerId;
     Vector2 at = input.mousePosition();
     bool pressed = input.getKeyDown("mouse left");
     bool released = input.getKeyUp("mouse left");
     // The mouse only counts once it moved or clicked: a touch screen leaves it at the origin.
     if (!(input.mouseDelta() == Vector2::zero()) || pressed || released) mouseSeen_ = true;
-    if (mouseSeen_) {
+    // A locked mouse only looks about: its buttons act in the world (a shot), not on what lies under its last place.
+    if (mouseSeen_ && mousePoints) {
         pointerMove(mouse, at);
         if (pressed) pointerDown(mouse, at);
         if (released) pointerUp(mouse, at);

@@ -74,7 +74,7 @@ public:
     std::vector<Selectable*> selectables() const;
 
 private:
-    void feedPointers(const InputSystem& input);
+    void feedPointers(const InputSystem& input, bool mousePoints);
     void feedKeys(const InputSystem& input, float now);
     void selectOnPress(GameObject* pressed);
 

@@ -1,5 +1,6 @@
 #include "Probe.h"
 #include "UiFixture.h"
+#include "engine/input/CursorLock.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -214,6 +215,23 @@ TEST_F(PointerRoutingTest, TheMouseIsPointerMinusOneAndItsWheelScrolls) {
     script.scroll({0, 1});
     h.step();
     EXPECT_EQ(log, (Log{"list:down#-1", "list:up#-1", "list:click#-1", "list:scroll#-1"}));
+}
+
+TEST_F(PointerRoutingTest, ALockedMouseLooksAroundAndClicksNothingUnderItsLastPlace) {
+    probe(panel("button", {0, 0, 300, 300}));
+    script.moveMouse({100, 100});
+    h.step();
+    engine::CursorLock::current().setLocked(true);
+    script.moveMouse({120, 100});
+    script.press("mouse left");
+    script.release("mouse left");
+    h.step();
+    EXPECT_EQ(log, Log{}) << "a shot of the portal gun is no click on the interface";
+    engine::CursorLock::current().setLocked(false);
+    script.press("mouse left");
+    script.release("mouse left");
+    h.step();
+    EXPECT_EQ(log, (Log{"button:down#-1", "button:up#-1", "button:click#-1"}));
 }
 
 TEST_F(PointerRoutingTest, APressSelectsItsWidgetAndAPressElsewhereDeselects) {

@@ -1,9 +1,10 @@
 // A person's journey through the game, driven only from outside through its window, as a person plays it: the
 // first start (language, name, registration with the back end), the menu, a new pack and a new map in it, the
 // editor (placing a room, flying and looking about, a start door, saving), and a test play of the map (looking
-// about). Afterwards the stored maps and the back end's database are checked. Each step waits for what a person
-// would see (a panel's colours at its place, a view that changes) and fails naming the step and the panel it did
-// not see. Later steps are appended to the table; each starts where the one before left the window.
+// about, then back to the editor through the play menu). Afterwards the stored maps and the back end's database
+// are checked. Each step waits for what a person would see (a panel's colours at its place, a view that changes)
+// and fails naming the step and the panel it did not see. Later steps are appended to the table; each starts
+// where the one before left the window.
 
 #include "tests/journey/JourneyTest.h"
 

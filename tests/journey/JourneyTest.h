@@ -7,6 +7,7 @@
 // (laid out in screen pixels) shows at one and a half times its size.
 
 #include "tests/journey/Journey.h"
+#include "tests/journey/JourneyRoute.h"
 
 namespace journey {
 
@@ -35,14 +36,14 @@ public:
     void newMap();
     // EditorSteps: placing the map's room and objects, flying and looking about, saving; ends in the editor.
     void editor();
-    // PlaySteps: a test play of the saved map from the editor.
+    // PlaySteps: a test play of the saved map from the editor: looking about and going back to the editor through
+    // the play menu.
     void play();
+    void enterPlay();
+    void leavePlayForTheEditor();
+    void turnBy(Turn by);
     // After the game stopped: what it stored and what the back end keeps.
     void storedAfterwards();
-
-    // Turns right by `steps` small mouse moves, paced so the game takes each before the pointer could reach the
-    // screen's edge.
-    void turn(int steps);
 };
 
 }  // namespace journey

@@ -1,7 +1,6 @@
 // The map of the journey test (tests/journey/fixtures/journey-map.json), built in scene "Play" and played by
 // scripted input along the route the journey takes in the window (tests/journey/JourneyRoute.h).
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -22,20 +21,15 @@ namespace {
 
 using engine::Vector3;
 
-std::string journeyMap() {
-    std::ifstream in(CELLGATE_SOURCE_DIR "/tests/journey/fixtures/journey-map.json");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string text(Vector3 v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+    std::ostringstream out;
+    out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+    return out.str();
 }
 
 class JourneyMap : public PlayedLevel {
 protected:
-    void SetUp() override { start(journeyMap()); }
+    void SetUp() override { start(sourceText("tests/journey/fixtures/journey-map.json")); }
 
     // Moves the mouse by the turn's pixels in one frame, as a person flicking it, and lets the view settle.
     void turn(journey::Turn by) {

@@ -4,8 +4,10 @@
 // the player frame by frame.
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -26,6 +28,14 @@
 #include "play/settings/Settings.h"
 
 namespace playtest {
+
+// The text of a file of the source tree.
+inline std::string sourceText(const std::string& relativePath) {
+    std::ifstream in(CELLGATE_SOURCE_DIR "/" + relativePath);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 class PlayedLevel : public ::testing::Test {
 protected:
