@@ -54,6 +54,8 @@ protected:
     Picture look();
     // The texts the game stored under keys that start with `prefix`, by key.
     std::vector<std::pair<std::string, std::string>> stored(const std::string& prefix) const;
+    // Stores a text under the key in the game's data folder, while the game is not running.
+    void storeText(const std::string& key, const std::string& value) const;
     // The rows of a query against the back end's database, each row's columns joined by tabs.
     std::vector<std::string> backendRows(const std::string& query) const;
 

@@ -16,26 +16,25 @@ namespace journey {
 namespace {
 
 TEST_F(JourneyTest, FromTheFirstStartThroughTheMenuAndTheEditorIntoATestPlay) {
-    struct Step {
-        const char* name;
-        void (JourneyTest::*run)();
-    };
-    const Step steps[] = {
+    runSteps({
         {"first-start", &JourneyTest::firstStart},
         {"new-pack", &JourneyTest::newPack},
         {"new-map", &JourneyTest::newMap},
         {"editor", &JourneyTest::editor},
         {"play", &JourneyTest::play},
         {"stored-afterwards", &JourneyTest::storedAfterwards},
-    };
+    });
+}
+
+}  // namespace
+
+void JourneyTest::runSteps(const std::vector<Step>& steps) {
     for (const Step& s : steps) {
         step = s.name;
         (this->*s.run)();
         if (HasFatalFailure()) return;
     }
 }
-
-}  // namespace
 
 void JourneyTest::storedAfterwards() {
     ASSERT_EQ(game->stop(), 0) << "the game did not stop cleanly:\n" << game->log();

@@ -6,6 +6,8 @@
 // Points are window pixels of the 1280 x 720 window; the menu's canvas units fall on them, the editor's interface
 // (laid out in screen pixels) shows at one and a half times its size.
 
+#include <vector>
+
 #include "tests/journey/Journey.h"
 #include "tests/journey/JourneyRoute.h"
 
@@ -30,15 +32,25 @@ inline constexpr Band kCentre{400, 150, 880, 550};
 
 class JourneyTest : public Journey {
 public:
+    struct Step {
+        const char* name;
+        void (JourneyTest::*run)();
+    };
+    // Runs the steps in order, each named in its failures; stops at the first fatal one.
+    void runSteps(const std::vector<Step>& steps);
+
     // StartSteps: the first start (language, name, registration), a new pack, a new map opened in the editor.
     void firstStart();
     void newPack();
     void newMap();
     // EditorSteps: placing the map's room and objects, flying and looking about, saving; ends in the editor.
     void editor();
-    // PlaySteps: a test play of the saved map from the editor: looking about and going back to the editor through
-    // the play menu.
+    // PlaySteps: a test play of the saved map from the editor, left again for the editor: looking about and going
+    // back through the play menu, or the journey's whole map solved and left by the exit lift (after the map was
+    // seeded into the new map and opened in the editor from the menu).
     void play();
+    void playTheMap();
+    void seedTheMap();
     void enterPlay();
     void leavePlayForTheEditor();
     void turnBy(Turn by);

@@ -1,7 +1,12 @@
-// A test play of the saved map, entered from the editor's Play button: the player looks about and goes back to the
-// editor through the play menu (Escape, then its Editor button).
+// A test play of the saved map, entered from the editor's Play button and left again for the editor: in the short
+// form the player looks about and goes back through the play menu (Escape, then its Editor button); in the whole
+// form the player solves the journey's map (tests/journey/fixtures/journey-map.md) along JourneyRoute.h and rides
+// the exit lift, which ends the test play in the editor. Until the editor's steps build that map through the
+// interface, a test of its own seeds it into the new map and opens it in the editor from the menu.
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "tests/journey/JourneyRoute.h"
@@ -20,6 +25,9 @@ inline constexpr Colour kPlayButton{53, 116, 192};  // the way back to the edito
 inline constexpr Colour kPanel{20, 23, 28};         // the play menu's card
 inline constexpr Probe kMenuShown{640, 100, kPanel, kSeeThrough};
 inline constexpr int kMenuEditorX = 525, kMenuEditorY = 622;
+
+// The middle of the view, where the aim falls.
+inline constexpr Band kAim{560, 280, 720, 440};
 
 const std::vector<Probe> kEditorShown{{16, 82, kEditorButton, kSeeThrough}, {16, 16, kEditorButton, kSeeThrough}};
 
@@ -54,6 +62,69 @@ void JourneyTest::leavePlayForTheEditor() {
     expectShown("the editor again", kEditorShown, 60.0);
 }
 
+void JourneyTest::seedTheMap() {
+    ASSERT_EQ(game->stop(), 0) << step << ": the game did not stop cleanly:\n" << game->log();
+    game.reset();
+    std::ifstream in(CELLGATE_SOURCE_DIR "/tests/journey/fixtures/journey-map.json");
+    std::ostringstream record;
+    record << in.rdbuf();
+    storeText("0Map-2Save", record.str());
+    startGame();
+    expectShown("the menu's pack list", {{470, 20, kTab}, {230, 180, kCell}});
+    window->click(230, 193);
+    expectShown("the pack's page with its Open maps button", {{800, 380, kOrange}});
+    window->click(960, 380);
+    expectShown("the pack's map list", {{377, 240, kGreen}, {213, 245, kCell}});
+    window->click(277, 210);
+    expectShown("the seeded map's buttons", {{60, 590, kOrange}, {213, 245, kOrange}});
+    window->click(115, 603);
+    expectShown("the editor", kEditorShown, 60.0);
+}
+
+void JourneyTest::playTheMap() {
+    enterPlay();
+    if (HasFatalFailure()) return;
+    // Out of the start lift, through the start door and down the room until the closed exit door stops the walk.
+    Picture before = look();
+    window->hold("w", 10.0);
+    Picture atTheDoor = look();
+    expectChanged("the view after walking", before, kView, 0.3);
+    if (HasFatalFailure()) return;
+
+    turnBy(kToRightWall);
+    Picture wall = look();
+    window->clickButton(3);
+    expectChanged("the red portal on the right wall", wall, kAim, 0.3);
+    turnBy(kToLeftWall);
+    wall = look();
+    window->clickButton(1);
+    expectChanged("the blue portal on the left wall, showing the room from the red one", wall, kAim, 0.3);
+    if (HasFatalFailure()) return;
+
+    turnBy(kToCube);
+    window->hold("e", 0.1);
+    Picture held = look();
+    turnBy(kIntoBluePortal);
+    expectChanged("the cube carried into the blue portal", held, kView, 0.3);
+    window->hold("e", 0.1);
+
+    turnBy(kToExitDoor);
+    expectChanged("the exit door opened by the button", atTheDoor, kCentre, 0.2);
+    if (HasFatalFailure()) return;
+    window->hold("w", 4.0);
+    expectShown("the editor after the exit lift", kEditorShown, 60.0);
+}
+
+TEST_F(JourneyTest, TheJourneysMapSeededIntoANewMapIsSolvedInATestPlay) {
+    runSteps({
+        {"first-start", &JourneyTest::firstStart},
+        {"new-pack", &JourneyTest::newPack},
+        {"new-map", &JourneyTest::newMap},
+        {"seed-map", &JourneyTest::seedTheMap},
+        {"play-the-map", &JourneyTest::playTheMap},
+    });
+}
+
 void JourneyTest::turnBy(Turn by) {
     const auto nudges = [&](int total, bool across) {
         for (int done = 0; done != total;) {
@@ -64,8 +135,8 @@ void JourneyTest::turnBy(Turn by) {
             std::this_thread::sleep_for(kNudgePause);
         }
     };
-    nudges(pixels(by.yaw), true);
-    nudges(pixels(by.pitch), false);
+    nudges(pixels(by.yaw, kDegreesPerWindowPixel), true);
+    nudges(pixels(by.pitch, kDegreesPerWindowPixel), false);
     // The view eases toward the new aim.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 }
