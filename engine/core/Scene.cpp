@@ -115,12 +115,35 @@ void Scene::adopt(GameObject& object) {
     Scene& from = object.scene();
     if (&from == this) return;
     std::function<void(GameObject&)> move = [&](GameObject& o) {
+        if (o.transform().notedIn_ == &from) from.forgetChanged(o.transform());
         if (auto owned = from.release(o)) own(std::move(owned));
         o.scene_ = this;
         for (Transform* child : o.transform().children()) move(child->gameObject());
     };
     move(object);
+    ++from.departures_;
     object.transform().markChanged();
+}
+
+void Scene::takeChangedTransforms(std::vector<Transform*>& into) {
+    into.clear();
+    into.swap(changed_);
+    for (Transform* transform : into) transform->notedIn_ = nullptr;
+}
+
+void Scene::noteChanged(Transform& transform) {
+    transform.notedIn_ = this;
+    transform.notedSlot_ = changed_.size();
+    changed_.push_back(&transform);
+}
+
+void Scene::forgetChanged(Transform& transform) {
+    // The order of the list means nothing, so the last entry fills the gap.
+    Transform* last = changed_.back();
+    changed_[transform.notedSlot_] = last;
+    last->notedSlot_ = transform.notedSlot_;
+    changed_.pop_back();
+    transform.notedIn_ = nullptr;
 }
 
 void Scene::eraseDestroyed(GameObject& object) {

@@ -55,6 +55,15 @@ public:
     template <class T>
     T* findService() const;
 
+    // What changed in the scene's objects since its reader (the physics world) last looked: the transforms whose
+    // local values, parent, layer, scene or life changed, each once (whatever is below one of them may have moved
+    // with it), swapped into `into`, which is cleared first. The list starts anew.
+    void takeChangedTransforms(std::vector<Transform*>& into);
+    bool hasChangedTransforms() const { return !changed_.empty(); }
+    // How many objects (with what is below them) have left this scene for another, where no list of this
+    // scene follows them.
+    std::size_t departures() const { return departures_; }
+
 private:
     friend class Transform;
     friend class Runtime;
@@ -66,11 +75,15 @@ private:
     GameObject& own(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> release(GameObject& object);
     void eraseDestroyed(GameObject& object);
+    void noteChanged(Transform& transform);
+    void forgetChanged(Transform& transform);
 
     Runtime& runtime_;
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
+    std::vector<Transform*> changed_;
+    std::size_t departures_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<SceneService>> services_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EraseLast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -79,6 +80,12 @@ void Transform::lookAt(Vector3 target, Vector3 worldUp) {
     setRotation(Quaternion::lookRotation(forward, worldUp));
 }
 
+Transform::~Transform() {
+    if (notedIn_) notedIn_->forgetChanged(*this);
+}
+
+void Transform::noteChange() { gameObject().scene().noteChanged(*this); }
+
 bool Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return true;
     if (parent && (parent == this || parent->isChildOf(*this))) return false;
@@ -110,8 +117,8 @@ bool Transform::setParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::detach() {
-    auto& list = siblings();
-    std::erase(list, this);
+    // Objects are mostly re-parented just after they were made, when they stand last among the roots.
+    eraseLast(siblings(), this);
 }
 
 std::vector<Transform*>& Transform::siblings() { return parent_ ? parent_->children_ : gameObject().scene().roots_; }
@@ -152,8 +159,8 @@ std::size_t Transform::siblingIndex() const {
 }
 
 void Transform::setSiblingIndex(std::size_t index) {
+    detach();
     auto& list = siblings();
-    std::erase(list, this);
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), this);
 }

@@ -2,8 +2,7 @@
 // Position, rotation and scale of a scene object, local to its parent, with ordered children.
 // World values are derived from the parent chain on every read, so they are never stale.
 
-#include <atomic>
-#include <cstdint>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -14,12 +13,14 @@
 
 namespace engine {
 
+class Scene;
+
 enum class Space { World, Self };
 
 class Transform : public Component {
 public:
     Transform() = default;
-    ~Transform() override = default;
+    ~Transform() override;
 
     Vector3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vector3 p) {
@@ -40,19 +41,13 @@ public:
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(Vector3 degrees) { setLocalRotation(Quaternion::euler(degrees)); }
 
-    // Change stamps, so that a reader that mirrors world poses (physics) looks only when something moved. Every
-    // change of a transform's local values or parent takes the next number of one process-wide count, and the
-    // transform keeps the number of its last change. The count as a reader last saw it tells it whether any
-    // transform changed since; changedSince(seen) whether this one's world pose may have (it or an ancestor).
-    static std::uint64_t changeCount() { return changes_.load(std::memory_order_relaxed); }
-    bool changedSince(std::uint64_t seen) const {
-        for (const Transform* t = this; t; t = t->parent_)
-            if (t->changedAt_ > seen) return true;
-        return false;
+    // Tells the scene that this transform changed, so that a reader that mirrors world poses (physics) looks at it
+    // and what is below it, and at nothing else. Called by every change of the local values or the parent, and by
+    // changes that move no value but alter what the object is to such readers: its layer, its scene, its
+    // destruction. The scene lists the transform once until the reader takes the list.
+    void markChanged() {
+        if (!notedIn_) noteChange();
     }
-    // Stamps a change that moves no value but alters what the object is to such readers: its layer, its scene,
-    // its destruction.
-    void markChanged() { changedAt_ = changes_.fetch_add(1, std::memory_order_relaxed) + 1; }
 
     Vector3 position() const;
     void setPosition(Vector3 p);
@@ -112,6 +107,7 @@ private:
     friend class Scene;
     friend class SceneManager;
 
+    void noteChange();
     std::vector<Transform*>& siblings();
     void detach();
     // Turns by q about the object's own axes (Self) or the world's.
@@ -122,9 +118,8 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    std::uint64_t changedAt_ = 0;
-
-    static inline std::atomic<std::uint64_t> changes_{0};
+    Scene* notedIn_ = nullptr;   // the scene that lists this transform as changed
+    std::size_t notedSlot_ = 0;  // its place in that list
 };
 
 }  // namespace engine

@@ -70,12 +70,10 @@ private:
         std::function<Result<>(Base&, const nlohmann::ordered_json&)> set;
     };
 
+    // The object as T; set has checked that it is one.
     template <class T>
     static T& as(Base& object) {
-        if constexpr (std::same_as<T, Base>)
-            return object;
-        else
-            return dynamic_cast<T&>(object);
+        return static_cast<T&>(object);
     }
 
     template <class T>

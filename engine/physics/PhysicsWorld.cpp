@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/CharacterMotor.h"
@@ -420,19 +421,46 @@ void PhysicsWorld::refreshBodyBounds() {
         if (body->object && body->object->isActive()) bullet_->updateAabb(*body->object);
 }
 
+void PhysicsWorld::collectChanged() {
+    scene_.takeChangedTransforms(changed_);
+    if (scene_.departures() != departuresSeen_) {
+        // Objects left for another scene: they stand below none of this scene's transforms, so every registered
+        // one is looked at.
+        departuresSeen_ = scene_.departures();
+        for (auto& body : bodies_) checkBodies_.push_back(body->body);
+        for (auto& proxy : colliders_) checkColliders_.push_back(proxy->collider);
+    } else {
+        std::function<void(Transform&)> visit = [&](Transform& transform) {
+            for (const auto& component : transform.gameObject().components()) {
+                if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->world_ == this)
+                    checkColliders_.push_back(collider);
+                else if (auto* body = dynamic_cast<RigidBody*>(component.get()); body && body->world_ == this)
+                    checkBodies_.push_back(body);
+            }
+            for (Transform* child : transform.children()) visit(*child);
+        };
+        for (Transform* transform : changed_) visit(*transform);
+        // Each once (a changed transform may stand below another), in the order of the world's lists.
+        auto sortBySlot = [](auto& list) {
+            std::sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->proxy_->slot < b->proxy_->slot; });
+            list.erase(std::unique(list.begin(), list.end()), list.end());
+        };
+        sortBySlot(checkBodies_);
+        sortBySlot(checkColliders_);
+    }
+}
+
 void PhysicsWorld::syncScene() {
     if (settings().matrixRevision() != matrixRevision_) {
         matrixRevision_ = settings().matrixRevision();
         refilterAll();
     }
-    // Only objects whose transform (or a parent) changed since the last sync can have moved, changed layer or
+    // Only objects at or below a transform that changed since the last sync can have moved, changed layer or
     // scene, or died; changes made by callbacks during this sync are seen by the next one.
-    const std::uint64_t seen = syncedAt_;
-    syncedAt_ = Transform::changeCount();
-    if (syncedAt_ == seen) return;
-    for (auto& body : bodies_) {
-        RigidBody& rigidBody = *body->body;
-        if (!rigidBody.transform().changedSince(seen)) continue;
+    collectChanged();
+    for (RigidBody* rigidBodyPointer : checkBodies_) {
+        RigidBody& rigidBody = *rigidBodyPointer;
+        BodyProxy* body = rigidBody.proxy_;
         if (!rigidBody.isAlive()) {
             leavingBodies_.push_back(&rigidBody);
         } else if (&rigidBody.gameObject().scene() != &scene_) {
@@ -445,10 +473,9 @@ void PhysicsWorld::syncScene() {
             }
         }
     }
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        ColliderProxy& proxy = *colliders_[i];
-        Collider& collider = *proxy.collider;
-        if (!collider.transform().changedSince(seen)) continue;
+    for (Collider* colliderPointer : checkColliders_) {
+        Collider& collider = *colliderPointer;
+        ColliderProxy& proxy = *collider.proxy_;
         if (!collider.isAlive()) {
             leaving_.push_back(&collider);
             continue;
@@ -486,6 +513,8 @@ void PhysicsWorld::syncScene() {
             bullet_->updateAabb(*proxy.object);
         }
     }
+    checkBodies_.clear();
+    checkColliders_.clear();
     for (BodyProxy* body : reshaped_) rebuildCompound(*body);
     reshaped_.clear();
     for (Collider* collider : leaving_) removeCollider(*collider, true);
@@ -554,7 +583,7 @@ void PhysicsWorld::stepMotors(float deltaTime) {
 void PhysicsWorld::writeBack() {
     // The bodies' own poses are recorded here. When the world was in step before and nothing else follows these
     // transforms (colliders with objects of their own, bodies beneath other objects), the writes leave it in step.
-    bool inStep = Transform::changeCount() == syncedAt_;
+    bool inStep = !scene_.hasChangedTransforms() && scene_.departures() == departuresSeen_;
     for (auto& body : bodies_) {
         if (body->body->transform().parent()) inStep = false;
         if (!body->object || !body->object->isActive()) continue;
@@ -568,7 +597,7 @@ void PhysicsWorld::writeBack() {
     }
     // Their broadphase boxes are brought along by the next query, or by the next step if no query comes first.
     boundsBehind_ = true;
-    if (inStep) syncedAt_ = Transform::changeCount();
+    if (inStep) scene_.takeChangedTransforms(changed_);
 }
 
 void PhysicsWorld::collectContacts(std::vector<ContactRecord>& contacts) {

@@ -1,8 +1,9 @@
 #pragma once
 // The physics world of one scene (a scene service: scene.service<PhysicsWorld>()). It holds the scene's
 // enabled colliders and rigid bodies in a Bullet world. Every query first brings transforms moved since the
-// last query or step into the world, so it sees the scene as it is at that moment; the transforms' change stamps
-// make that free while nothing moved, and a look at the changed ones only otherwise. PhysicsSystem steps it.
+// last query or step into the world, so it sees the scene as it is at that moment; the scene's list of changed
+// transforms makes that free while nothing moved, and a look at what is below the changed ones only otherwise.
+// PhysicsSystem steps it.
 
 #include <cstdint>
 #include <memory>
@@ -131,6 +132,8 @@ private:
     // syncTransforms in two halves: the scene's changes into the world, and the broadphase boxes of the bodies the
     // last step moved.
     void syncScene();
+    // The registered bodies and colliders at or below the transforms changed since the last sync.
+    void collectChanged();
     void refreshBodyBounds();
     void applyBodyMoves();
     void stepMotors(float deltaTime);
@@ -147,10 +150,13 @@ private:
     std::vector<Ref<CharacterMotor>> motorsStepped_;
     std::unordered_set<std::uint64_t> ignoredPairs_;
     std::uint64_t matrixRevision_ = 0;
-    std::uint64_t syncedAt_ = 0;  // the transforms' change count at the last sync
-    bool boundsBehind_ = false;   // the last step moved bodies whose boxes are not refreshed yet
+    std::size_t departuresSeen_ = 0;  // the scene's departures at the last sync
+    bool boundsBehind_ = false;       // the last step moved bodies whose boxes are not refreshed yet
     Vector3 gravity_;
     // Scratch lists of syncTransforms, kept to avoid allocating on every query.
+    std::vector<Transform*> changed_;
+    std::vector<Collider*> checkColliders_;
+    std::vector<RigidBody*> checkBodies_;
     std::vector<Collider*> leaving_, moving_;
     std::vector<RigidBody*> leavingBodies_, movingBodies_;
     std::vector<physics::internal::BodyProxy*> reshaped_;

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/EraseLast.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/render/DebugDraw.h"
@@ -56,13 +57,13 @@ public:
 
     // Called by the components as they are enabled and disabled.
     void add(Camera& camera) { cameras_.push_back(&camera); }
-    void remove(Camera& camera) { std::erase(cameras_, &camera); }
+    void remove(Camera& camera) { eraseLast(cameras_, &camera); }
     void add(Renderer& renderer) { renderers_.push_back(&renderer); }
-    void remove(Renderer& renderer) { std::erase(renderers_, &renderer); }
+    void remove(Renderer& renderer) { eraseLast(renderers_, &renderer); }
     void add(Light& light) { lights_.push_back(&light); }
-    void remove(Light& light) { std::erase(lights_, &light); }
+    void remove(Light& light) { eraseLast(lights_, &light); }
     void add(ParticleSystem& system) { particleSystems_.push_back(&system); }
-    void remove(ParticleSystem& system) { std::erase(particleSystems_, &system); }
+    void remove(ParticleSystem& system) { eraseLast(particleSystems_, &system); }
 
     // Everything enabled, in the order it was enabled.
     const std::vector<Camera*>& cameras() const { return cameras_; }

@@ -1,18 +1,16 @@
 #include "engine/resources/Assets.h"
 
-#include <map>
 #include <unordered_map>
 #include <utility>
 
-#include "engine/resources/Resources.h"
+#include "engine/resources/RootedCache.h"
 
 namespace engine::resources {
 namespace {
 
 struct AssetType {
     std::function<std::shared_ptr<void>(std::string_view)> loader;
-    // Keyed by root and name, so a test that moves the root never sees another root's asset.
-    std::map<std::pair<std::string, std::string>, std::shared_ptr<void>, std::less<>> loaded;
+    RootedCache<std::shared_ptr<void>> loaded;
 };
 
 std::unordered_map<std::type_index, AssetType>& types() {
@@ -34,10 +32,9 @@ std::shared_ptr<void> Assets::load(std::type_index type, std::string_view name) 
     auto it = types().find(type);
     if (it == types().end()) return nullptr;
     AssetType& entry = it->second;
-    std::pair<std::string, std::string> key{Resources::root().string(), std::string(name)};
-    if (auto found = entry.loaded.find(key); found != entry.loaded.end()) return found->second;
+    if (auto* found = entry.loaded.find(name)) return *found;
     std::shared_ptr<void> asset = entry.loader(name);
-    if (asset) entry.loaded.emplace(std::move(key), asset);
+    if (asset) entry.loaded.insert(name, asset);
     return asset;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/resources/Templates.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -9,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/resources/Resources.h"
+#include "engine/resources/RootedCache.h"
 #include "engine/resources/TemplateBuilder.h"
 
 namespace engine::resources {
@@ -20,9 +19,8 @@ struct Pose {
     Quaternion rotation;
 };
 
-// Keyed by root and name: a template read under one root is never handed out under another.
-std::map<std::pair<std::string, std::string>, std::unique_ptr<ObjectTemplate>, std::less<>>& cache() {
-    static std::map<std::pair<std::string, std::string>, std::unique_ptr<ObjectTemplate>, std::less<>> templates;
+RootedCache<std::unique_ptr<ObjectTemplate>>& cache() {
+    static RootedCache<std::unique_ptr<ObjectTemplate>> templates;
     return templates;
 }
 
@@ -46,11 +44,10 @@ GameObject* make(const ObjectTemplate& source, std::optional<Pose> pose, Transfo
 }  // namespace
 
 const ObjectTemplate* Templates::load(std::string_view name) {
-    std::pair<std::string, std::string> key{Resources::root().string(), std::string(name)};
-    if (auto it = cache().find(key); it != cache().end()) return it->second.get();
+    if (auto* cached = cache().find(name)) return cached->get();
     auto read = ObjectTemplate::read(name, ObjectTemplate::Kind::Template);
     if (!read) return nullptr;
-    return cache().emplace(std::move(key), std::move(read)).first->second.get();
+    return cache().insert(name, std::move(read)).get();
 }
 
 GameObject* Templates::instantiate(std::string_view name, Vector3 position, Quaternion rotation, Transform* parent) {
