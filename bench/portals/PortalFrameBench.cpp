@@ -4,15 +4,11 @@
 // feels. Needs a display:
 //   scripts/with-virtual-display build/bench/portals/portals_bench
 
-#include <memory>
-#include <stdexcept>
-
 #include <epoxy/gl.h>
 
 #include <benchmark/benchmark.h>
 
-#include "engine/gl/GlRenderBackend.h"
-#include "engine/render/RenderSystem.h"
+#include "bench/common/HiddenWindow.h"
 #include "engine/testing/Harness.h"
 #include "tests/portal_gl/LitPortalRoom.h"
 
@@ -23,13 +19,7 @@ constexpr int kHeight = 720;
 
 void frames(benchmark::State& state, bool withPortals, int resolutionStep = 0) {
     engine::testing::Harness h;
-    engine::gl::GlWindow::Options options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.hidden = true;
-    auto backend = engine::gl::GlRenderBackend::create(options);
-    if (!backend) throw std::runtime_error(backend.error());
-    h.runtime().system<engine::RenderSystem>().setBackend(std::move(backend).value());
+    bench::openHiddenWindow(h, kWidth, kHeight);
     playtest::LitPortalRoom room(h, kWidth, kHeight, withPortals, resolutionStep);
     h.runFor(0.5f);
     glFinish();

@@ -11,6 +11,7 @@
 
 #include "ContentTypes.h"
 #include "GlScene.h"
+#include "StoredFace.h"
 #include "engine/gl/GlRenderBackend.h"
 #include "engine/gl/Screenshot.h"
 #include "engine/json/Record.h"
@@ -22,7 +23,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/testing/Harness.h"
-#include "level/map/FaceRecord.h"
 #include "level/map/MapKeys.h"
 #include "level/map/ObjectRecord.h"
 #include "level/map/SectorRecord.h"
@@ -59,11 +59,7 @@ protected:
     void storeRoom() {
         const level::PropsTable props = level::loadPropsInfo();
         const auto face = [&](const char* name, Vector3 offset, Vector3 euler, bool shown = true) {
-            level::FaceRecord record;
-            record.offset = offset;
-            record.euler = euler;
-            record.shown = shown;
-            return level::writeFaceRecord(*props.findByName(name), record);
+            return playtest::storedFace(props, name, offset, euler, shown);
         };
         level::SaveDataJSON map;
         for (const float z : {0.0f, 4.0f}) {
