@@ -2,9 +2,13 @@
 // A value between minValue and maxValue, set by pressing or dragging along the slider's rectangle, or by
 // moves along its axis while selected when no other widget lies that way (a tenth of the range, or 1 with
 // whole numbers). onValueChanged is raised for every change that was not made without notification.
+// The fill rectangle spans from the minimum end to the value and the handle rectangle sits at the value: the
+// slider moves their anchors along its axis, so each keeps its own offsets across the other axis.
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
@@ -13,6 +17,8 @@ class Slider : public Selectable {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
+    Ref<RectTransform> fillRect;
+    Ref<RectTransform> handleRect;
     Event<float> onValueChanged;
 
     float minValue() const { return min_; }
@@ -23,7 +29,7 @@ public:
     void setMinValue(float value);
     void setMaxValue(float value);
     void setWholeNumbers(bool whole);
-    void setDirection(Direction direction) { direction_ = direction; }
+    void setDirection(Direction direction);
 
     float value() const { return value_; }
     // Limited to the range and, with whole numbers, rounded (halves to even).
@@ -31,7 +37,7 @@ public:
     void setValueWithoutNotify(float value);
 
     // The bounds come before the value, so that a copy's value is limited by the copied bounds.
-    ENGINE_REFLECT_DERIVED(Slider, Selectable, (minValue, setMinValue), (maxValue, setMaxValue),
+    ENGINE_REFLECT_DERIVED(Slider, Selectable, fillRect, handleRect, (minValue, setMinValue), (maxValue, setMaxValue),
                            (wholeNumbers, setWholeNumbers), (direction, setDirection), (value, setValueWithoutNotify))
     // The value as a fraction of the range: 0 at minValue; 0 when the range is empty.
     float normalizedValue() const;
@@ -42,12 +48,17 @@ public:
     void onInitializePotentialDrag(PointerEventData& event) override { event.useDragThreshold = false; }
     void onDrag(PointerEventData& event) override;
     void onMove(MoveDirection direction) override;
+    void onEnable() override;
 
 protected:
     virtual void set(float value, bool notify);
 
 private:
     void setFromPointer(Vector2 screenPoint);
+    bool vertical() const;
+    bool reversed() const;
+    // Moves the fill and handle anchors to the value.
+    void updateVisuals();
 
     float min_ = 0.0f;
     float max_ = 1.0f;

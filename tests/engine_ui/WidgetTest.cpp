@@ -52,6 +52,44 @@ TEST_F(SliderTest, PressAndDragSetTheValueAlongItsRectangle) {
     EXPECT_EQ(changes.size(), 4u);
 }
 
+TEST_F(SliderTest, FillAndHandleFollowTheValueAlongItsAxis) {
+    auto& fill = place("fill", {0, 0, 0, 0}, &slider.gameObject()).getComponent<engine::RectTransform>()[0];
+    auto& handle = place("handle", {0, 0, 10, 0}, &slider.gameObject()).getComponent<engine::RectTransform>()[0];
+    handle.pivot = {0.5f, 0.5f};
+    slider.fillRect = &fill;
+    slider.handleRect = &handle;
+    slider.setMaxValue(4);
+    slider.setValue(1);
+    using D = Slider::Direction;
+    const struct {
+        D direction;
+        engine::Vector2 fillMin, fillMax, handleMin, handleMax;
+    } cases[] = {
+        {D::LeftToRight, {0, 0}, {0.25f, 1}, {0.25f, 0}, {0.25f, 1}},
+        {D::RightToLeft, {0.75f, 0}, {1, 1}, {0.75f, 0}, {0.75f, 1}},
+        {D::BottomToTop, {0, 0}, {1, 0.25f}, {0, 0.25f}, {1, 0.25f}},
+        {D::TopToBottom, {0, 0.75f}, {1, 1}, {0, 0.75f}, {1, 0.75f}},
+    };
+    for (const auto& c : cases) {
+        slider.setDirection(c.direction);
+        const int d = static_cast<int>(c.direction);
+        EXPECT_EQ(fill.anchorMin, c.fillMin) << d;
+        EXPECT_EQ(fill.anchorMax, c.fillMax) << d;
+        EXPECT_EQ(handle.anchorMin, c.handleMin) << d;
+        EXPECT_EQ(handle.anchorMax, c.handleMax) << d;
+    }
+    // A press moves the fill to the pointer: the slider spans x 100 to 300.
+    slider.setDirection(D::LeftToRight);
+    events.pointerDown(0, {250, 110});
+    events.pointerMove(0, {160, 110});
+    EXPECT_FLOAT_EQ(fill.screenRect().xMax(), 160);
+    EXPECT_FLOAT_EQ(handle.screenRect().center().x, 160);
+    events.pointerUp(0, {160, 110});
+    // A value pushed without notification (as the settings do at start) shows too.
+    slider.setValueWithoutNotify(4);
+    EXPECT_FLOAT_EQ(fill.screenRect().xMax(), 300);
+}
+
 TEST_F(SliderTest, ValuesStayInRangeRoundToWholeNumbersAndNotifyOnlyOnChange) {
     slider.setMinValue(0);
     slider.setMaxValue(120);
