@@ -45,7 +45,7 @@ void Log::write(LogMessage message) {
     {
         std::lock_guard lock(s.mutex);
         snapshot = s.listeners;
-        echo = s.echo && snapshot.empty();
+        echo = s.echo;
     }
     if (echo) std::fprintf(stderr, "[%s] %s\n", kindName(message.kind), message.text.c_str());
     for (auto& [handle, listener] : snapshot) listener(message);

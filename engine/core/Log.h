@@ -1,6 +1,7 @@
 #pragma once
 // The engine's log stream: every message goes to the listeners in subscription order
-// (the in-game console mirrors it) and to standard error when no listener is attached.
+// (the in-game console mirrors it) and to standard error, so a console listening in the game does not take the
+// process's own output away.
 
 #include <functional>
 #include <string>
@@ -31,7 +32,7 @@ public:
     static int addListener(Listener listener);
     static void removeListener(int handle);
 
-    // Standard error is quiet while a listener is attached; tests may also silence it outright.
+    // Tests may silence standard error outright.
     static void setEchoToStderr(bool echo);
 };
 

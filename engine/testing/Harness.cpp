@@ -4,11 +4,16 @@ namespace engine::testing {
 
 Harness::Harness() {
     listener_ = Log::addListener([this](const LogMessage& m) { logs_.push_back(m); });
+    // The harness keeps what is logged for the test to look at; the test's own output stays readable.
+    Log::setEchoToStderr(false);
     runtime_.scenes().registerScene("Test", [](Scene&) { return true; });
     runtime_.scenes().loadScene("Test");
 }
 
-Harness::~Harness() { Log::removeListener(listener_); }
+Harness::~Harness() {
+    Log::removeListener(listener_);
+    Log::setEchoToStderr(true);
+}
 
 GameObject& Harness::createObject(std::string name, Transform* parent) {
     return scene().createObject(std::move(name), parent);

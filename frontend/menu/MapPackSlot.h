@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/reflect/Reflect.h"
@@ -26,15 +27,23 @@ public:
 
     ENGINE_REFLECT(MapPackSlot, text, spriteAktiv, spriteDeaktiv, icon, fon, Aktiv, DeAktiv)
 
-    // Takes "ScrollCellIndex" from its list and "OpenMapPack" from its button.
+    // Takes "ScrollCellIndex" from its list and "OpenMapPack" from its button, and follows the language applied.
     void awake() override;
-    // Shows slot idx: its pack's name with spriteAktiv, or "Create" with spriteDeaktiv when it holds none.
+    void onDestroy() override;
+    // Shows slot idx: its pack's name with spriteAktiv, or "Create" (in the language chosen) with spriteDeaktiv
+    // when it holds none.
     void ScrollCellIndex(int idx);
     // Selects this pack in the pack manager.
     void OpenMapPack();
     // Shows a name with spriteAktiv.
     void showPack(const std::string& name);
     void paint(bool selected);
+
+private:
+    void showCreate();
+
+    bool showsCreate_ = false;
+    engine::Event<>::Handle languageHandle_ = 0;
 };
 
 }  // namespace frontend

@@ -35,6 +35,9 @@ void Menu::awake() {
     onMessage("OpenUI", [this](const std::any& page) {
         OpenUI(page.has_value() ? std::any_cast<engine::GameObject*>(page) : nullptr);
     });
+    onMessage("ClosePage", [this](const std::any& page) {
+        if (page.has_value()) ClosePage(std::any_cast<engine::GameObject*>(page));
+    });
 }
 
 void Menu::start() {
@@ -53,6 +56,10 @@ void Menu::OpenUI(engine::GameObject* page) {
     if (engine::AudioSource* source = audioSource.get(); source && clipButton) source->playOneShot(clipButton);
     _OpenUI = page;
     PlayOpenUI = true;
+}
+
+void Menu::ClosePage(engine::GameObject* page) {
+    if (page) page->setActive(false);
 }
 
 void Menu::fixedUpdate() {

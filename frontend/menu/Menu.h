@@ -66,7 +66,7 @@ public:
                    WorkshopPlayMap, _LastOpenUI, TransperenFon, speedLerp)
 
     // Sets the menu's atmosphere at once, becomes `_Menu`, installs the error page and listens to the resolution
-    // and player-record events; the message "OpenUI" (a page) reaches OpenUI.
+    // and player-record events; the message "OpenUI" (a page) reaches OpenUI, "ClosePage" (a page) ClosePage.
     void awake() override;
     void start() override;
     void fixedUpdate() override;
@@ -74,6 +74,9 @@ public:
 
     // Plays the click, makes the page the next one and starts the fade; a request during a fade retargets it.
     void OpenUI(engine::GameObject* page);
+    // Hides a message page shown over the current page (published, an error): the Back of such a page closes it
+    // beside opening the page behind, which the fade alone would leave covered.
+    void ClosePage(engine::GameObject* page);
     // The money label shows `Money` of the stored player record; it is left as it is when none reads.
     void PlayerDataParse();
     void UpdatePlayerDate() { PlayerDataParse(); }

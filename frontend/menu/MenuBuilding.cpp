@@ -203,11 +203,11 @@ void MenuBuilding::SavePackServer() {
     Menu* menu = Menu::_Menu.get();
     if (check.verdict != PublishCheck::Verdict::Ready && menu) show(menu->loading, false);
     switch (check.verdict) {
-    case PublishCheck::Verdict::NoMaps: showError(PublishCheck::kNoMapsText); return;
+    case PublishCheck::Verdict::NoMaps:
+    case PublishCheck::Verdict::NoStartOrExit: showError(check.errorText()); return;
     case PublishCheck::Verdict::NoChange:
         if (menu) show(menu->NoChangeMap, true);
         return;
-    case PublishCheck::Verdict::NoStartOrExit: showError(check.noStartOrExitText()); return;
     case PublishCheck::Verdict::Ready: startCoroutine(SavePackBD(slot, std::move(maps))); return;
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frontend/menu/PackKeys.h"
+#include "level/language/LanguageControler.h"
 
 namespace frontend {
 
@@ -21,6 +22,9 @@ PublishCheck PublishCheck::of(const engine::prefs::PreferenceStore& store, std::
     return {Verdict::Ready, {}};
 }
 
-std::string PublishCheck::noStartOrExitText() const { return "There is no Start or Exit on the map '" + mapName + "'"; }
+std::string PublishCheck::errorText() const {
+    if (verdict == Verdict::NoMaps) return level::LanguageControler::translate(kNoMapsText);
+    return level::LanguageControler::translate(kNoStartOrExitText) + " '" + mapName + "'";
+}
 
 }  // namespace frontend

@@ -22,7 +22,7 @@
 namespace frontend {
 namespace {
 
-constexpr const char* kTitleHead = "Name\r\n---------------\r\n";
+constexpr const char* kTitleRule = "\r\n---------------\r\n";  // under the heading "Name"
 
 engine::prefs::PreferenceStore& store() { return engine::prefs::Preferences::store(); }
 
@@ -122,7 +122,8 @@ void WorkshopLoad::OpenSlot(frontend::MapWorkshopSlot* cell) {
     const PackData& pack = cell->Data;
     const level::PackCacheKeys keys = level::PackCacheKeys::of(pack);
     store().setString(level::PackCacheKeys::MapKeyTarget, keys.Pack);
-    if (engine::Text* title = Name.get()) title->text = kTitleHead + stripTagsExceptColour(pack.NamePack);
+    if (engine::Text* title = Name.get())
+        title->text = level::LanguageControler::translate("Name") + kTitleRule + stripTagsExceptColour(pack.NamePack);
     SavingMapData = readMapList(pack.MapsJson);
 
     const std::string cachedText = store().getString(keys.Pack);

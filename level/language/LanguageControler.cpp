@@ -73,6 +73,19 @@ void LanguageControler::LanguagVisual() {
     _Languag.raise();
 }
 
+const std::string* LanguageControler::translationOf(std::string_view original) {
+    const LanguageControler* controler = languageControler.get();
+    if (!controler) return nullptr;
+    for (const SlotSave& entry : controler->saveLanguages.slotSave)
+        if (entry.original == original) return &entry.translation;
+    return nullptr;
+}
+
+std::string LanguageControler::translate(std::string_view original) {
+    const std::string* found = translationOf(original);
+    return found ? *found : std::string(original);
+}
+
 std::size_t LanguageControler::languageIndex(std::string_view language) {
     auto found = std::find(kLanguages.begin(), kLanguages.end(), language);
     return found == kLanguages.end() ? 0 : static_cast<std::size_t>(found - kLanguages.begin());

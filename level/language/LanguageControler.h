@@ -64,6 +64,12 @@ public:
     // Reads the stored language's table, lights its flag and raises `_Languag`.
     void LanguagVisual();
 
+    // The current language's translation of a text as authored; the text itself when no table holds it. For
+    // texts the code sets, which no LanguageText carries.
+    static std::string translate(std::string_view original);
+    // The current table's entry for a text as authored; null when there is none.
+    static const std::string* translationOf(std::string_view original);
+
     // The flag index of a language value; 0 for a value that is none of the ten.
     static std::size_t languageIndex(std::string_view language);
 };

@@ -14,14 +14,8 @@ void LanguageText::awake() {
 void LanguageText::onDestroy() { LanguageControler::_Languag.unsubscribe(subscription_); }
 
 void LanguageText::translation() {
-    LanguageControler* controler = LanguageControler::languageControler.get();
-    if (!controler || !UItext) return;
-    for (const LanguageControler::SlotSave& entry : controler->saveLanguages.slotSave) {
-        if (entry.original == id) {
-            UItext->text = entry.translation;
-            return;
-        }
-    }
+    if (!UItext) return;
+    if (const std::string* translated = LanguageControler::translationOf(id)) UItext->text = *translated;
 }
 
 }  // namespace level

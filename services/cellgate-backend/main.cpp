@@ -4,7 +4,8 @@
 // Port 0 (the default) picks a free port. The port in use is printed as the first line of standard output.
 // Listens on 127.0.0.1 unless --host says otherwise; the database is in memory unless --db names a file.
 // Voice addresses start with --public-origin ("http://name:port"), by default the listening address.
-// --test-controls 1 serves /TestIventSpeedrun, which opens and closes speed-run events for tests and local play.
+// --test-controls 1 serves /TestIventSpeedrun, which opens and closes speed-run events for tests and local play;
+// only on a loopback address.
 // Stops on SIGINT or SIGTERM.
 
 #include <csignal>
@@ -26,6 +27,8 @@ int usage(const std::string& problem) {
                  " [--connections-per-address N] [--test-controls 1]\n";
     return 2;
 }
+
+bool isLoopback(const std::string& host) { return host == "localhost" || host == "::1" || host.starts_with("127."); }
 
 }  // namespace
 
@@ -59,6 +62,9 @@ int main(int argc, char** argv) {
             return usage("unknown argument " + std::string(arg));
         }
     }
+
+    if (options.testControls && !isLoopback(serving.host))
+        return usage("--test-controls 1 serves on a loopback address only, not " + serving.host);
 
     // Block the stop signals before any thread starts, so only sigwait below receives them.
     sigset_t stopSignals;

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -15,6 +18,30 @@ TEST(Log, ListenersReceiveKindTextAndTraceInOrder) {
     engine::Log::warning("w");
     engine::Log::removeListener(b);
     EXPECT_EQ(seen, (std::vector<std::string>{"a:boom", "b:boom|at f()|3", "b:w||1"}));
+}
+
+TEST(Log, StandardErrorGetsEveryMessageUnlessSilencedEvenWhileAListenerListens) {
+    struct Case {
+        bool listening, echo;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {false, true, "[Warning] disk low\n"},
+        {true, true, "[Warning] disk low\n"},  // the in-game console listens: the process's output goes on
+        {true, false, ""},
+        {false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "listening " << c.listening << ", echo " << c.echo);
+        int listener = c.listening ? engine::Log::addListener([](const engine::LogMessage&) {}) : -1;
+        engine::Log::setEchoToStderr(c.echo);
+        testing::internal::CaptureStderr();
+        engine::Log::warning("disk low");
+        std::string written = testing::internal::GetCapturedStderr();
+        engine::Log::setEchoToStderr(true);
+        engine::Log::removeListener(listener);
+        EXPECT_EQ(written, c.expected);
+    }
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "frontend/menu/ButtonMessage.h"
 #include "frontend/menu/Consol.h"
+#include "level/language/LanguageControler.h"
 
 namespace menutest {
 namespace {
@@ -101,6 +103,59 @@ TEST_F(MenuScene, TheConsoleOpensOnTheKeyAndShowsTheLog) {
     // The console lives in the scene kept across loads.
     console.consol->transform().find("Close")->gameObject().getComponent<engine::Button>()->onClick.raise();
     EXPECT_FALSE(console.consol->activeSelf());
+}
+
+TEST_F(MenuScene, EveryCanvasOfTheMenuIsLaidOutForTheReferenceScreen) {
+    // The console's and the adverts' canvases are kept across scenes, beside these.
+    for (const char* name : {"Canvas", "ChatCanvas"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(h.find(name));
+        const engine::Canvas* canvas = h.find(name)->getComponent<engine::Canvas>();
+        ASSERT_TRUE(canvas);
+        EXPECT_EQ(canvas->referenceResolution, engine::Vector2(1280, 720));
+    }
+}
+
+TEST_F(MenuScene, TheBackOfAMessagePageClosesItOverThePageBehind) {
+    frontend::Menu& menu = *frontend::Menu::_Menu;
+    for (auto* page :
+         {&menu.ErrorUI, &menu.ErrorNoMoney, &menu.NoChangeMap, &menu.Published, &menu.ErrorPublishedMap}) {
+        ASSERT_TRUE(*page);
+        SCOPED_TRACE((*page)->name());
+        (*page)->setActive(true);
+        click("Canvas/PageArea/" + (*page)->name() + "/Back");
+        EXPECT_TRUE(settlePages());
+        EXPECT_FALSE((*page)->activeSelf());
+        EXPECT_EQ(shownPage(), "MainPage");
+    }
+}
+
+TEST_F(MenuScene, TextsTheMenuSetsItselfShowInTheChosenLanguage) {
+    struct Case {
+        const char* what;
+        const char* maps;  // the stored map list of the pack in slot 0
+        const char* errorText;
+    };
+    const Case cases[] = {
+        {"no maps", R"({"slotSave":[]})", "В этом наборе нет карт"},
+        {"a map without start or exit", R"({"slotSave":[{"mapID":1,"mapName":"Комната"}]})",
+         "На карте нет старта или выхода 'Комната'"},
+    };
+    level::LanguageControler::languageControler->LanguagTarget("Россия");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store->setString("0MapPackTargetName", "Мой набор");
+        store->setString("0MapsData", c.maps);
+        store->setString("0Map-1Save", "changed");
+        h.runtime().scenes().loadScene("Menu");
+        h.step();
+        frontend::MenuBuilding& manager = *frontend::MenuBuilding::_MenuBuilding;
+        EXPECT_EQ(manager.PackList->cells()[1].object->getComponent<frontend::MapPackSlot>()->text->text, "Создать")
+            << "an empty slot";
+        manager.PackList->cells()[0].object->getComponent<engine::Button>()->onClick.raise();
+        click("Canvas/PageArea/MainPage/TargetMapPack/Publish");
+        EXPECT_EQ(manager.ErrorText->text, c.errorText);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "tests/journey/Journey.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <sqlite3.h>
@@ -54,29 +56,53 @@ std::string firstLine(ChildProcess& process, double seconds) {
     return {};
 }
 
+// Links every entry of a folder into another, but for the names given.
+void linkAllBut(const fs::path& from, const fs::path& to, const std::vector<std::string>& except) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(from))
+        if (std::find(except.begin(), except.end(), entry.path().filename().string()) == except.end())
+            fs::create_symlink(entry.path(), to / entry.path().filename());
+}
+
+std::string textOf(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
 
 void Journey::SetUp() {
     fs::path logs = temp.path() / "logs";
     fs::create_directories(logs);
+    const std::string database = (temp.path() / "backend.sqlite").string();
+    // The test controls open the speed-run event the journey plays.
     backend = std::make_unique<ChildProcess>(
-        CELLGATE_BACKEND_EXECUTABLE,
-        std::vector<std::string>{"--port", "0", "--db", (temp.path() / "backend.sqlite").string()},
+        CELLGATE_BACKEND_EXECUTABLE, std::vector<std::string>{"--port", "0", "--db", database, "--test-controls", "1"},
         logs / "backend.log");
     std::string port = firstLine(*backend, kStartSeconds);
     ASSERT_FALSE(port.empty()) << "the back end did not start: " << backend->log();
     backendPort = std::stoi(port);
-    roomServer = std::make_unique<ChildProcess>(CELLGATE_ROOMSERVER_EXECUTABLE, std::vector<std::string>{"--port", "0"},
+    // The room server keeps the relayed chat lines in the back end's database, where the chat history comes from.
+    roomServer = std::make_unique<ChildProcess>(CELLGATE_ROOMSERVER_EXECUTABLE,
+                                                std::vector<std::string>{"--port", "0", "--chat-history", database},
                                                 logs / "roomserver.log");
-    ASSERT_NE(firstLine(*roomServer, kStartSeconds).find("listening on"), std::string::npos)
+    std::string listening = firstLine(*roomServer, kStartSeconds);
+    ASSERT_NE(listening.find("listening on"), std::string::npos)
         << "the room server did not start: " << roomServer->log();
+    const std::string roomServerPort = listening.substr(listening.rfind(':') + 1);
 
-    // The shipped content, with the address of this back end in place of the shipped one.
+    // The shipped content, calling this back end and this room server in place of the shipped ones: several
+    // journeys run at once on one machine.
     content = temp.path() / "content";
-    fs::create_directories(content);
-    for (const fs::directory_entry& entry : fs::directory_iterator(CELLGATE_SOURCE_DIR "/content"))
-        if (entry.path().filename() != "Url.txt") fs::create_symlink(entry.path(), content / entry.path().filename());
+    fs::create_directories(content / "scenes");
+    linkAllBut(CELLGATE_SOURCE_DIR "/content", content, {"Url.txt", "scenes"});
+    linkAllBut(CELLGATE_SOURCE_DIR "/content/scenes", content / "scenes", {"Menu.json"});
     std::ofstream(content / "Url.txt") << "http://127.0.0.1:" << backendPort;
+    std::string menu = textOf(CELLGATE_SOURCE_DIR "/content/scenes/Menu.json");
+    const std::string shippedPort = "\"serverPort\": 5055";
+    const auto at = menu.find(shippedPort);
+    ASSERT_NE(at, std::string::npos) << "the menu names no room server port";
+    menu.replace(at, shippedPort.size(), "\"serverPort\": " + roomServerPort);
+    std::ofstream(content / "scenes/Menu.json") << menu;
     data = temp.path() / "data";
 }
 

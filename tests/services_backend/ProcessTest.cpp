@@ -89,7 +89,13 @@ TEST(BackendProcess, PrintsItsPortKeepsItsDatabaseAndStopsOnSigterm) {
 
 TEST(BackendProcess, RefusesBadArguments) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--port", "http"}, {"--port", "70000"}, {"--port"}, {"--verbose", "1"}};
+        {"--port", "http"},
+        {"--port", "70000"},
+        {"--port"},
+        {"--verbose", "1"},
+        // The test controls move events and money: never for others than this machine.
+        {"--test-controls", "1", "--host", "0.0.0.0"},
+        {"--host", "192.168.1.5", "--test-controls", "1"}};
     for (const auto& args : cases) {
         Child child(args);
         EXPECT_EQ(child.firstLine(), "");
