@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -200,6 +201,19 @@ void Journey::storeText(const std::string& key, const std::string& value) const 
     sqlite3_finalize(statement);
     sqlite3_close(db);
     EXPECT_TRUE(stored) << step << ": the text under " << key << " could not be stored";
+}
+
+std::string Journey::postToBackend(const std::string& path,
+                                   const std::vector<std::pair<std::string, std::string>>& fields) const {
+    std::string command = "curl -sS --max-time 30 http://127.0.0.1:" + std::to_string(backendPort) + path;
+    for (const auto& [name, value] : fields) command += " --data-urlencode '" + name + "=" + value + "'";
+    std::string reply;
+    if (FILE* out = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, out)) > 0;) reply.append(buffer, read);
+        pclose(out);
+    }
+    return reply;
 }
 
 std::vector<std::string> Journey::backendRows(const std::string& query) const {

@@ -56,6 +56,10 @@ protected:
     std::vector<std::pair<std::string, std::string>> stored(const std::string& prefix) const;
     // Stores a text under the key in the game's data folder, while the game is not running.
     void storeText(const std::string& key, const std::string& value) const;
+    // The reply of the back end to a form posted as a client would (values without single quotes); empty when it
+    // cannot be reached.
+    std::string postToBackend(const std::string& path,
+                              const std::vector<std::pair<std::string, std::string>>& fields) const;
     // The rows of a query against the back end's database, each row's columns joined by tabs.
     std::vector<std::string> backendRows(const std::string& query) const;
 

@@ -53,7 +53,20 @@ public:
     void seedTheMap();
     void enterPlay();
     void leavePlayForTheEditor();
+    // Escape opens the play menu; its Menu button leads to scene Menu.
+    void openPlayMenu();
+    void leavePlayForTheMenu();
     void turnBy(Turn by);
+    // OnlineSteps: from the editor back to the menu, publishing the pack, finding it in the workshop and playing it
+    // (back to the menu through the play menu), the speed-run screen with an event the back end opened, the chat.
+    void toMenu();
+    void publish();
+    void workshop();
+    void workshopPlay();
+    void speedrun();
+    void chat();
+    // What the back end keeps of the online steps: the published pack with the map, and the chat line.
+    void onlineStoredAfterwards();
     // After the game stopped: what it stored and what the back end keeps.
     void storedAfterwards();
 };

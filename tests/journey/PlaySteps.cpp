@@ -24,7 +24,7 @@ constexpr auto kNudgePause = std::chrono::milliseconds(30);
 inline constexpr Colour kPlayButton{53, 116, 192};  // the way back to the editor, top left
 inline constexpr Colour kPanel{20, 23, 28};         // the play menu's card
 inline constexpr Probe kMenuShown{640, 100, kPanel, kSeeThrough};
-inline constexpr int kMenuEditorX = 525, kMenuEditorY = 622;
+inline constexpr int kMenuEditorX = 525, kMenuEditorY = 622, kMenuMenuX = 755;
 
 // The middle of the view, where the aim falls.
 inline constexpr Band kAim{560, 280, 720, 440};
@@ -55,9 +55,18 @@ void JourneyTest::play() {
     leavePlayForTheEditor();
 }
 
-void JourneyTest::leavePlayForTheEditor() {
+void JourneyTest::openPlayMenu() {
     window->hold("Escape", 0.1);
     expectShown("the play menu", {kMenuShown});
+}
+
+void JourneyTest::leavePlayForTheMenu() {
+    openPlayMenu();
+    window->click(kMenuMenuX, kMenuEditorY);
+}
+
+void JourneyTest::leavePlayForTheEditor() {
+    openPlayMenu();
     window->click(kMenuEditorX, kMenuEditorY);
     expectShown("the editor again", kEditorShown, 60.0);
 }
@@ -122,6 +131,14 @@ TEST_F(JourneyTest, TheJourneysMapSeededIntoANewMapIsSolvedInATestPlay) {
         {"new-map", &JourneyTest::newMap},
         {"seed-map", &JourneyTest::seedTheMap},
         {"play-the-map", &JourneyTest::playTheMap},
+        {"to-menu", &JourneyTest::toMenu},
+        {"publish", &JourneyTest::publish},
+        {"workshop", &JourneyTest::workshop},
+        {"workshop-play", &JourneyTest::workshopPlay},
+        {"speedrun", &JourneyTest::speedrun},
+        {"chat", &JourneyTest::chat},
+        {"stored-afterwards", &JourneyTest::storedAfterwards},
+        {"online-stored-afterwards", &JourneyTest::onlineStoredAfterwards},
     });
 }
 
