@@ -112,7 +112,7 @@ TEST_F(PanelScreenshot, TheDialoguePanelListsTheLinesWithTheirVoices) {
     EXPECT_TRUE(gltest::near(at(first + "/Voiced"), rgb(77, 230, 102), 16)) << "the voiced mark";
     const engine::Rect row0 = panel->Slots[0]->gameObject().getComponent<engine::RectTransform>()->screenRect();
     const engine::Rect row1 = panel->Slots[1]->gameObject().getComponent<engine::RectTransform>()->screenRect();
-    EXPECT_GT(row0.y, row1.y + 20) << "the rows stand one under the other";
+    EXPECT_GE(row0.y, row1.y + row1.height) << "the rows stand one under the other";
 }
 
 }  // namespace

@@ -5,22 +5,22 @@
 namespace journey {
 
 void JourneyTest::editor() {
-    window->click(80, 96);
+    window->click(54, 64);
     expectShown("the placement buttons",
-                {{525, 636, kEditorButton, kSeeThrough}, {1095, 16, kEditorButton, kSeeThrough}});
+                {{600, 670, kEditorButton, kSeeThrough}, {1160, 16, kEditorButton, kSeeThrough}});
     Picture ghost = look();
-    window->click(640, 662);
+    window->click(640, 682);
     expectChanged("the placed room in place of its ghost", ghost, kView, 0.2);
-    window->click(1176, 38);
-    expectShown("the palette again", {{16, 82, kEditorButton, kSeeThrough}});
+    window->click(1212, 26);
+    expectShown("the palette again", {{12, 56, kEditorButton, kSeeThrough}});
 
-    window->click(660, 96);
-    expectShown("the start door's placement buttons", {{525, 636, kEditorButton, kSeeThrough}});
+    window->click(440, 64);
+    expectShown("the start door's placement buttons", {{600, 670, kEditorButton, kSeeThrough}});
     ghost = look();
-    window->click(640, 662);
+    window->click(640, 682);
     expectChanged("the start door in place of its ghost", ghost, kCentre, 0.2);
-    window->click(1176, 38);
-    expectShown("the palette again", {{16, 82, kEditorButton, kSeeThrough}});
+    window->click(1212, 26);
+    expectShown("the palette again", {{12, 56, kEditorButton, kSeeThrough}});
     Picture before = look();
     window->hold("s", 0.6);
     expectChanged("the view while flying", before, kView, 0.2);
@@ -28,7 +28,7 @@ void JourneyTest::editor() {
     window->drag(900, 500, 400, 500);
     expectChanged("the view while looking about", before, kView, 0.2);
 
-    window->click(486, 39);
+    window->click(324, 26);
     EXPECT_TRUE(eventually(
         [&] {
             for (const auto& [key, record] : stored("0Map-2Save"))

@@ -3,8 +3,7 @@
 // before left the window. The steps of one part of the game live in its own file (StartSteps, EditorSteps,
 // PlaySteps, ...); JourneyTest.cpp runs them in order.
 //
-// Points are window pixels of the 1280 x 720 window; the menu's canvas units fall on them, the editor's interface
-// (laid out in screen pixels) shows at one and a half times its size.
+// Points are window pixels of the 1280 x 720 window; the canvas units of the menu and the editor fall on them.
 
 #include <vector>
 

@@ -35,10 +35,10 @@ const std::vector<Probe> kEditorShown{{16, 82, kEditorButton, kSeeThrough}, {16,
 
 void JourneyTest::enterPlay() {
     Picture editing = look();
-    window->click(678, 39);
+    window->click(452, 26);
     bool entered = waitFor(
         [&](const Picture& p) {
-            return !p.shows(16, 82, kEditorButton, kSeeThrough) && !p.shows(16, 16, kEditorButton, kSeeThrough) &&
+            return !p.shows(12, 56, kEditorButton, kSeeThrough) && !p.shows(12, 12, kEditorButton, kSeeThrough) &&
                    p.changedShare(editing, kView) > 0.3;
         },
         60.0);

@@ -31,7 +31,7 @@ void JourneyTest::newMap() {
     window->click(277, 210);
     expectShown("the selected map's buttons", {{60, 590, kOrange}, {213, 245, kOrange}});
     window->click(115, 603);
-    expectShown("the editor", {{16, 82, kEditorButton, kSeeThrough}, {16, 16, kEditorButton, kSeeThrough}}, 60.0);
+    expectShown("the editor", {{12, 56, kEditorButton, kSeeThrough}, {12, 12, kEditorButton, kSeeThrough}}, 60.0);
 }
 
 }  // namespace journey

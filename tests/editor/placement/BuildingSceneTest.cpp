@@ -15,6 +15,10 @@
 #include "engine/resources/Templates.h"
 #include "engine/testing/Harness.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerTrigger.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "level/map/MapBuildSave.h"
 #include "level/map/MapKeys.h"
 #include "play/PlayTypes.h"
@@ -120,6 +124,37 @@ TEST_F(BuildingScene, TheButtonsPlaceAndDeleteAndTheMapIsLoadedOnEntryAndSaved) 
     press("Canvas/UIDefolt/Menu");
     h.step(0.02f);
     EXPECT_EQ(h.scene().name(), "Menu") << "straight to the menu";
+}
+
+// What a person clicks or holds: every button of the interface and the two fly buttons.
+bool pressable(const engine::GameObject& object) {
+    return object.getComponent<engine::Button>() || object.getComponent<engine::PointerTrigger>();
+}
+
+std::string labelOf(const engine::GameObject& object) {
+    for (engine::Text* text : object.getComponentsInChildren<engine::Text>(true))
+        if (!text->text.empty()) return text->text;
+    return {};
+}
+
+TEST_F(BuildingScene, EveryButtonStaysOnTheScreenAtEveryResolutionAndTheFlyButtonsAndPaletteCarryLabels) {
+    enter();
+    for (engine::Vector2 screen :
+         {engine::Vector2(853, 480), engine::Vector2(1280, 720), engine::Vector2(2560, 1080)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+        h.runtime().system<engine::EventSystem>().setScreenSize(screen);
+        const engine::Rect whole(0, 0, screen.x, screen.y);
+        for (engine::GameObject* object : h.scene().allObjects(true)) {
+            if (!pressable(*object)) continue;
+            const engine::Rect r = object->getComponent<engine::RectTransform>()->screenRect();
+            EXPECT_TRUE(whole.contains({r.x, r.y}) && whole.contains({r.x + r.width - 1, r.y + r.height - 1}))
+                << object->name() << " runs off the screen";
+        }
+    }
+    for (const char* path : {"FreeFlyBody/Controls/Up", "FreeFlyBody/Controls/Down"})
+        EXPECT_FALSE(labelOf(*h.scene().find(path)).empty()) << path;
+    for (const level::PropsID& prop : level::MapBuildSave::mapBuildSave->Props.entries())
+        EXPECT_EQ(labelOf(*h.scene().find("Canvas/UIDefolt/Components/" + prop.Name)), prop.Name);
 }
 
 TEST_F(BuildingScene, TheSaveButtonStoresTheMapAndThePlayButtonSavesAndStartsATestPlay) {
