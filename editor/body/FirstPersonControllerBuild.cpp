@@ -39,10 +39,9 @@ void FirstPersonControllerBuild::Sensitivity() {
 
 void FirstPersonControllerBuild::update() {
     const float dt = engine::Time::deltaTime();
-    const engine::Vector2 look = ToushPad ? ToushPad->InputTouch : engine::Vector2();
-    m_desiredYaw += dt * look.x * CameraSensitivity * 15.0f;
-    m_desiredPitch = engine::math::clamp(m_desiredPitch + dt * look.y * CameraSensitivity * -15.0f, lookAngleMinMax.x,
-                                         lookAngleMinMax.y);
+    const engine::Vector2 look = padDrag() * (CameraSensitivity * kDegreesPerLook * kPadFrameSeconds);
+    m_desiredYaw += look.x;
+    m_desiredPitch = engine::math::clamp(m_desiredPitch - look.y, lookAngleMinMax.x, lookAngleMinMax.y);
 
     const float k = engine::math::clamp01(dt * 20.0f);
     m_yaw += (m_desiredYaw - m_yaw) * k;
@@ -55,6 +54,15 @@ void FirstPersonControllerBuild::update() {
     // Any tilt of the body dies away.
     const engine::Quaternion upright = engine::Quaternion::euler(0.0f, body.eulerAngles().y, 0.0f);
     body.setRotation(engine::Quaternion::slerp(body.rotation(), upright, dt * 6.0f));
+}
+
+engine::Vector2 FirstPersonControllerBuild::padDrag() {
+    const level::ToushPad* pad = ToushPad.get();
+    if (!pad) return {};
+    // Drags, not pointer places: a release and the next press within one frame move nothing.
+    const engine::Vector2 moved = pad->DragTotal - lastPadDrag_;
+    lastPadDrag_ = pad->DragTotal;
+    return moved;
 }
 
 void FirstPersonControllerBuild::fixedUpdate() {
@@ -99,11 +107,13 @@ void FirstPersonControllerBuild::move() {
     m_MoveDir.y = verx ? kFlySpeed : niz ? -kFlySpeed : 0.0f;
     if (!sensor_end_djoistik) return;
     const engine::InputSystem& input = engine::InputSystem::current();
-    followKey(niz, input.getAxis("left ctrl"));
-    followKey(verx, input.getAxis("Jump"));
+    followKey(niz, input.getAxis("left ctrl"), lastDownReading_);
+    followKey(verx, input.getAxis("Jump"), lastUpReading_);
 }
 
-void FirstPersonControllerBuild::followKey(bool& flag, float axis) {
+void FirstPersonControllerBuild::followKey(bool& flag, float axis, float& lastReading) {
+    if (axis == lastReading) return;
+    lastReading = axis;
     if (axis == 1.0f) flag = true;
     if (axis == 0.0f) flag = false;
 }

@@ -25,6 +25,10 @@ public:
     static constexpr float kFlySpeed = 4.0f;
     // The physics step the move assumes, whatever the measured one.
     static constexpr float kStep = 0.02f;
+    // A drag on the look pad turns the view by its pixels, as its delta would in a frame of this length: taken as a
+    // rate times each frame's time, the same drag turned three times as far at 20 frames a second as at 60.
+    static constexpr float kPadFrameSeconds = 1.0f / 60.0f;
+    static constexpr float kDegreesPerLook = 15.0f;
 
     // The body that started last; absent once it is destroyed.
     static engine::Ref<FirstPersonControllerBuild> _this;
@@ -73,10 +77,16 @@ public:
 private:
     void readInput();
     void move();
-    // Keyboard mode: a flag follows its key axis only when the axis reads exactly 1 or 0.
-    static void followKey(bool& flag, float axis);
+    // Keyboard mode: a flag follows its key axis when the axis comes to read exactly 1 or 0. Only a change of the
+    // reading counts, so a fly button held on the screen is not cleared by a key that stays up.
+    static void followKey(bool& flag, float axis, float& lastReading);
 
     engine::Event<>::Handle sensitivityHandle_ = 0;
+    float lastDownReading_ = 0.0f, lastUpReading_ = 0.0f;
+    // The pad's drag total at the last frame.
+    engine::Vector2 lastPadDrag_;
+    // The pixels dragged on the pad since the last frame.
+    engine::Vector2 padDrag();
 };
 
 }  // namespace editor

@@ -12,6 +12,7 @@ void ToushPad::onPointerDown(engine::PointerEventData& event) {
 void ToushPad::onDrag(engine::PointerEventData& event) {
     if (!Pressed || event.pointerId != PointerId) return;
     Touch = event.position - PointerOld;
+    DragTotal = DragTotal + Touch;
     PointerOld = event.position;
 }
 

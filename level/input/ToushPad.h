@@ -23,6 +23,7 @@ public:
     engine::Vector2 Touch;           // the last drag delta in pixels
     engine::Vector2 PointerOld;      // last pointer position
     engine::Vector2 PointerOldSave;  // PointerOld at the previous physics step
+    engine::Vector2 DragTotal;       // every drag delta of the holding pointers added up, never reset
     int PointerId = kNoPointer;
     bool Pressed = false;
 

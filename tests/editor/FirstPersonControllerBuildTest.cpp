@@ -5,6 +5,7 @@
 
 #include "editor/body/FirstPersonControllerBuild.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/PointerEventData.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -107,24 +108,27 @@ TEST(EditorBody, FlyButtonsClimbOrSinkAtFourOneStepLaterAndUpWins) {
     };
     const Case cases[] = {
         {"up", true, false, 4}, {"down", false, true, -4}, {"both", true, true, 4}, {"neither", false, false, 0}};
-    for (const Case& c : cases) {
-        EditorBody scene;
-        scene.h.step(kStep);
-        if (c.up) scene.body.UP_fly_trye();
-        if (c.down) scene.body.DOWN_fly_true();
-        float y = scene.position().y;
-        scene.physicsSteps(1);
-        EXPECT_EQ(scene.position().y, y) << c.name << ": the first step still moves with last step's speed";
-        y = scene.position().y;
-        scene.physicsSteps(1);
-        EXPECT_NEAR(scene.position().y - y, c.speed * kStep, 1e-4f) << c.name;
-        scene.body.UP_fly_false();
-        scene.body.DOWN_fly_false();
-        scene.physicsSteps(2);
-        y = scene.position().y;
-        scene.physicsSteps(1);
-        EXPECT_EQ(scene.position().y, y) << c.name << ": released, it hovers";
-    }
+    // In keyboard mode too: keys that stay up leave the held buttons alone.
+    for (bool keyboard : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(keyboard ? "keyboard mode" : "joystick mode");
+            EditorBody scene(keyboard);
+            scene.h.step(kStep);
+            if (c.up) scene.body.UP_fly_trye();
+            if (c.down) scene.body.DOWN_fly_true();
+            float y = scene.position().y;
+            scene.physicsSteps(1);
+            EXPECT_EQ(scene.position().y, y) << c.name << ": the first step still moves with last step's speed";
+            y = scene.position().y;
+            scene.physicsSteps(1);
+            EXPECT_NEAR(scene.position().y - y, c.speed * kStep, 1e-4f) << c.name;
+            scene.body.UP_fly_false();
+            scene.body.DOWN_fly_false();
+            scene.physicsSteps(2);
+            y = scene.position().y;
+            scene.physicsSteps(1);
+            EXPECT_EQ(scene.position().y, y) << c.name << ": released, it hovers";
+        }
 }
 
 TEST(EditorBody, KeyboardFlagsChangeOnlyOnAxisValuesOfExactlyOneOrZero) {
@@ -165,29 +169,69 @@ TEST(EditorBody, JoystickModeIgnoresTheKeys) {
     EXPECT_EQ(scene.body.m_Input, Vector2());
 }
 
-TEST(EditorBody, LookFollowsThePadSmoothedByTwentyTimesTheFrameTime) {
+// A drag on the look pad by the pixels, as the pad takes it from a pointer that holds it.
+void dragPad(level::ToushPad& pad, Vector2 pixels) {
+    if (!pad.Pressed) {
+        engine::PointerEventData down;
+        down.position = pad.PointerOld;
+        pad.onPointerDown(down);
+    }
+    engine::PointerEventData drag;
+    drag.position = pad.PointerOld + pixels;
+    pad.onDrag(drag);
+}
+
+void releasePad(level::ToushPad& pad) {
+    engine::PointerEventData up;
+    up.position = pad.PointerOld;
+    pad.onPointerUp(up);
+}
+
+TEST(EditorBody, ADragTurnsByItsPixelsAtAnyFrameRateAndTheAnglesFollowSmoothed) {
     struct Case {
         float dt;
         float fraction;  // of the way to the target after one frame
     };
     const Case cases[] = {{0.1f, 1.0f}, {0.02f, 0.4f}, {0.01f, 0.2f}};
-    // One frame of dt gives targets dt * pad * 0.5 * 15 and angles that fraction of the way.
+    // A pixel turns 0.5 * 15 / 60 = 0.125 degrees, at any frame time.
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.dt);
         EditorBody scene;
-        scene.h.step(c.dt);
-        scene.pad.InputTouch = {10, -4};
-        const float yaw0 = scene.body.m_yaw, pitch0 = scene.body.m_pitch;
-        // The pad's own step pulls InputTouch toward its (zero) Touch; read the value the body saw.
         scene.pad.setEnabled(false);
         scene.h.step(c.dt);
-        const float wantYaw = yaw0 + c.dt * 10 * 0.5f * 15;
-        const float wantPitch = pitch0 + c.dt * -4 * 0.5f * -15;
-        EXPECT_NEAR(scene.body.m_desiredYaw, wantYaw, 1e-4f) << c.dt;
-        EXPECT_NEAR(scene.body.m_desiredPitch, wantPitch, 1e-4f) << c.dt;
-        EXPECT_NEAR(scene.body.m_yaw, yaw0 + (wantYaw - yaw0) * c.fraction, 1e-4f) << c.dt;
-        EXPECT_NEAR(scene.body.m_pitch, pitch0 + (wantPitch - pitch0) * c.fraction, 1e-4f) << c.dt;
-        EXPECT_NEAR(scene.body.CameraTarget->localEulerAngles().x, scene.body.m_pitch, 1e-3f) << c.dt;
+        const float yaw0 = scene.body.m_yaw, pitch0 = scene.body.m_pitch;
+        dragPad(scene.pad, {80, -32});
+        scene.h.step(c.dt);
+        const float wantYaw = yaw0 + 80 * 0.125f, wantPitch = pitch0 + 32 * 0.125f;
+        EXPECT_NEAR(scene.body.m_desiredYaw, wantYaw, 1e-4f);
+        EXPECT_NEAR(scene.body.m_desiredPitch, wantPitch, 1e-4f);
+        EXPECT_NEAR(scene.body.m_yaw, yaw0 + (wantYaw - yaw0) * c.fraction, 1e-4f);
+        EXPECT_NEAR(scene.body.m_pitch, pitch0 + (wantPitch - pitch0) * c.fraction, 1e-4f);
+        EXPECT_NEAR(scene.body.CameraTarget->localEulerAngles().x, scene.body.m_pitch, 1e-3f);
+        // The same drag spread over many frames turns as far.
+        for (int frame = 0; frame < 10; ++frame) {
+            dragPad(scene.pad, {8, 0});
+            scene.h.step(c.dt);
+        }
+        EXPECT_NEAR(scene.body.m_desiredYaw, wantYaw + 80 * 0.125f, 1e-4f);
     }
+}
+
+TEST(EditorBody, OnlyDragsTurnNotWherePressesGoDown) {
+    EditorBody scene;
+    scene.pad.setEnabled(false);
+    scene.h.step(kStep);
+    dragPad(scene.pad, {40, 0});
+    releasePad(scene.pad);
+    // The next press far away, in the same frame as the release: the pointer jumped, nothing was dragged.
+    scene.pad.PointerOld = {900, 650};
+    dragPad(scene.pad, {0, 0});
+    scene.h.step(kStep);
+    EXPECT_FLOAT_EQ(scene.body.m_desiredYaw, 40 * 0.125f);
+    EXPECT_FLOAT_EQ(scene.body.m_desiredPitch, 0.0f);
+    releasePad(scene.pad);
+    scene.h.step(kStep);
+    EXPECT_FLOAT_EQ(scene.body.m_desiredYaw, 40 * 0.125f) << "a released pad turns no further";
 }
 
 TEST(EditorBody, PitchStopsAtTheLimitsWhileYawKeepsGrowing) {
@@ -195,8 +239,8 @@ TEST(EditorBody, PitchStopsAtTheLimitsWhileYawKeepsGrowing) {
         EditorBody scene;
         scene.h.step(kStep);
         scene.pad.setEnabled(false);
-        scene.pad.InputTouch = {300, drag};
         for (int frame = 0; frame < 200; ++frame) {
+            dragPad(scene.pad, {300, drag});
             scene.h.step(0.05f);
             ASSERT_GE(scene.body.m_desiredPitch, -90.0f);
             ASSERT_LE(scene.body.m_desiredPitch, 90.0f);

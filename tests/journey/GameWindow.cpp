@@ -88,6 +88,14 @@ void GameWindow::click(int x, int y) const {
 
 void GameWindow::clickButton(int button) const { xdotool("click " + std::to_string(button)); }
 
+void GameWindow::press(int x, int y, double seconds) const {
+    point(x, y);
+    xdotool("mousedown 1");
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    xdotool("mouseup 1");
+    letGameTakeRelease();
+}
+
 void GameWindow::drag(int fromX, int fromY, int toX, int toY) const {
     point(fromX, fromY);
     xdotool("mousedown 1");
@@ -97,6 +105,13 @@ void GameWindow::drag(int fromX, int fromY, int toX, int toY) const {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
     xdotool("mouseup 1");
+    letGameTakeRelease();
+}
+
+void GameWindow::letGameTakeRelease() {
+    // The game reads the mouse a frame at a time: a release and the next press within one frame read as a button
+    // held on, and the pointer's jump to the next press as part of the drag.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
 }
 
 void GameWindow::type(const std::string& text) const {

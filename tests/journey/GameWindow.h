@@ -27,6 +27,8 @@ public:
     void clickButton(int button) const;
     // Moves the pointer to a point of the window without clicking.
     void point(int x, int y) const;
+    // Holds the left button down at a point for `seconds`, as a person holding an on-screen button.
+    void press(int x, int y, double seconds) const;
     // Presses the left button at one point and lets it go at another, moving in steps between.
     void drag(int fromX, int fromY, int toX, int toY) const;
     // Types text on the keyboard, key by key, and gives the game the time to take the last key.
@@ -38,6 +40,8 @@ public:
 
 private:
     GameWindow(Display* display, Window window) : display_(display), window_(window) {}
+    // Waits long enough after a release of the button for the game to see it before the next press.
+    static void letGameTakeRelease();
     // Runs xdotool with the arguments; false when it fails.
     bool xdotool(const std::string& arguments) const;
 

@@ -20,7 +20,10 @@ TEST_F(JourneyTest, FromTheFirstStartThroughTheMenuAndTheEditorIntoATestPlay) {
         {"first-start", &JourneyTest::firstStart},
         {"new-pack", &JourneyTest::newPack},
         {"new-map", &JourneyTest::newMap},
-        {"editor", &JourneyTest::editor},
+        {"editor-room", &JourneyTest::editorRoom},
+        {"editor-objects", &JourneyTest::editorObjects},
+        {"editor-link", &JourneyTest::editorLink},
+        {"editor-fly", &JourneyTest::editorFly},
         {"play", &JourneyTest::play},
         {"stored-afterwards", &JourneyTest::storedAfterwards},
     });

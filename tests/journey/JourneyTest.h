@@ -5,8 +5,10 @@
 //
 // Points are window pixels of the 1280 x 720 window; the canvas units of the menu and the editor fall on them.
 
+#include <string>
 #include <vector>
 
+#include "level/map/MapRecord.h"
 #include "tests/journey/Journey.h"
 #include "tests/journey/JourneyRoute.h"
 
@@ -42,8 +44,12 @@ public:
     void firstStart();
     void newPack();
     void newMap();
-    // EditorSteps: placing the map's room and objects, flying and looking about, saving; ends in the editor.
-    void editor();
+    // EditorSteps: the map's room of three sectors and its exit door; the cube dropper, the start point and the
+    // button; the button's link to the door; flying about. Each saves and checks what it stored; ends in the editor.
+    void editorRoom();
+    void editorObjects();
+    void editorLink();
+    void editorFly();
     // PlaySteps: a test play of the saved map from the editor, left again for the editor: looking about and going
     // back through the play menu, or the journey's whole map solved and left by the exit lift (after the map was
     // seeded into the new map and opened in the editor from the menu).
@@ -68,6 +74,15 @@ public:
     void onlineStoredAfterwards();
     // After the game stopped: what it stored and what the back end keeps.
     void storedAfterwards();
+
+    // Looks straight down (or up) by dragging the look pad past the pitch limit.
+    void lookStraight(bool down);
+    // Waits until the view stops moving.
+    void settle();
+    // Chooses a prop at its palette button, waits for its ghost free at the view's centre and places it.
+    void placeProp(int x, int y, const std::string& what);
+    // Presses Save and reads the map record it stored; an empty record, with a failure, when none is stored.
+    level::SaveDataJSON saveMap();
 };
 
 }  // namespace journey

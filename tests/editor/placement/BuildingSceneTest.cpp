@@ -126,6 +126,28 @@ TEST_F(BuildingScene, TheButtonsPlaceAndDeleteAndTheMapIsLoadedOnEntryAndSaved) 
     EXPECT_EQ(h.scene().name(), "Menu") << "straight to the menu";
 }
 
+TEST_F(BuildingScene, TheStartPointsGhostIsFreeOnAFloorAndItsPlaceButtonSetsTheMapsStart) {
+    enter();
+    engine::GameObject* room = engine::resources::Templates::instantiate("_Sector", {}, engine::Quaternion::identity());
+    room->setName("_Sector");
+    for (Vector3 where : {Vector3(0, 0, 0), Vector3(-1.5f, 0, -1.5f), Vector3(1.5f, 0, 1.5f)}) {
+        SCOPED_TRACE(testing::Message() << where.x << ", " << where.z);
+        press("Canvas/UIDefolt/Components/StartPoint");
+        aim(where, {90, 0, 0});
+        ASSERT_TRUE(editor::Building::_building->target);
+        EXPECT_TRUE(editor::Building::_building->target->vspomogatel) << "free on the floor";
+        press("Canvas/UIBuild/Build");
+        h.step(0.02f);
+        engine::GameObject* start = level::MapBuildSave::mapBuildSave->gmStart.get();
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->name(), "StartPoint");
+        EXPECT_NEAR((start->transform().position() - Vector3(where.x, -2, where.z)).magnitude(), 0.0f, 1e-4f);
+        EXPECT_FALSE(editor::Building::_building->target) << "one start a map: the ghost goes";
+        EXPECT_TRUE(shown("Canvas/UIDefolt"));
+    }
+    EXPECT_EQ(h.scene().findAllWithTag("SaveObject").size(), 1u) << "each start took the place of the one before";
+}
+
 // What a person clicks or holds: every button of the interface and the two fly buttons.
 bool pressable(const engine::GameObject& object) {
     return object.getComponent<engine::Button>() || object.getComponent<engine::PointerTrigger>();
