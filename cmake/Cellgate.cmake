@@ -67,6 +67,12 @@ function(cellgate_test name)
   set(properties ENVIRONMENT "CELLGATE_CONTENT=${PROJECT_SOURCE_DIR}/content")
   if(CMAKE_CROSSCOMPILING_EMULATOR)
     list(APPEND properties SKIP_RETURN_CODE 77)
+    # LeakSanitizer's stop-the-world tracer now and then crashes ("Tracer caught signal 11") at the exit of a
+    # process that drew through the software renderer, whose worker threads it must stop, with no leak found. The
+    # window tests keep the address and undefined-behaviour checks; the unit suites keep the leak check.
+    if(CELLGATE_SANITIZE)
+      list(APPEND properties ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+    endif()
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES ${properties})
 endfunction()

@@ -1,10 +1,12 @@
 // A person's journey through the game, driven only from outside through its window, as a person plays it: the
 // first start (language, name, registration with the back end), the menu, a new pack and a new map in it, the
-// editor (placing a room, flying and looking about, a start door, saving), and a test play of the map (looking
-// about, then back to the editor through the play menu). Afterwards the stored maps and the back end's database
-// are checked. Each step waits for what a person would see (a panel's colours at its place, a view that changes)
-// and fails naming the step and the panel it did not see. Later steps are appended to the table; each starts
-// where the one before left the window.
+// editor (a room of sectors, the exit door, a cube dropper, the start point, a button linked to the door, flying
+// and looking about, saving), a test play of the map and back to the editor through the play menu, then online:
+// the pack published, found in the workshop and played, the speed-run screen of an event the back end opened, and
+// the chat. Afterwards the stored maps and the back end's database are checked. Each step waits for what a person
+// would see (a panel's colours at its place, a view that changes) and fails naming the step and the panel it did
+// not see; each starts where the one before left the window. PlaySteps.cpp plays the designed map of
+// tests/journey/fixtures through (portals, the carried cube, the button, the exit lift).
 
 #include "tests/journey/JourneyTest.h"
 
@@ -15,7 +17,7 @@
 namespace journey {
 namespace {
 
-TEST_F(JourneyTest, FromTheFirstStartThroughTheMenuAndTheEditorIntoATestPlay) {
+TEST_F(JourneyTest, FromTheFirstStartThroughTheEditorATestPlayPublishingTheWorkshopAndChat) {
     runSteps({
         {"first-start", &JourneyTest::firstStart},
         {"new-pack", &JourneyTest::newPack},
@@ -25,7 +27,14 @@ TEST_F(JourneyTest, FromTheFirstStartThroughTheMenuAndTheEditorIntoATestPlay) {
         {"editor-link", &JourneyTest::editorLink},
         {"editor-fly", &JourneyTest::editorFly},
         {"play", &JourneyTest::play},
+        {"to-menu", &JourneyTest::toMenu},
+        {"publish", &JourneyTest::publish},
+        {"workshop", &JourneyTest::workshop},
+        {"workshop-play", &JourneyTest::workshopPlay},
+        {"speedrun", &JourneyTest::speedrun},
+        {"chat", &JourneyTest::chat},
         {"stored-afterwards", &JourneyTest::storedAfterwards},
+        {"online-stored-afterwards", &JourneyTest::onlineStoredAfterwards},
     });
 }
 

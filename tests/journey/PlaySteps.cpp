@@ -131,14 +131,7 @@ TEST_F(JourneyTest, TheJourneysMapSeededIntoANewMapIsSolvedInATestPlay) {
         {"new-map", &JourneyTest::newMap},
         {"seed-map", &JourneyTest::seedTheMap},
         {"play-the-map", &JourneyTest::playTheMap},
-        {"to-menu", &JourneyTest::toMenu},
-        {"publish", &JourneyTest::publish},
-        {"workshop", &JourneyTest::workshop},
-        {"workshop-play", &JourneyTest::workshopPlay},
-        {"speedrun", &JourneyTest::speedrun},
-        {"chat", &JourneyTest::chat},
         {"stored-afterwards", &JourneyTest::storedAfterwards},
-        {"online-stored-afterwards", &JourneyTest::onlineStoredAfterwards},
     });
 }
 
