@@ -34,21 +34,31 @@ public:
         return table;
     }
 
+    // Sets a field to a value decoded once, on another object of the same type.
+    using Apply = std::function<void(Base&)>;
+
     // Reads `value` into the field `name` of `object` as a record field is read (a record value over the field's
     // current value). Fails, leaving the object unchanged, when the name is not a field of this type, the object is
     // not of this type, or the value does not fit; the error names the field.
     Result<> set(Base& object, std::string_view name, const nlohmann::ordered_json& value) const {
+        Result<Apply> decoded = decode(object, name, value);
+        return decoded ? Result<>::success() : Result<>::failure(decoded.error());
+    }
+
+    // The same, and on success a function that sets the value just read on another object of this type: an object
+    // made with the same defaults and given the same earlier values then ends as `object` did, without reading again.
+    Result<Apply> decode(Base& object, std::string_view name, const nlohmann::ordered_json& value) const {
         if (!isInstance_(object))
-            return Result<>::failure("the object is not of the type that has field \"" + std::string(name) + "\"");
+            return Result<Apply>::failure("the object is not of the type that has field \"" + std::string(name) + "\"");
         for (const Entry& entry : entries_) {
             if (entry.name != name) continue;
             try {
-                return entry.set(object, value);
+                return entry.decode(object, value);
             } catch (const std::exception& e) {
-                return Result<>::failure(std::string(name) + ": " + e.what());
+                return Result<Apply>::failure(std::string(name) + ": " + e.what());
             }
         }
-        return Result<>::failure("unknown field \"" + std::string(name) + "\"");
+        return Result<Apply>::failure("unknown field \"" + std::string(name) + "\"");
     }
 
     bool has(std::string_view name) const {
@@ -67,7 +77,7 @@ public:
 private:
     struct Entry {
         std::string_view name;
-        std::function<Result<>(Base&, const nlohmann::ordered_json&)> set;
+        std::function<Result<Apply>(Base&, const nlohmann::ordered_json&)> decode;
     };
 
     // The object as T; set has checked that it is one.
@@ -87,16 +97,17 @@ private:
         };
         reflect::forEachField<T>([&](const auto& field) {
             using Value = typename std::decay_t<decltype(field)>::ValueType;
-            table.entries_.push_back({field.name, [field](Base& object, const nlohmann::ordered_json& value) {
-                                          T& target = as<T>(object);
-                                          Value updated = field.get(target);
-                                          ReadContext context;
-                                          auto scope = context.enterKey(field.name);
-                                          if (!Codec<Value>::read(value, updated, context))
-                                              return Result<>::failure(context.reason());
-                                          field.set(target, std::move(updated));
-                                          return Result<>::success();
-                                      }});
+            table.entries_.push_back(
+                {field.name, [field](Base& object, const nlohmann::ordered_json& value) -> Result<Apply> {
+                     T& target = as<T>(object);
+                     Value updated = field.get(target);
+                     ReadContext context;
+                     auto scope = context.enterKey(field.name);
+                     if (!Codec<Value>::read(value, updated, context)) return Result<Apply>::failure(context.reason());
+                     field.set(target, updated);
+                     return Result<Apply>::success(
+                         [field, updated = std::move(updated)](Base& other) { field.set(as<T>(other), updated); });
+                 }});
         });
         return table;
     }

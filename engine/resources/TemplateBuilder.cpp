@@ -87,15 +87,44 @@ private:
         return Result<>::success();
     }
 
-    Result<> applyFields(const Entry& entry) {
+    Result<> applyFields(const Entry& entry) const {
         for (std::size_t i = 0; i < entry.source->components.size(); ++i) {
             const TemplateComponent& component = entry.source->components[i];
+            Component& target = *entry.node->components[i];
+            if (scene_ && component.decoded.size() == component.fields.size()) {
+                if (Result<> applied = applyDecoded(component, target); !applied)
+                    return Result<>::failure(place(entry, component) + ": " + applied.error());
+                continue;
+            }
+            component.decoded.clear();
             for (auto it = component.fields.begin(); it != component.fields.end(); ++it) {
-                Result<> set = component.type->fields->set(*entry.node->components[i], it.key(), it.value());
+                auto set = component.type->fields->decode(target, it.key(), it.value());
                 if (!set) return Result<>::failure(place(entry, component) + ": " + set.error());
+                component.decoded.push_back(holdsReference(it.value()) ? nullptr : std::move(set).value());
             }
         }
         return Result<>::success();
+    }
+
+    static Result<> applyDecoded(const TemplateComponent& component, Component& target) {
+        auto value = component.fields.begin();
+        for (const auto& apply : component.decoded) {
+            if (apply)
+                apply(target);
+            else if (Result<> set = component.type->fields->set(target, value.key(), value.value()); !set)
+                return set;
+            ++value;
+        }
+        return Result<>::success();
+    }
+
+    // Whether a value names an object of the file ({"ref": path}, alone or inside a list or record).
+    static bool holdsReference(const nlohmann::ordered_json& value) {
+        if (value.is_object() && value.contains("ref")) return true;
+        if (!value.is_structured()) return false;
+        for (const auto& element : value)
+            if (holdsReference(element)) return true;
+        return false;
     }
 
     static std::string place(const Entry& entry, const TemplateComponent& component) {

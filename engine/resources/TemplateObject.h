@@ -17,6 +17,10 @@ struct TemplateComponent {
     bool enabled = true;
     // Field name to value, in the file's order.
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+    // The values of `fields`, in the same order, decoded once when the file is checked so that building does not
+    // read them again; an empty one (a value holding references, which point into each build's own objects) is read
+    // from `fields` on every build.
+    mutable std::vector<json::FieldTable<Component>::Apply> decoded;
 };
 
 struct TemplateObject {
