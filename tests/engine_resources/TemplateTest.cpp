@@ -66,6 +66,36 @@ TEST_F(TemplateTest, BuildsTheTreeWithValuesAndReferencesInsideIt) {
     EXPECT_FALSE(spare.getComponent<TestLamp>()->enabled());
 }
 
+TEST_F(TemplateTest, EveryCopyGetsTheValuesAndReferencesIntoItsOwnTree) {
+    // Values are decoded once per template; copies after the first must still come out whole and self-contained.
+    GameObject* copies[] = {Templates::instantiate("Tests/SwitchBoard"), Templates::instantiate("Tests/SwitchBoard"),
+                            Templates::instantiate("Tests/SwitchBoard")};
+    for (GameObject* board : copies) {
+        ASSERT_NE(board, nullptr);
+        GameObject& lamp = board->transform().find("Lamp")->gameObject();
+        GameObject& spare = board->transform().find("Spare")->gameObject();
+        auto* sw = board->getComponent<TestSwitch>();
+        ASSERT_NE(sw, nullptr);
+        EXPECT_EQ(sw->Delay, 0.5f);
+        EXPECT_EQ(sw->Target.get(), lamp.getComponent<TestLamp>());
+        ASSERT_EQ(sw->Lamps.size(), 2u);
+        EXPECT_EQ(sw->Lamps[1].get(), spare.getComponent<TestLamp>());
+        EXPECT_EQ(sw->Knob.get(), board->transform().find("Panel/Knob"));
+        EXPECT_EQ(sw->Self.get(), board);
+        auto* tint = lamp.getComponent<TestLamp>();
+        EXPECT_EQ(tint->Tint, (engine::Color{1, 0.5f, 0, 1}));
+        ASSERT_TRUE(tint->Bulb);
+        EXPECT_EQ(tint->Bulb, copies[0]->transform().find("Lamp")->gameObject().getComponent<TestLamp>()->Bulb);
+        EXPECT_FALSE(spare.getComponent<TestLamp>()->enabled());
+    }
+    // A copy's values are its own: changing one leaves the next copy at the template's values.
+    copies[0]->transform().find("Lamp")->gameObject().getComponent<TestLamp>()->Tint = engine::Color::white();
+    GameObject* next = Templates::instantiate("Tests/SwitchBoard");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->transform().find("Lamp")->gameObject().getComponent<TestLamp>()->Tint,
+              (engine::Color{1, 0.5f, 0, 1}));
+}
+
 TEST_F(TemplateTest, EveryActiveBehaviourWakesAfterTheTreeExistsAndBeforeTheCallReturns) {
     GameObject* board = Templates::instantiate("Tests/SwitchBoard", {}, Quaternion::identity());
     ASSERT_NE(board, nullptr);
