@@ -18,6 +18,32 @@ using namespace resourcetest;
 
 bool near(Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-4f; }
 
+// The component values of a "Tests/SwitchBoard" copy, its references pointing into that copy.
+void expectValuesAndReferences(GameObject* board) {
+    GameObject& lamp = board->transform().find("Lamp")->gameObject();
+    GameObject& spare = board->transform().find("Spare")->gameObject();
+    engine::Transform* knob = board->transform().find("Panel/Knob");
+    ASSERT_NE(knob, nullptr);
+    auto* sw = board->getComponent<TestSwitch>();
+    ASSERT_NE(sw, nullptr);
+    EXPECT_EQ(sw->Delay, 0.5f);
+    EXPECT_EQ(sw->Target.get(), lamp.getComponent<TestLamp>());
+    ASSERT_EQ(sw->Lamps.size(), 2u);
+    EXPECT_EQ(sw->Lamps[0].get(), lamp.getComponent<TestLamp>());
+    EXPECT_EQ(sw->Lamps[1].get(), spare.getComponent<TestLamp>());
+    EXPECT_EQ(sw->Panel.get(), &board->transform().find("Panel")->gameObject());
+    EXPECT_EQ(sw->Knob.get(), knob);
+    EXPECT_EQ(sw->Self.get(), board);
+
+    auto* tint = lamp.getComponent<TestLamp>();
+    EXPECT_EQ(tint->Tint, (engine::Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(tint->Intensity, 1.0f) << "a field the file leaves out keeps its default";
+    ASSERT_TRUE(tint->Bulb);
+    EXPECT_EQ(tint->Bulb->name, "Meshes/Bulb");
+    EXPECT_EQ(spare.getComponent<TestLamp>()->Bulb, tint->Bulb) << "one asset per name, shared";
+    EXPECT_FALSE(spare.getComponent<TestLamp>()->enabled());
+}
+
 class TemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,54 +72,26 @@ TEST_F(TemplateTest, BuildsTheTreeWithValuesAndReferencesInsideIt) {
     EXPECT_FALSE(spare.activeSelf());
     EXPECT_TRUE(near(knob->localEulerAngles(), {0, 90, 0}));
 
-    auto* sw = board->getComponent<TestSwitch>();
-    ASSERT_NE(sw, nullptr);
-    EXPECT_EQ(sw->Delay, 0.5f);
-    EXPECT_EQ(sw->Target.get(), lamp.getComponent<TestLamp>());
-    ASSERT_EQ(sw->Lamps.size(), 2u);
-    EXPECT_EQ(sw->Lamps[0].get(), lamp.getComponent<TestLamp>());
-    EXPECT_EQ(sw->Lamps[1].get(), spare.getComponent<TestLamp>());
-    EXPECT_EQ(sw->Panel.get(), &board->transform().find("Panel")->gameObject());
-    EXPECT_EQ(sw->Knob.get(), knob);
-    EXPECT_EQ(sw->Self.get(), board);
-
-    auto* tint = lamp.getComponent<TestLamp>();
-    EXPECT_EQ(tint->Tint, (engine::Color{1, 0.5f, 0, 1}));
-    EXPECT_EQ(tint->Intensity, 1.0f) << "a field the file leaves out keeps its default";
-    ASSERT_TRUE(tint->Bulb);
-    EXPECT_EQ(tint->Bulb->name, "Meshes/Bulb");
-    EXPECT_EQ(spare.getComponent<TestLamp>()->Bulb, tint->Bulb) << "one asset per name, shared";
-    EXPECT_FALSE(spare.getComponent<TestLamp>()->enabled());
+    expectValuesAndReferences(board);
 }
 
 TEST_F(TemplateTest, EveryCopyGetsTheValuesAndReferencesIntoItsOwnTree) {
     // Values are decoded once per template; copies after the first must still come out whole and self-contained.
     GameObject* copies[] = {Templates::instantiate("Tests/SwitchBoard"), Templates::instantiate("Tests/SwitchBoard"),
                             Templates::instantiate("Tests/SwitchBoard")};
+    auto lampOf = [](GameObject* board) {
+        return board->transform().find("Lamp")->gameObject().getComponent<TestLamp>();
+    };
     for (GameObject* board : copies) {
         ASSERT_NE(board, nullptr);
-        GameObject& lamp = board->transform().find("Lamp")->gameObject();
-        GameObject& spare = board->transform().find("Spare")->gameObject();
-        auto* sw = board->getComponent<TestSwitch>();
-        ASSERT_NE(sw, nullptr);
-        EXPECT_EQ(sw->Delay, 0.5f);
-        EXPECT_EQ(sw->Target.get(), lamp.getComponent<TestLamp>());
-        ASSERT_EQ(sw->Lamps.size(), 2u);
-        EXPECT_EQ(sw->Lamps[1].get(), spare.getComponent<TestLamp>());
-        EXPECT_EQ(sw->Knob.get(), board->transform().find("Panel/Knob"));
-        EXPECT_EQ(sw->Self.get(), board);
-        auto* tint = lamp.getComponent<TestLamp>();
-        EXPECT_EQ(tint->Tint, (engine::Color{1, 0.5f, 0, 1}));
-        ASSERT_TRUE(tint->Bulb);
-        EXPECT_EQ(tint->Bulb, copies[0]->transform().find("Lamp")->gameObject().getComponent<TestLamp>()->Bulb);
-        EXPECT_FALSE(spare.getComponent<TestLamp>()->enabled());
+        expectValuesAndReferences(board);
+        EXPECT_EQ(lampOf(board)->Bulb, lampOf(copies[0])->Bulb) << "one asset per name, shared by every copy";
     }
     // A copy's values are its own: changing one leaves the next copy at the template's values.
-    copies[0]->transform().find("Lamp")->gameObject().getComponent<TestLamp>()->Tint = engine::Color::white();
+    lampOf(copies[0])->Tint = engine::Color::white();
     GameObject* next = Templates::instantiate("Tests/SwitchBoard");
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->transform().find("Lamp")->gameObject().getComponent<TestLamp>()->Tint,
-              (engine::Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(lampOf(next)->Tint, (engine::Color{1, 0.5f, 0, 1}));
 }
 
 TEST_F(TemplateTest, EveryActiveBehaviourWakesAfterTheTreeExistsAndBeforeTheCallReturns) {
