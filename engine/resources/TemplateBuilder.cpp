@@ -27,7 +27,7 @@ public:
 
     // Fails with the first value that does not apply.
     Result<> run(Transform* parent) {
-        for (const TemplateObject& object : source_.objects()) addObject(object, base_, "", parent);
+        for (const TemplateObject& object : source_.objects()) addObject(object, base_, nullptr, parent);
         for (const Entry& entry : entries_)
             if (Result<> added = addComponents(entry); !added) return added;
         ReferenceResolver::Scope scope(*this);
@@ -46,16 +46,14 @@ private:
     struct Entry {
         const TemplateObject* source;
         BuildNode* node;
-        std::string path;
+        const Entry* parent;  // nullptr for a root
     };
 
-    void addObject(const TemplateObject& object, BuildNode& parentNode, const std::string& parentPath,
-                   Transform* parent) {
+    void addObject(const TemplateObject& object, BuildNode& parentNode, const Entry* parentEntry, Transform* parent) {
         BuildNode& node = nodes_.emplace_back();
         node.name = object.name;
         parentNode.children.push_back(&node);
-        std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
-        entries_.push_back({&object, &node, path});
+        const Entry& entry = entries_.emplace_back(Entry{&object, &node, parentEntry});
         if (scene_) {
             GameObject& made = scene_->createObject(object.name, parent);
             made.setTag(object.tag);
@@ -67,7 +65,7 @@ private:
             node.object = &made;
         }
         for (const TemplateObject& child : object.children)
-            addObject(child, node, path, node.object ? &node.object->transform() : nullptr);
+            addObject(child, node, &entry, node.object ? &node.object->transform() : nullptr);
     }
 
     Result<> addComponents(const Entry& entry) {
@@ -128,14 +126,16 @@ private:
     }
 
     static std::string place(const Entry& entry, const TemplateComponent& component) {
-        return "object '" + entry.path + "', component '" + component.type->name + "'";
+        std::string path = entry.source->name;
+        for (const Entry* above = entry.parent; above; above = above->parent) path = above->source->name + "/" + path;
+        return "object '" + path + "', component '" + component.type->name + "'";
     }
 
     const ObjectTemplate& source_;
     Scene* scene_;
     BuildNode base_;
     std::deque<BuildNode> nodes_;  // a deque keeps the nodes where they are as it grows
-    std::vector<Entry> entries_;   // every object, parents before children
+    std::deque<Entry> entries_;    // every object, parents before children; kept in place as it grows
     std::vector<std::unique_ptr<Component>> standalone_;
 };
 
