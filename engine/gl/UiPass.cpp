@@ -49,8 +49,14 @@ Rect spriteUv(const Sprite& sprite, float width, float height) {
 }  // namespace
 
 UiPass::UiPass(DrawResources& resources, GlResourceCache& cache, std::shared_ptr<const FontAtlas> atlas)
-    : resources_(resources), cache_(cache), atlas_(std::move(atlas)), atlasTexture_(std::make_unique<GlTexture>()) {
-    atlasTexture_->uploadCoverage(FontAtlas::kWidth, FontAtlas::kHeight, atlas_->pixels().data());
+    : resources_(resources), cache_(cache), atlas_(std::move(atlas)), atlasTexture_(std::make_unique<GlTexture>()) {}
+
+unsigned int UiPass::atlasTexture() {
+    if (atlas_->revision() != atlasRevision_) {
+        atlasRevision_ = atlas_->revision();
+        atlasTexture_->uploadCoverage(FontAtlas::kWidth, FontAtlas::kHeight, atlas_->pixels().data());
+    }
+    return atlasTexture_->id();
 }
 
 UiPass::~UiPass() = default;
@@ -178,7 +184,7 @@ void UiPass::drawText(const Text& text, Color tint) {
     const RectTransform* rect = text.rectTransform();
     float scale = rect ? rect->scaleFactor() : 1.0f;
     TextGeometry::append(text.layout(), text.runs(), scale, *atlas_, tint, vertices_);
-    flush(atlasTexture_->id(), true);
+    flush(atlasTexture(), true);
 }
 
 void UiPass::drawCaret(const InputField& field, float time) {
@@ -199,7 +205,7 @@ void UiPass::drawCaret(const InputField& field, float time) {
     if (!applyMasks(*text, alpha)) return;
     TextGeometry::bar(caret, *atlas_, Color(text->color.r, text->color.g, text->color.b, text->color.a * alpha),
                       vertices_);
-    flush(atlasTexture_->id(), true);
+    flush(atlasTexture(), true);
 }
 
 }  // namespace engine::gl

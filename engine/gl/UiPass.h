@@ -9,7 +9,9 @@
 // Pictures come from a TextureRef: its object when it holds an engine Texture (a Texture2D or a render
 // texture), else the picture file of its name (see NamedTextures); without either, a plain white picture.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/gl/ColoredVertex.h"
@@ -56,11 +58,14 @@ private:
     // Sets up the soft masks above graphic; false when they hide it entirely.
     bool applyMasks(const Graphic& graphic, float& alpha);
     void flush(unsigned int texture, bool coverage);
+    // The atlas texture, uploaded first when text is drawn and again when glyphs were baked since.
+    unsigned int atlasTexture();
 
     DrawResources& resources_;
     GlResourceCache& cache_;
     std::shared_ptr<const FontAtlas> atlas_;
     std::unique_ptr<class GlTexture> atlasTexture_;
+    std::optional<std::uint64_t> atlasRevision_;  // empty before the first upload
     NamedTextures named_;
     std::vector<ColoredVertex> vertices_;
 };

@@ -35,6 +35,7 @@ struct DeviceState {
     std::vector<Contact> touches;   // in the order they went down
     std::vector<Gamepad> gamepads;  // by slot
     std::string typedText;          // UTF-8 typed since the last frame
+    bool touchScreen = false;       // the platform reports a touch screen
 };
 
 }  // namespace engine

@@ -71,6 +71,7 @@ void InputSystem::frameStart(Runtime& runtime) {
     frame_.scrollDelta = pending_.scrollDelta;
     frame_.gamepads = pending_.gamepads;
     frame_.typedText = std::move(pending_.typedText);
+    frame_.touchScreen = pending_.touchScreen;
     pending_.pressed.clear();
     pending_.released.clear();
     pending_.mouseDelta = {};
@@ -100,6 +101,7 @@ void InputSystem::updateTouches() {
         contact.reportedPosition = contact.position;
         touches_.push_back(touch);
     }
+    touchSeen_ = touchSeen_ || !touches_.empty();
     // A finger is reported as ended once, then forgotten; one lifted before any frame saw it begins first.
     std::erase_if(pending_.touches, [&](const DeviceState::Contact& c) {
         return c.lifted && std::any_of(touches_.begin(), touches_.end(), [&](const Touch& t) {

@@ -46,6 +46,8 @@ public:
     Vector2 mouseScrollDelta() const { return frame_.scrollDelta; }
 
     const std::vector<Touch>& touches() const { return touches_; }
+    // True on a device with a touch screen: the platform reports one, or a finger has touched since start.
+    bool touchSupported() const { return frame_.touchScreen || touchSeen_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     // Throws std::out_of_range for an index not below touchCount().
     const Touch& getTouch(int index) const;
@@ -100,6 +102,7 @@ private:
     std::vector<InputAction*> actions_;
     mutable std::set<std::string, std::less<>> reportedAxes_;
     long frameNumber_ = 0;
+    bool touchSeen_ = false;
 };
 
 }  // namespace engine

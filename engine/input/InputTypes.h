@@ -2,8 +2,8 @@
 
 namespace engine {
 
-// Registers the input components for templates, scenes and clones (OnScreenJoystick). Called once by the app at
-// start; calling it again changes nothing.
+// Registers the input components for templates, scenes and clones (OnScreenJoystick, TouchControls). Called once by the
+// app at start; calling it again changes nothing.
 void registerInputTypes();
 
 }  // namespace engine

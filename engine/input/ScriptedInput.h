@@ -25,6 +25,8 @@ public:
     void touchMove(int fingerId, Vector2 position);
     void touchUp(int fingerId);
     void touchCancel(int fingerId);
+    // Whether the device reports a touch screen.
+    void setTouchScreen(bool present) { input_.devices().touchScreen = present; }
 
     // Plugs a pad into the first empty slot (or a new one) and returns the slot.
     int connectGamepad(std::string name);

@@ -45,7 +45,17 @@ float axisValue(Sint16 value) { return std::clamp(static_cast<float>(value) / 32
 
 }  // namespace
 
-SdlInput::SdlInput(InputSystem& input) : input_(input), script_(input) { SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); }
+SdlInput::SdlInput(InputSystem& input) : input_(input), script_(input) {
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    script_.setTouchScreen(hasTouchScreen());
+}
+
+bool SdlInput::hasTouchScreen() {
+    // SDL finds the touch devices when the video starts; a touchpad moves the pointer and is no touch screen.
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+    return false;
+}
 
 SdlInput::~SdlInput() {
     applyCursorLock(false);

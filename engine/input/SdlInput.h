@@ -4,7 +4,8 @@
 // wheel, typed text, game controllers (each in the first free slot, with its name, its sticks with +Y up and
 // its triggers in [0, 1]) and fingers on a touch screen. Positions are screen pixels from the bottom-left,
 // scaled from the window when the screen has another size. While the cursor is locked (CursorLock), the
-// window holds the mouse and only its motion counts. Touches do not count as mouse events as well.
+// window holds the mouse and only its motion counts. Touches do not count as mouse events as well. Whether the
+// device has a touch screen is read when the input is made.
 
 #include <cstdint>
 #include <map>
@@ -38,6 +39,8 @@ public:
 
     // The control name of a key (see the top of this file), or "" for keys without one.
     static std::string keyName(int scancode);
+    // True when SDL's video has found a touch screen (a touchpad does not count).
+    static bool hasTouchScreen();
 
 private:
     Vector2 toScreen(float x, float y) const;

@@ -7,12 +7,15 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ContentSceneFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/json/Record.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
@@ -45,7 +48,9 @@ protected:
     // The object at a path from a root, active or not; null when there is none.
     engine::GameObject* at(const std::string& path) {
         std::size_t slash = path.find('/');
-        engine::GameObject* root = h.runtime().activeScene().find(path.substr(0, slash));
+        engine::GameObject* root = nullptr;
+        for (engine::GameObject* candidate : h.runtime().activeScene().rootObjects())
+            if (candidate->name() == path.substr(0, slash)) root = candidate;
         if (!root || slash == std::string::npos) return root;
         engine::Transform* found = root->transform().find(path.substr(slash + 1));
         return found ? &found->gameObject() : nullptr;
@@ -85,6 +90,37 @@ TEST_F(ContentScenes, EachHubSceneBuildsWithItsWholePanelBound) {
         EXPECT_FALSE(s._BloomToggle->graphic->enabled());
         engine::RenderSystem::current().headless()->setResolution(2400, 1080, true);
         Settings::writeDefaults();
+    }
+}
+
+// A phone's pads and buttons are not drawn on a desktop; what a mouse user needs stays: the editor looks only
+// through its pad and its fly buttons are clicked as well.
+TEST_F(ContentScenes, TouchControlsShowOnlyOnATouchScreenAndTheMouseKeepsWhatItNeeds) {
+    const struct {
+        const char* scene;
+        std::vector<std::string> touchOnly;
+        std::vector<std::string> kept;
+    } scenes[] = {
+        {"Building", {"FreeFlyBody/Controls/Joystick"},
+         {"FreeFlyBody/Controls/Look", "FreeFlyBody/Controls/Up", "FreeFlyBody/Controls/Down"}},
+        {"Play", {"Player/Controls", "PortalUI"}, {"Canvas/PlayUI"}},
+    };
+    engine::ScriptedInput input(h.runtime().system<engine::InputSystem>());
+    for (bool touchScreen : {false, true}) {
+        input.setTouchScreen(touchScreen);
+        h.step();
+        for (const auto& scene : scenes) {
+            SCOPED_TRACE(std::string(scene.scene) + (touchScreen ? " on a touch screen" : " on a desktop"));
+            load(scene.scene);
+            for (const std::string& path : scene.touchOnly) {
+                ASSERT_NE(at(path), nullptr) << path;
+                EXPECT_EQ(at(path)->activeSelf(), touchScreen) << path;
+            }
+            for (const std::string& path : scene.kept) {
+                ASSERT_NE(at(path), nullptr) << path;
+                EXPECT_TRUE(at(path)->activeInHierarchy()) << path;
+            }
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/body/FirstPersonControllerBuild.h"
 #include "editor/placement/Building.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -18,7 +19,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "level/map/MapBuildSave.h"
 #include "level/map/MapKeys.h"
 #include "play/PlayTypes.h"
@@ -193,6 +196,32 @@ TEST_F(BuildingScene, TheSaveButtonStoresTheMapAndThePlayButtonSavesAndStartsATe
     for (int frame = 0; frame < 200 && h.scene().name() != "Play"; ++frame) h.step(0.02f);
     EXPECT_EQ(h.scene().name(), "Play") << "the map is tested in play";
     EXPECT_NE(store->getString(keys.Save).find("SaveDataWall"), std::string::npos) << "saved before leaving";
+}
+
+TEST_F(BuildingScene, TheTopBarOpensTheSettingsPanelWhoseEditsTakeEffectAndAreKeptForTheNextVisit) {
+    enter();
+    const std::string panel = "Canvas/Settings/Panel/";
+    EXPECT_FALSE(shown("Canvas/Settings/Panel"));
+    press("Canvas/UIDefolt/Settings");
+    ASSERT_TRUE(shown("Canvas/Settings/Panel"));
+    auto* sensitivity = h.scene().find(panel + "Sensitivity")->getComponent<engine::Slider>();
+    sensitivity->setValue(0.8f);
+    EXPECT_FLOAT_EQ(store->getFloat("MouseSens", 0), 0.8f);
+    ASSERT_TRUE(editor::FirstPersonControllerBuild::_this);
+    EXPECT_FLOAT_EQ(editor::FirstPersonControllerBuild::_this->CameraSensitivity, 0.8f) << "the body looks faster now";
+    EXPECT_EQ(h.scene().find(panel + "SensitivityValue")->getComponent<engine::Text>()->text, "0.80");
+    h.scene().find(panel + "Bloom")->getComponent<engine::Toggle>()->setIsOn(false);
+    EXPECT_EQ(store->getInt("Bloom"), 0);
+    press(panel + "Close");
+    EXPECT_FALSE(shown("Canvas/Settings/Panel"));
+    EXPECT_TRUE(shown("Canvas/UIDefolt")) << "back to the tool bar";
+
+    enter();
+    const play::Settings& hub = *play::Settings::settings;
+    EXPECT_FLOAT_EQ(hub.SensSlider->value(), 0.8f);
+    EXPECT_EQ(hub.SensViev->text, "0.80");
+    EXPECT_FALSE(hub._BloomToggle->isOn()) << "the stored choice";
+    EXPECT_TRUE(h.logs().empty()) << h.logs().front().text;
 }
 
 }  // namespace
