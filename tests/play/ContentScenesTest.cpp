@@ -101,7 +101,8 @@ TEST_F(ContentScenes, TouchControlsShowOnlyOnATouchScreenAndTheMouseKeepsWhatItN
         std::vector<std::string> touchOnly;
         std::vector<std::string> kept;
     } scenes[] = {
-        {"Building", {"FreeFlyBody/Controls/Joystick"},
+        {"Building",
+         {"FreeFlyBody/Controls/Joystick"},
          {"FreeFlyBody/Controls/Look", "FreeFlyBody/Controls/Up", "FreeFlyBody/Controls/Down"}},
         {"Play", {"Player/Controls", "PortalUI"}, {"Canvas/PlayUI"}},
     };

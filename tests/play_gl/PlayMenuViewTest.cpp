@@ -3,6 +3,7 @@
 // mouse, and the finish screen with its grades.
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,36 @@ TEST_F(PlayMenuView, TheFinishScreenShowsItsGradesAndWaysOn) {
         const Color32 seen = fillOf(button);
         EXPECT_TRUE(near(seen, 242, 140, 38)) << button << " drawn: " << text(seen);
     }
+}
+
+// A phone's thumb pads and buttons are not drawn over a desktop's view (keys and mouse do their work there); they
+// come in once the device shows it has a touch screen.
+TEST_F(PlayMenuView, TheTouchPadsAndButtonsAreDrawnOnlyOnATouchScreen) {
+    struct Probe {
+        const char* control;
+        engine::Vector2 inside, outside;  // inside the control's square and as far outside it, above
+        int desktop = 0;                  // how much lighter inside than outside
+    };
+    std::vector<Probe> probes;
+    for (const char* name : {"Joystick", "Jump", "Crouch"})
+        for (engine::GameObject* object : h.scene().allObjects(true))
+            if (object->name() == name && object->getComponent<engine::RectTransform>()) {
+                const engine::Rect r = object->getComponent<engine::RectTransform>()->screenRect();
+                probes.push_back({name, {r.center().x, r.yMax() - 5}, {r.center().x, r.yMax() + 5}});
+            }
+    ASSERT_EQ(probes.size(), 3u);
+    auto lighter = [&](const Probe& p) {
+        auto sum = [](Color32 c) { return c.r + c.g + c.b; };
+        return sum(at(p.inside)) - sum(at(p.outside));
+    };
+    for (Probe& p : probes) {
+        p.desktop = lighter(p);
+        EXPECT_LT(std::abs(p.desktop), 9) << p.control << " is not drawn on a desktop";
+    }
+    input.setTouchScreen(true);
+    run(0.2f);
+    screenshot("play-touch");
+    for (const Probe& p : probes) EXPECT_GT(lighter(p), p.desktop + 10) << p.control << " on a touch screen";
 }
 
 }  // namespace
