@@ -111,7 +111,7 @@ TEST_F(EditorInterfaceScreenshot, TheToolBarOpensTheSettingsPanelWhoseWidgetsAre
     EXPECT_NEAR(handle.center().x, track.center().x, track.width * 0.05f);
     EXPECT_TRUE(near(at(handle.center()), 230, 235, 242)) << "the handle: " << text(at(handle.center()));
 
-    // The field of view dragged to the start of its track: 40 degrees, stored, and the body's look follows.
+    // The field of view dragged to the start of its track: 40 degrees, stored and shown.
     const engine::Rect fov = rectOf("Canvas/Settings/Panel/Fov/Track");
     input.moveMouse(rectOf("Canvas/Settings/Panel/Fov/Handle").center());
     h.step(0.02f);
