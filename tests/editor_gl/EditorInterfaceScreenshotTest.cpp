@@ -18,6 +18,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/resources/Templates.h"
 #include "engine/testing/TempDirectory.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 #include "level/mechanisms/ObjDataSave.h"
 #include "play/settings/OptionKeys.h"
@@ -113,6 +114,7 @@ TEST_F(EditorInterfaceScreenshot, TheToolBarOpensTheSettingsPanelWhoseWidgetsAre
 
     // The field of view dragged to the start of its track: 40 degrees, stored and shown.
     const engine::Rect fov = rectOf("Canvas/Settings/Panel/Fov/Track");
+    const engine::Quaternion view = engine::Camera::main()->transform().rotation();
     input.moveMouse(rectOf("Canvas/Settings/Panel/Fov/Handle").center());
     h.step(0.02f);
     input.press("mouse left");
@@ -124,6 +126,7 @@ TEST_F(EditorInterfaceScreenshot, TheToolBarOpensTheSettingsPanelWhoseWidgetsAre
     input.release("mouse left");
     run(0.1f);
     EXPECT_EQ(store().getInt(play::options::Fov, 0), 40);
+    EXPECT_EQ(engine::Camera::main()->transform().rotation(), view) << "the drag moved the slider, not the view";
     EXPECT_EQ(play::Settings::settings->FovViev->text, "40");
     // A toggle clicked flips its stored choice and its mark.
     clickAt(rectOf("Canvas/Settings/Panel/Bloom/Box").center());
@@ -134,6 +137,18 @@ TEST_F(EditorInterfaceScreenshot, TheToolBarOpensTheSettingsPanelWhoseWidgetsAre
     clickAt(rectOf("Canvas/Settings/Panel/Close").center());
     EXPECT_EQ(h.scene().find("Canvas/Settings/Panel"), nullptr);
     EXPECT_FALSE(near(at(card), 20, 23, 28, 4)) << "the card is gone";
+
+    // Opened again, the resolution list drops over the panel and an entry clicked is chosen and kept.
+    clickAt(rectOf("Canvas/UIDefolt/Settings").center());
+    clickAt(rectOf("Canvas/Settings/Panel/Resolution").center());
+    auto* resolution = play::Settings::settings->_ResolutionDropdown.get();
+    ASSERT_TRUE(resolution->expanded());
+    const engine::Rect second =
+        resolution->list()->transform().getChild(1)->gameObject().getComponent<engine::RectTransform>()->screenRect();
+    EXPECT_TRUE(near(at({second.xMin() + 4, second.center().y}), 77, 82, 92)) << "the list is drawn";
+    clickAt(second.center());
+    EXPECT_EQ(store().getInt(play::options::ResolutionTarget, 0), 1);
+    EXPECT_EQ(resolution->captionText->text, "1024 x 576");
 }
 
 // The desktop keeps the look pad and the fly buttons (clicked and dragged with the mouse); the joystick a thumb
