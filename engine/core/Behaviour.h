@@ -25,6 +25,10 @@ class Runtime;
 
 class Behaviour : public Component {
 public:
+    using FamilyRoot = Behaviour;
+    static constexpr Family kFamily = Family::Behaviour;
+    Behaviour() { joinFamily(kFamily); }
+
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // Enabled, its object active in the hierarchy, and awake.

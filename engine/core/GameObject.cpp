@@ -55,7 +55,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component) {
         ref.markDestroyed();  // a destroyed object takes no new life: the component goes with it
         return ref;
     }
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&ref)) {
+    if (auto* behaviour = componentAs<Behaviour>(&ref)) {
         Runtime& runtime = scene_->runtime();
         runtime.registerBehaviour(*behaviour);
         if (activeInHierarchy()) runtime.activate(*behaviour);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -80,6 +81,9 @@ private:
     void refreshActivation(bool wasActive);
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    // The transform as a T, or nullptr.
+    template <class T>
+    T* transformAs() const;
 
     Scene* scene_;
     std::size_t sceneSlot_ = 0;  // index in the owning scene's object list
@@ -101,21 +105,29 @@ T& GameObject::addComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::getComponent() const {
-    if (auto* t = dynamic_cast<T*>(const_cast<Transform*>(&transform_))) return t;
+    if (T* t = transformAs<T>()) return t;
     for (const auto& c : components_)
         if (c->isAlive())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = componentAs<T>(c.get())) return t;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::getComponents() const {
     std::vector<T*> out;
-    if (auto* t = dynamic_cast<T*>(const_cast<Transform*>(&transform_))) out.push_back(t);
+    if (T* t = transformAs<T>()) out.push_back(t);
     for (const auto& c : components_)
         if (c->isAlive())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = componentAs<T>(c.get())) out.push_back(t);
     return out;
+}
+
+template <class T>
+T* GameObject::transformAs() const {
+    // A type that is no relative of Transform is never the transform; the cast is left out.
+    if constexpr (std::is_base_of_v<T, Transform> || std::is_base_of_v<Transform, T>)
+        return dynamic_cast<T*>(const_cast<Transform*>(&transform_));
+    return nullptr;
 }
 
 template <class T>

@@ -28,7 +28,7 @@ void logThrown(const Hook& hook) {
 // Every behaviour of an object tree, parents before children, in component order.
 void collectBehaviours(GameObject& object, std::vector<Behaviour*>& out) {
     for (const auto& c : object.components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+        if (auto* b = componentAs<Behaviour>(c.get())) out.push_back(b);
     for (Transform* child : object.transform().children()) collectBehaviours(child->gameObject(), out);
 }
 
@@ -244,7 +244,7 @@ void Runtime::flushDestroyed() {
         }
         auto* component = static_cast<Component*>(object);
         GameObject& owner = component->gameObject();
-        if (auto* b = dynamic_cast<Behaviour*>(component)) {
+        if (auto* b = componentAs<Behaviour>(component)) {
             coroutines_.stopAll(*b);
             if (b->enableCalled_) disable(*b);
             if (b->awoken_) guard([&] { b->onDestroy(); });

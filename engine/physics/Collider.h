@@ -26,6 +26,8 @@ struct ColliderProxy;
 
 class Collider : public Behaviour {
 public:
+    using FamilyRoot = Collider;
+    static constexpr Family kFamily = Family::Collider;
     ~Collider() override;
 
     bool isTrigger() const { return trigger_; }
@@ -50,7 +52,7 @@ public:
     void onDestroy() override;
 
 protected:
-    Collider() = default;
+    Collider() { joinFamily(kFamily); }
     // Subclasses call this when their geometry changed, so that the world rebuilds the shape.
     void geometryChanged();
     // Sets a geometry field; the shape is rebuilt only when the value really changes.

@@ -432,9 +432,9 @@ void PhysicsWorld::collectChanged() {
     } else {
         std::function<void(Transform&)> visit = [&](Transform& transform) {
             for (const auto& component : transform.gameObject().components()) {
-                if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->world_ == this)
+                if (auto* collider = componentAs<Collider>(component.get()); collider && collider->world_ == this)
                     checkColliders_.push_back(collider);
-                else if (auto* body = dynamic_cast<RigidBody*>(component.get()); body && body->world_ == this)
+                else if (auto* body = componentAs<RigidBody>(component.get()); body && body->world_ == this)
                     checkBodies_.push_back(body);
             }
             for (Transform* child : transform.children()) visit(*child);

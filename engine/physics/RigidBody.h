@@ -46,6 +46,9 @@ enum class ForceMode { Force, Impulse, VelocityChange };
 
 class RigidBody : public Behaviour {
 public:
+    using FamilyRoot = RigidBody;
+    static constexpr Family kFamily = Family::RigidBody;
+    RigidBody() { joinFamily(kFamily); }
     ~RigidBody() override;
 
     // 1 at first; values below 1e-7 are raised to it.

@@ -59,7 +59,7 @@ public:
             if (!component->isAlive()) continue;
             const ComponentType& type = *ComponentTypes::of(*component);
             std::unique_ptr<Component> made = type.create();
-            if (auto* behaviour = dynamic_cast<Behaviour*>(made.get()))
+            if (auto* behaviour = componentAs<Behaviour>(made.get()))
                 behaviour->setEnabled(static_cast<const Behaviour&>(*component).enabled());
             remap_.add(*component, *made);
             copies_.push_back({component.get(), made.get(), &type});

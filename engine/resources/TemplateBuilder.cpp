@@ -71,7 +71,7 @@ private:
     Result<> addComponents(const Entry& entry) {
         for (const TemplateComponent& component : entry.source->components) {
             std::unique_ptr<Component> made = component.type->create();
-            auto* behaviour = dynamic_cast<Behaviour*>(made.get());
+            auto* behaviour = componentAs<Behaviour>(made.get());
             if (behaviour)
                 behaviour->setEnabled(component.enabled);
             else if (!component.enabled)

@@ -138,7 +138,7 @@ void ContactTracker::deliver(const Event& event) {
         };
         auto notify = [&](GameObject& object) {
             for (std::size_t i = 0; i < object.components().size(); ++i) {
-                auto* behaviour = dynamic_cast<Behaviour*>(object.components()[i].get());
+                auto* behaviour = componentAs<Behaviour>(object.components()[i].get());
                 if (!behaviour || !behaviour->isAlive() || !behaviour->isActiveAndEnabled()) continue;
                 Call call{behaviour, event.phase, r.trigger, other, collision};
                 Runtime::guard([&call] { call(); });
