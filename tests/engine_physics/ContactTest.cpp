@@ -50,6 +50,65 @@ TEST_F(Contacts, TriggerEnterStayExitReachBothObjectsInOrder) {
     EXPECT_EQ(s.journal, (Journal{"Zone trigger-exit Mover", "Mover trigger-exit Zone"}));
 }
 
+TEST_F(Contacts, AStaticColliderAddedWhereAMovingOneStandsMeetsItAtTheNextStep) {
+    // Static colliders are added without a search for pairs when no moving box reaches theirs, so each case
+    // checks that the pairs a moving collider already inside needs are still made, with or without others about.
+    struct Case {
+        const char* name;
+        Vector3 moverAt;
+        int othersMoving;  // kinematic colliders far away
+        bool dynamic;      // the mover is a dynamic body resting in the floor rather than a kinematic box
+        Journal expected;
+    } cases[] = {
+        {"kinematic mover inside", {0, 0, 0}, 0, false, {"Mover trigger-enter Zone", "Zone trigger-enter Mover"}},
+        {"kinematic mover inside, others far off",
+         {0, 0, 0},
+         3,
+         false,
+         {"Mover trigger-enter Zone", "Zone trigger-enter Mover"}},
+        {"kinematic mover inside among many",
+         {0, 0, 0},
+         40,
+         false,
+         {"Mover trigger-enter Zone", "Zone trigger-enter Mover"}},
+        {"kinematic mover reaching in by a little",
+         {1.45f, 0, 0},
+         3,
+         false,
+         {"Mover trigger-enter Zone", "Zone trigger-enter Mover"}},
+        {"kinematic mover away", {-5, 0, 0}, 3, false, {}},
+        {"dynamic body resting in it",
+         {0, 0.9f, 0},
+         3,
+         true,
+         {"Mover collision-enter Zone", "Zone collision-enter Mover"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testing::Harness local;
+        Journal journal;
+        for (int i = 0; i < c.othersMoving; ++i) {
+            GameObject& other = local.createObject("Other");
+            other.transform().setPosition({100.0f + 3.0f * static_cast<float>(i), 0, 0});
+            other.addComponent<BoxCollider>();
+            other.addComponent<RigidBody>().setKinematic(true);
+        }
+        GameObject& mover = local.createObject("Mover");
+        mover.transform().setPosition(c.moverAt);
+        mover.addComponent<BoxCollider>();
+        auto& body = mover.addComponent<RigidBody>();
+        body.setKinematic(!c.dynamic);
+        body.setUseGravity(false);
+        mover.addComponent<ContactLog>(journal);
+        local.steps(1, kStep);
+        GameObject& zone = local.createObject("Zone");
+        zone.addComponent<BoxCollider>(Vector3{2, 2, 2}).setTrigger(!c.dynamic);
+        zone.addComponent<ContactLog>(journal);
+        local.steps(1, kStep);
+        EXPECT_EQ(withoutStays(journal), c.expected);
+    }
+}
+
 TEST_F(Contacts, ColliderLeavingTheWorldInsideATriggerDeliversTheExit) {
     struct Case {
         const char* name;

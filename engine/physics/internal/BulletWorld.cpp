@@ -28,8 +28,9 @@ class BulletWorld::BroadphaseFilter : public btOverlapFilterCallback {
 public:
     explicit BroadphaseFilter(const PairFilter& filter) : filter_(filter) {}
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-        return filter_.mayTouch(*static_cast<const btCollisionObject*>(a->m_clientObject),
-                                *static_cast<const btCollisionObject*>(b->m_clientObject));
+        const auto& first = *static_cast<const btCollisionObject*>(a->m_clientObject);
+        const auto& second = *static_cast<const btCollisionObject*>(b->m_clientObject);
+        return !(first.isStaticObject() && second.isStaticObject()) && filter_.mayTouch(first, second);
     }
 
 private:
@@ -58,10 +59,32 @@ BulletWorld::~BulletWorld() {
 }
 
 void BulletWorld::add(btRigidBody& object) {
+    const bool alone = object.isStaticObject() && !nearMoving(object);
+    broadphase_->m_deferedcollide = alone;
     world_->addRigidBody(&object, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    // Deferred only for this object: the steps keep finding new pairs as objects move.
+    broadphase_->m_deferedcollide = false;
+    if (!object.isStaticObject()) moving_.insert(&object);
 }
 
-void BulletWorld::remove(btRigidBody& object) { world_->removeRigidBody(&object); }
+void BulletWorld::remove(btRigidBody& object) {
+    world_->removeRigidBody(&object);
+    moving_.erase(&object);
+}
+
+bool BulletWorld::nearMoving(const btCollisionObject& object) const {
+    // Beyond a few moving objects, the tree search costs less than looking at each: it is left to Bullet.
+    constexpr std::size_t kMostLookedAt = 32;
+    if (moving_.empty()) return false;
+    if (moving_.size() > kMostLookedAt) return true;
+    // The box Bullet gives the object as it adds it, against each moving leaf as the pair search would test it.
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btDbvtVolume box = btDbvtVolume::FromMM(min, max);
+    for (const btCollisionObject* other : moving_)
+        if (Intersect(static_cast<const btDbvtProxy*>(other->getBroadphaseHandle())->leaf->volume, box)) return true;
+    return false;
+}
 
 void BulletWorld::refilter(btRigidBody& object) {
     remove(object);

@@ -1,8 +1,10 @@
 #pragma once
 // Owns one Bullet dynamics world and answers broadphase questions for the physics world: which Bullet
-// objects lie in a box or along a ray. Which pairs may touch at all is asked of PairFilter.
+// objects lie in a box or along a ray. Which pairs may touch at all is asked of PairFilter; two static
+// objects never touch.
 
 #include <memory>
+#include <unordered_set>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -27,6 +29,8 @@ public:
     btDiscreteDynamicsWorld& dynamics() { return *world_; }
     btCollisionDispatcher& dispatcher() { return *dispatcher_; }
 
+    // A static object whose box no moving object's reaches is added without Bullet's search of the whole
+    // broadphase for its pairs: that search could find none, and it is most of the cost of building a map.
     void add(btRigidBody& object);
     void remove(btRigidBody& object);
     // Removes and adds the object again, so that its pairs are filtered anew.
@@ -49,12 +53,16 @@ private:
 
     class BroadphaseFilter;
 
+    // Whether a moving object's broadphase box meets the box the static object gets when added.
+    bool nearMoving(const btCollisionObject& object) const;
+
     std::unique_ptr<BroadphaseFilter> broadphaseFilter_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unordered_set<const btCollisionObject*> moving_;  // the added objects that are not static
 };
 
 template <class Fn>
