@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/json/Record.h"
 #include "engine/math/Quaternion.h"
 #include "engine/resources/Templates.h"
 #include "level/map/RecordFields.h"
@@ -43,7 +42,7 @@ void MapPreview::LoadPreview(const std::string& record) {
 engine::Coroutine MapPreview::LoadPreviewCarutin(std::string record) {
     generation = true;
     if (engine::Transform* pivot = PointCamera.get()) pivot->setRotation(engine::Quaternion::identity());
-    auto parsed = engine::json::read<level::SaveDataJSON>(record);
+    auto parsed = level::readMapRecord(record);
     if (!parsed) {
         engine::Log::error("the previewed map does not read: " + parsed.error());
         co_return;
@@ -137,7 +136,7 @@ bool MapPreview::LoadObject(const level::SaveDataObject& record) {
             continue;
         }
         if (prop->opt == Kind::Button) {
-            auto read = engine::json::read<level::SaveLayerMas>(fields.text(8));
+            auto read = level::readLinkRecord(fields.text(8));
             if (!read) {
                 engine::Log::error(fields.place() + " " + prop->Name + " has links that do not read: " + read.error());
                 return false;

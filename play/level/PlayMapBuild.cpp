@@ -139,9 +139,11 @@ void PlayMapBuild::Load() {
     if (postEffect) postEffect->StartVenetca();
     show(DowenloadPanel, false);
     if (!SaveLevel.empty()) {
-        auto status = engine::json::readOver(SaveLevel, Saving);
-        if (!status)
-            engine::Log::error("The map record does not read (" + status.error() + "); nothing of it is built");
+        auto parsed = level::readMapRecord(SaveLevel);
+        if (parsed)
+            Saving = std::move(parsed).value();
+        else
+            engine::Log::error("The map record does not read (" + parsed.error() + "); nothing of it is built");
     }
     sectorsLoaded_ = 0;
     objectsLoaded_ = 0;
