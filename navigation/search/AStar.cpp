@@ -94,10 +94,9 @@ std::shared_ptr<const Path> AStar::FindPath(const WorkNode& start, const WorkNod
             if (!settings.IgnoreCost) stepCost *= rule.cost;
             double totalCost = step.totalCost + stepCost;
             const std::uint64_t key = CostKey(stepCost * totalCost);
-            // An entry for a node already queued at no higher a priority could only be taken after that one closed
-            // the node, and would then be dropped, so it is not queued at all. That also drops a link repeated in
-            // one node's list.
-            if (scratch.IsQueuedAtMost(next, key)) continue;
+            // An entry for a node already queued at a lower priority could only be taken after that one closed the
+            // node, and would then be dropped, so it is not queued at all.
+            if (scratch.IsQueuedLower(next, key)) continue;
             scratch.SetQueued(next, key);
             graph.PrefetchLinks(next);
             steps.push_back({totalCost, next, current});

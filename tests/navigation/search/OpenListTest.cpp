@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,31 @@ TEST(OpenList, HandsOutTheLowestKeyThenTheFirstStepUnderMixedUse) {
     EXPECT_TRUE(list.IsEmpty());
     list.Push(3, 0, 0);
     list.Clear();
+    EXPECT_TRUE(list.IsEmpty());
+}
+
+// A list refilled after Clear with entries that order after everything it held before, ending with the greatest
+// entries there are (the greatest of all among them): the places behind the last entry never pass for entries. The
+// entries come in order, so the first taking sinks down the first children into the last set, which is part full.
+TEST(OpenList, ARefilledListHandsOutOnlyItsEntriesUpToTheGreatest) {
+    using Entry = std::tuple<std::uint64_t, std::uint32_t, std::uint32_t>;  // key, step, node
+    OpenList list;
+    for (std::uint32_t step = 0; step < 300; ++step) list.Push(step % 7, step, step);
+    for (int i = 0; i < 100; ++i) list.Pop();
+    list.Clear();
+    std::vector<Entry> entries;
+    for (std::uint32_t step = 0; step < 19; ++step) entries.emplace_back(50 + step / 2, step, step + 1000);
+    entries.insert(entries.end(), {{UINT64_MAX - 1, UINT32_MAX, UINT32_MAX},
+                                   {UINT64_MAX, 5, UINT32_MAX},
+                                   {UINT64_MAX, UINT32_MAX, 0},
+                                   {UINT64_MAX, UINT32_MAX, UINT32_MAX}});
+    for (const auto& [key, step, node] : entries) list.Push(key, step, node);
+    for (const auto& [key, step, node] : entries) {
+        ASSERT_FALSE(list.IsEmpty());
+        const OpenList::Taken taken = list.Pop();
+        ASSERT_EQ(taken.step, step) << key;
+        ASSERT_EQ(taken.node, node) << key;
+    }
     EXPECT_TRUE(list.IsEmpty());
 }
 
