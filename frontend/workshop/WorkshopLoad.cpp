@@ -23,6 +23,14 @@ namespace frontend {
 namespace {
 
 constexpr const char* kTitleRule = "\r\n---------------\r\n";  // under the heading "Name"
+// The heading has an entry of its own in the language tables: a pack's name is not a person's name in every
+// language. A table without it shows the English heading.
+constexpr const char* kHeadingKey = "Pack name";
+
+std::string nameHeading() {
+    const std::string* heading = level::LanguageControler::translationOf(kHeadingKey);
+    return heading ? *heading : std::string("Name");
+}
 
 engine::prefs::PreferenceStore& store() { return engine::prefs::Preferences::store(); }
 
@@ -123,7 +131,7 @@ void WorkshopLoad::OpenSlot(frontend::MapWorkshopSlot* cell) {
     const level::PackCacheKeys keys = level::PackCacheKeys::of(pack);
     store().setString(level::PackCacheKeys::MapKeyTarget, keys.Pack);
     if (engine::Text* title = Name.get())
-        title->text = level::LanguageControler::translate("Name") + kTitleRule + stripTagsExceptColour(pack.NamePack);
+        title->text = nameHeading() + kTitleRule + stripTagsExceptColour(pack.NamePack);
     SavingMapData = readMapList(pack.MapsJson);
 
     const std::string cachedText = store().getString(keys.Pack);

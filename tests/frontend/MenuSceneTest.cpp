@@ -4,18 +4,27 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/HeadlessRenderBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/resources/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "frontend/menu/ButtonMessage.h"
 #include "frontend/menu/Consol.h"
 #include "level/language/LanguageControler.h"
+#include "level/options/OptionKeys.h"
+#include "play/settings/Settings.h"
 
 namespace menutest {
 namespace {
@@ -156,6 +165,87 @@ TEST_F(MenuScene, TextsTheMenuSetsItselfShowInTheChosenLanguage) {
         click("Canvas/PageArea/MainPage/TargetMapPack/Publish");
         EXPECT_EQ(manager.ErrorText->text, c.errorText);
     }
+}
+
+TEST_F(MenuScene, TheSettingsTabOpensTheOptionsWhoseEditsTakeEffectAndAreKeptForTheNextScene) {
+    namespace options = level::options;
+    play::Settings::writeDefaults();
+    // A 1920 x 1080 screen, shown two thirds as large by default.
+    store->setInt(options::ResolutionWidth, 1920);
+    store->setInt(options::ResolutionHeight, 1080);
+    h.runtime().scenes().loadScene("Menu");
+    h.step();
+    click("Canvas/Header/SettingsTab");
+    ASSERT_TRUE(settlePages());
+    ASSERT_EQ(shownPage(), "SettingsPage");
+    const std::string card = "Canvas/PageArea/SettingsPage/Card/";
+    auto widget = [&](const std::string& name) {
+        engine::GameObject* object = h.find(card + name);
+        EXPECT_TRUE(object && object->activeInHierarchy()) << name;
+        return object;
+    };
+
+    const struct {
+        const char* toggle;
+        std::string_view key;
+    } toggles[] = {{"Bloom", options::Bloom},
+                   {"AntiAliasing", options::AntiAliasing},
+                   {"ChromaticAberration", options::ChromaticAberration},
+                   {"DownloadAudioDialog", options::DownloadAudioDialog}};
+    for (const auto& t : toggles) {
+        SCOPED_TRACE(t.toggle);
+        auto* toggle = widget(t.toggle)->getComponent<engine::Toggle>();
+        const int before = store->getInt(t.key);
+        EXPECT_EQ(toggle->isOn(), before != 0) << "the stored option shown";
+        toggle->setIsOn(!toggle->isOn());
+        EXPECT_EQ(store->getInt(t.key), 1 - before);
+    }
+    const struct {
+        const char* slider;
+        float value;
+        std::string_view key;
+        const char* label;
+    } sliders[] = {{"Sensitivity", 0.8f, options::MouseSens, "0.80"},
+                   {"Fov", 90.0f, options::Fov, "90"},
+                   {"EffectsVolume", 0.5f, options::EffectsVolume, "0.50"},
+                   {"MusicVolume", 0.25f, options::MusicVolume, "0.25"}};
+    for (const auto& s : sliders) {
+        SCOPED_TRACE(s.slider);
+        widget(s.slider)->getComponent<engine::Slider>()->setValue(s.value);
+        const float stored = s.key == options::Fov ? static_cast<float>(store->getInt(s.key)) : store->getFloat(s.key);
+        EXPECT_FLOAT_EQ(stored, s.value);
+        EXPECT_EQ(widget(std::string(s.slider) + "Value")->getComponent<engine::Text>()->text, s.label);
+    }
+    // The volumes reach the mixer at once.
+    play::Settings& hub = *play::Settings::settings;
+    float decibels = 0;
+    ASSERT_TRUE(hub.EffectsVolume && hub.EffectsVolume->audioMixer().getFloat("Effect", decibels));
+    EXPECT_NEAR(decibels, -6.0206f, 1e-3f);
+    ASSERT_TRUE(hub.MusicVolume && hub.MusicVolume->audioMixer().getFloat("Music", decibels));
+    EXPECT_NEAR(decibels, -12.0412f, 1e-3f);
+    // A finer resolution: the screen and the menu's background follow it.
+    auto* resolution = widget("Resolution")->getComponent<engine::Dropdown>();
+    ASSERT_EQ(resolution->value(), 2);
+    resolution->setValue(0);
+    EXPECT_EQ(store->getInt(options::ResolutionTarget), 0);
+    EXPECT_EQ(engine::RenderSystem::current().headless()->screenWidth(), 1920);
+    EXPECT_EQ(frontend::Menu::_Menu->RenderTexture->width(), 1920);
+    click("Canvas/PageArea/SettingsPage/Back");
+    ASSERT_TRUE(settlePages());
+    EXPECT_EQ(shownPage(), "MainPage");
+
+    // The next scene shows what was chosen.
+    h.runtime().scenes().loadScene("Menu");
+    h.step();
+    click("Canvas/Header/SettingsTab");
+    ASSERT_TRUE(settlePages());
+    for (const auto& t : toggles)
+        EXPECT_EQ(widget(t.toggle)->getComponent<engine::Toggle>()->isOn(), store->getInt(t.key) != 0) << t.toggle;
+    for (const auto& s : sliders) {
+        EXPECT_FLOAT_EQ(widget(s.slider)->getComponent<engine::Slider>()->value(), s.value) << s.slider;
+        EXPECT_EQ(widget(std::string(s.slider) + "Value")->getComponent<engine::Text>()->text, s.label) << s.slider;
+    }
+    EXPECT_EQ(widget("Resolution")->getComponent<engine::Dropdown>()->captionText->text, "1920 x 1080");
 }
 
 }  // namespace

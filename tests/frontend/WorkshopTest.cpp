@@ -5,6 +5,7 @@
 #include "engine/json/Record.h"
 #include "engine/platform/Clipboard.h"
 #include "frontend/backend/VLUtilitu.h"
+#include "level/language/LanguageControler.h"
 #include "level/workshop/PackData.h"
 
 namespace menutest {
@@ -122,6 +123,39 @@ TEST_F(Workshop, CellsAndTheTitleShowThePackNameWithoutTagsOtherThanColour) {
     scripted.script({{200, "error"}});
     workshop.OpenSlot(cells[0]);
     EXPECT_EQ(workshop.Name->text, "Name\r\n---------------\r\nBold <color=red>red</color>");
+}
+
+TEST_F(Workshop, ThePackTitleIsHeadedByTheWordForAPacksNameNotAPersons) {
+    frontend::WorkshopLoad& workshop = buildWorkshop();
+    auto& languages = h.createObject("Language").addComponent<level::LanguageControler>();
+    level::PackData pack;
+    pack.id = 4;
+    pack.NamePack = "Towers";
+    pack.MapsJson = R"({"slotSave":[{"mapID":1,"mapName":"Map-1"}]})";
+    useScripted(true);
+    scripted.script({{200, listReply(pack)}});
+    workshop.LoadWorkshopMap();
+    ASSERT_TRUE(settleLoading());
+    ASSERT_EQ(workshopCells().size(), 1u);
+    struct Case {
+        const char* language;
+        const char* heading;
+        const char* personsName;  // the shared entry the dialogue editor names a speaker by
+    };
+    const Case cases[] = {
+        {"США", "Name", "Name"},
+        {"Россия", "Название", "Имя"},
+        {"Украина", "Назва", "Ім'я"},
+        {"Польша", "Nazwa", "Imię"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        languages.LanguagTarget(c.language);
+        scripted.script({{200, "error"}});
+        workshop.OpenSlot(workshopCells()[0]);
+        EXPECT_EQ(workshop.Name->text, std::string(c.heading) + "\r\n---------------\r\nTowers");
+        EXPECT_EQ(level::LanguageControler::translate("Name"), c.personsName);
+    }
 }
 
 TEST_F(Workshop, OpeningDownloadsIntoThePackCacheOnceForEachVersion) {

@@ -3,6 +3,7 @@
 // beside the build, and its pixels are checked where the menu puts those pieces (1280 x 720, canvas units equal
 // to pixels).
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -35,6 +36,7 @@
 #include "frontend/speedrun/Speedrun.h"
 #include "frontend/workshop/MapWorkshopSlot.h"
 #include "frontend/workshop/WorkshopLoad.h"
+#include "level/language/LanguageControler.h"
 #include "play/settings/Settings.h"
 #include "services/backend/Backend.h"
 #include "services/backend/BackendServer.h"
@@ -127,6 +129,17 @@ protected:
         return count;
     }
     bool loadingHidden() { return !frontend::Menu::_Menu->loading->activeSelf(); }
+    // The right end of the light letters of the pack page's heading line (x 40 to 560, y 160 to 188); 0 when
+    // nothing is written there.
+    int headingEnd() const {
+        int end = 0;
+        for (int y = 160; y < 188; ++y)
+            for (int x = 40; x < 560; ++x) {
+                engine::Color32 p = at(x, y);
+                if (p.r + p.g + p.b > 500) end = std::max(end, x);
+            }
+        return end;
+    }
 };
 
 TEST_F(OnlineScreensScreenshot, TheWorkshopPageListsThePublishedPacksAndOpensOne) {
@@ -161,6 +174,17 @@ TEST_F(OnlineScreensScreenshot, TheWorkshopPageListsThePublishedPacksAndOpensOne
     // The title, the play button (green) and the share button (blue).
     EXPECT_TRUE(near(at(60, 590), engine::Color(0.2f, 0.6f, 0.3f, 1)));
     EXPECT_TRUE(near(at(280, 590), engine::Color(0.2f, 0.45f, 0.75f, 1)));
+
+    // The heading over the pack's name in Russian is the word for a pack's name ("Название"), twice as long as
+    // the English "Name", not the shorter word for a person's name.
+    const int english = headingEnd();
+    EXPECT_GT(english, 80);
+    level::LanguageControler::languageControler->LanguagTarget("Россия");
+    workshop.OpenSlot(workshop.Slots[0]->getComponent<frontend::MapWorkshopSlot>());
+    ASSERT_TRUE(framesUntil([&] { return loadingHidden(); }));
+    frames(5);
+    capture("menu-workshop-pack-ru");
+    EXPECT_GT(headingEnd(), english + 25);
 }
 
 TEST_F(OnlineScreensScreenshot, TheSpeedrunScreenShowsItsBoardAndTheAdvertPlaceholderCoversTheMenu) {

@@ -177,7 +177,8 @@ TEST_F(ContentScenes, EachSceneShowsTheStoredLanguageAndRetranslatesFromTheAutho
     };
     const Case cases[] = {
         {"Menu", nullptr, "Canvas/Header/PacksTab/Label", "Map packs", "Наборы карт", "Kartenpakete"},
-        {"Menu", "Canvas/Settings/Panel", "Canvas/Settings/Panel/Bloom/Label", "Bloom", "Свечение", "Leuchteffekt"},
+        {"Menu", "Canvas/PageArea/SettingsPage", "Canvas/PageArea/SettingsPage/Card/Bloom/Label", "Bloom", "Свечение",
+         "Leuchteffekt"},
         {"Menu", "ChatCanvas/Chat", "ChatCanvas/Chat/Send/Label", "Send", "Отправить", "Senden"},
         {"Menu", "Canvas/PageArea/Workshop", "Canvas/PageArea/Workshop/SpeedrunButton/Label", "Speed run", "Спидран",
          "Speedrun"},
@@ -212,9 +213,10 @@ TEST_F(ContentScenes, EveryTableTextIsTheKeyOfATranslatedTextInAScene) {
             if (object->getComponent<level::LanguageText>() && object->getComponent<engine::Text>())
                 keys.insert(object->getComponent<engine::Text>()->text);
     }
-    // The dialogue panel translates a new line's defaults itself, the menu its publish errors.
-    keys.insert(
-        {"Name", "Dialogue text", "There are no maps in this map pack", "There is no Start or Exit on the map"});
+    // The dialogue panel translates a new line's defaults itself, the menu its publish errors and the workshop
+    // its pack title's heading.
+    keys.insert({"Name", "Dialogue text", "There are no maps in this map pack", "There is no Start or Exit on the map",
+                 "Pack name"});
     for (std::string_view language : LanguageControler::kLanguages) {
         SCOPED_TRACE(std::string(language));
         auto table = engine::json::read<LanguageControler::SaveLanguages>(
