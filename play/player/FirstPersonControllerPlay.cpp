@@ -87,6 +87,9 @@ void FirstPersonControllerPlay::onEnable() {
 
 void FirstPersonControllerPlay::start() {
     _audioControler = AudioControler::audioControler;
+    // The render scale shrinks the mouse's pixels from the start, not only once a setting changes: without this a
+    // window pixel turned the view two thirds as far at the default scale until the first settings event.
+    if (engine::prefs::Preferences::store().hasKey(level::options::MouseSens)) Sensitivity();
     if (Motor) Motor->setReceiver(this);
     level::bindHeld(JumpButton.get(), this, [this](bool held) { _Jump(held); });
     level::bindHeld(CrouchButton.get(), this, [this](bool held) {

@@ -122,7 +122,8 @@ public:
     void InitCmera();
     // One easing step of the move input toward its direction, and of the walk velocity.
     void Smooth();
-    // CameraSensitivity = "MouseSens" x ("ResolutionTarget" x 0.25 + 1).
+    // CameraSensitivity = "MouseSens" x ("ResolutionTarget" x 0.25 + 1): at the start (when a sensitivity is
+    // stored) and on each change of the sensitivity or the resolution.
     void Sensitivity();
     // Interface buttons: crouch toggles; jump is held while pressed.
     void _Crouch() { IsCrouching = !IsCrouching; }

@@ -92,9 +92,9 @@ std::string exitDoorId(const level::SaveDataJSON& map) {
 }  // namespace
 
 void JourneyTest::lookStraight(bool down) {
-    // Pitch stops at its limit, so dragging far past it ends looking exactly down (or up) however fast the frames:
-    // a half turn of pitch takes about six of these drags.
-    for (int i = 0; i < 12; ++i)
+    // Pitch stops at its limit, so dragging past it ends looking exactly down (or up): a drag turns 37.5 degrees,
+    // and six of them are more than the half turn from one limit to the other.
+    for (int i = 0; i < 6; ++i)
         down ? window->drag(kLookX, kLookHigh, kLookX, kLookLow) : window->drag(kLookX, kLookLow, kLookX, kLookHigh);
 }
 

@@ -93,25 +93,30 @@ void GameWindow::press(int x, int y, double seconds) const {
     xdotool("mousedown 1");
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     xdotool("mouseup 1");
-    letGameTakeRelease();
+    letGameTakeButton();
 }
 
 void GameWindow::drag(int fromX, int fromY, int toX, int toY) const {
     point(fromX, fromY);
     xdotool("mousedown 1");
+    // The game takes a press where the pointer is at the end of its frame: a move in the frame of the press would
+    // move the press, and the drag would lose that move.
+    letGameTakeButton();
     constexpr int kSteps = 10;
     for (int i = 1; i <= kSteps; ++i) {
         point(fromX + (toX - fromX) * i / kSteps, fromY + (toY - fromY) * i / kSteps);
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
+    letGameTakeButton();
     xdotool("mouseup 1");
-    letGameTakeRelease();
+    letGameTakeButton();
 }
 
-void GameWindow::letGameTakeRelease() {
-    // The game reads the mouse a frame at a time: a release and the next press within one frame read as a button
-    // held on, and the pointer's jump to the next press as part of the drag.
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+void GameWindow::letGameTakeButton() {
+    // The game reads the mouse a frame at a time, and a frame of the software renderer takes up to about a tenth of
+    // a second on a loaded machine: a release and the next press within one frame read as a button held on, and
+    // the pointer's jump to the next press as part of the drag.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
 }
 
 void GameWindow::type(const std::string& text) const {

@@ -40,8 +40,8 @@ public:
 
 private:
     GameWindow(Display* display, Window window) : display_(display), window_(window) {}
-    // Waits long enough after a release of the button for the game to see it before the next press.
-    static void letGameTakeRelease();
+    // Waits long enough after a press or a release of the button for the game to see it before anything else.
+    static void letGameTakeButton();
     // Runs xdotool with the arguments; false when it fails.
     bool xdotool(const std::string& arguments) const;
 

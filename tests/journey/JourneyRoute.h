@@ -13,10 +13,11 @@ struct Turn {
     float yaw, pitch;
 };
 
-// Mouse look turns this many degrees a pixel of the drawn screen at the default sensitivity; the game draws at two
-// thirds of its window by default (its render-scale option), so a pixel of the window turns two thirds as far.
+// Mouse look turns this many degrees a pixel of the window at the default sensitivity, at any render scale.
 inline constexpr float kDegreesPerPixel = 0.375f;
-inline constexpr float kDegreesPerWindowPixel = kDegreesPerPixel * 2.0f / 3.0f;
+// The game draws at two thirds of its window by default (its render-scale option): a mouse move of a window
+// pixel reaches the game as two thirds of a pixel of its screen.
+inline constexpr float kScreenPixelsPerWindowPixel = 2.0f / 3.0f;
 
 inline constexpr Turn kToRightWall{127.8f, 0.0f};
 inline constexpr Turn kToLeftWall{-255.6f, 0.0f};
@@ -24,9 +25,9 @@ inline constexpr Turn kToCube{-19.4f, 37.4f};
 inline constexpr Turn kIntoBluePortal{19.4f, -37.4f};
 inline constexpr Turn kToExitDoor{127.8f, 0.0f};
 
-// The whole mouse move of a turn, in pixels of the given turn each.
-inline constexpr int pixels(float degrees, float degreesPerPixel = kDegreesPerPixel) {
-    return static_cast<int>(degrees / degreesPerPixel + (degrees < 0 ? -0.5f : 0.5f));
+// The whole mouse move of a turn, in window pixels.
+inline constexpr int pixels(float degrees) {
+    return static_cast<int>(degrees / kDegreesPerPixel + (degrees < 0 ? -0.5f : 0.5f));
 }
 
 }  // namespace journey

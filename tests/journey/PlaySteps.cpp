@@ -145,8 +145,8 @@ void JourneyTest::turnBy(Turn by) {
             std::this_thread::sleep_for(kNudgePause);
         }
     };
-    nudges(pixels(by.yaw, kDegreesPerWindowPixel), true);
-    nudges(pixels(by.pitch, kDegreesPerWindowPixel), false);
+    nudges(pixels(by.yaw), true);
+    nudges(pixels(by.pitch), false);
     // The view eases toward the new aim.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 }

@@ -31,10 +31,12 @@ class JourneyMap : public PlayedLevel {
 protected:
     void SetUp() override { start(sourceText("tests/journey/fixtures/journey-map.json")); }
 
-    // Moves the mouse by the turn's pixels in one frame, as a person flicking it, and lets the view settle.
+    // Moves the mouse by the turn's window pixels in one frame, as a person flicking it, and lets the view settle.
+    // The scripted mouse moves in pixels of the game's screen, which is drawn at two thirds of the window.
     void turn(journey::Turn by) {
         mouse_ += engine::Vector2(static_cast<float>(journey::pixels(by.yaw)),
-                                  -static_cast<float>(journey::pixels(by.pitch)));
+                                  -static_cast<float>(journey::pixels(by.pitch))) *
+                  journey::kScreenPixelsPerWindowPixel;
         input.moveMouse(mouse_);
         h.runFor(1.0f, kFrame);
     }

@@ -22,6 +22,11 @@ using play::FirstPersonControllerPlay;
 
 float horizontal(Vector3 v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 
+// The turn about the up axis from one facing to another, in degrees, right positive.
+float yawDegrees(Vector3 from, Vector3 to) {
+    return std::atan2(Vector3::cross(from, to).y, Vector3::dot(from, to)) * 57.29578f;
+}
+
 bool finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Lets the body settle on the floor (its capsule eases to its size) and read its move input.
@@ -100,11 +105,32 @@ TEST(PlayerBody, AMouseMoveTurnsByTheSameAngleAtEveryFrameRate) {
         w.input.moveMouse({60, -40});
         for (float t = 0; t < 2.0f; t += frame) w.h.step(frame);
         const float degrees = 0.75f * w.body.CameraSensitivity;
-        const Vector3 now = w.player.transform().forward();
-        const float yaw = std::atan2(Vector3::cross(facing, now).y, Vector3::dot(facing, now)) * 57.29578f;
+        const float yaw = yawDegrees(facing, w.player.transform().forward());
         EXPECT_NEAR(yaw, 60 * degrees, 0.05f) << "frame " << frame;
         EXPECT_NEAR(w.body.m_desiredPitch, 40 * degrees, 1e-3f) << "frame " << frame;
     }
+}
+
+TEST(PlayerBody, AMousePixelTurnsAsFarAtTheStartAsAfterASettingsChange) {
+    // At the default render scale (two thirds) the mouse's pixels shrink with the screen; the look makes up for it
+    // from the first frame on.
+    PlayerWorld w;
+    w.store.setFloat("MouseSens", 0.5f);
+    w.store.setInt("ResolutionTarget", 2);
+    w.pad.setEnabled(false);
+    w.body.CameraMoveMaus.enable();
+    w.seconds(1.0f);
+    const auto yawOf = [&](Vector2 mouse) {
+        const Vector3 facing = w.player.transform().forward();
+        w.input.moveMouse(mouse);
+        w.seconds(2.0f);
+        return yawDegrees(facing, w.player.transform().forward());
+    };
+    const float atStart = yawOf({40, 0});
+    level::SettingsEvents::_Resolution.raise();
+    const float afterChange = yawOf({80, 0});
+    EXPECT_NEAR(atStart, 40 * 0.75f * 0.5f * 1.5f, 0.05f);
+    EXPECT_NEAR(afterChange, atStart, 0.05f);
 }
 
 TEST(PlayerBody, PitchFollowsTheLookInputsAndStopsAtTheLimits) {
@@ -316,12 +342,12 @@ TEST(PlayerBody, TheJumpButtonIsHeldAndTheCrouchButtonToggles) {
     EXPECT_FALSE(w.body.IsJump);
 }
 
-TEST(PlayerBody, SensitivityIsTheStoredValueScaledByTheResolutionOnlyWhenRaised) {
+TEST(PlayerBody, SensitivityIsTheStoredValueScaledByTheResolutionFromTheStartAndOnEachChange) {
     PlayerWorld w;
     w.store.setFloat("MouseSens", 0.8f);
     w.store.setInt("ResolutionTarget", 2);
     w.steps(1);
-    EXPECT_EQ(w.body.CameraSensitivity, 0.5f);
+    EXPECT_FLOAT_EQ(w.body.CameraSensitivity, 0.8f * 1.5f) << "the render scale counts before any settings event";
     level::SettingsEvents::_Resolution.raise();
     EXPECT_FLOAT_EQ(w.body.CameraSensitivity, 0.8f * 1.5f);
     w.store.setInt("ResolutionTarget", 0);
