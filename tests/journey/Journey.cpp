@@ -188,21 +188,6 @@ std::vector<std::pair<std::string, std::string>> Journey::stored(const std::stri
     return found;
 }
 
-void Journey::storeText(const std::string& key, const std::string& value) const {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* statement = nullptr;
-    bool stored =
-        sqlite3_open_v2((data / "preferences.sqlite").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, 2, ?2)", -1, &statement,
-                           nullptr) == SQLITE_OK &&
-        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
-        sqlite3_bind_text(statement, 2, value.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_DONE;
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    EXPECT_TRUE(stored) << step << ": the text under " << key << " could not be stored";
-}
-
 std::string Journey::postToBackend(const std::string& path,
                                    const std::vector<std::pair<std::string, std::string>>& fields) const {
     std::string command = "curl -sS --max-time 30 http://127.0.0.1:" + std::to_string(backendPort) + path;

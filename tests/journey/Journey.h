@@ -54,8 +54,6 @@ protected:
     Picture look();
     // The texts the game stored under keys that start with `prefix`, by key.
     std::vector<std::pair<std::string, std::string>> stored(const std::string& prefix) const;
-    // Stores a text under the key in the game's data folder, while the game is not running.
-    void storeText(const std::string& key, const std::string& value) const;
     // The reply of the back end to a form posted as a client would (values without single quotes); empty when it
     // cannot be reached.
     std::string postToBackend(const std::string& path,

@@ -1,12 +1,13 @@
 // A person's journey through the game, driven only from outside through its window, as a person plays it: the
 // first start (language, name, registration with the back end), the menu, a new pack and a new map in it, the
-// editor (a room of sectors, the exit door, a cube dropper, the start point, a button linked to the door, flying
-// and looking about, saving), a test play of the map and back to the editor through the play menu, then online:
-// the pack published, found in the workshop and played, the speed-run screen of an event the back end opened, and
-// the chat. Afterwards the stored maps and the back end's database are checked. Each step waits for what a person
+// editor (the journey's designed map built through its interface: a room of sectors, the start and exit doors, a
+// cube dropper, a button linked to the exit door, the white walls that take portals; flying about; saving), a
+// short test play left through the play menu, then the map played through (walking, both portals, the cube carried
+// through them onto the button, the opened door, the exit lift back to the editor), then online: the pack
+// published, found in the workshop and played, the speed-run screen of an event the back end opened, and the
+// chat. Afterwards the stored maps and the back end's database are checked. Each step waits for what a person
 // would see (a panel's colours at its place, a view that changes) and fails naming the step and the panel it did
-// not see; each starts where the one before left the window. PlaySteps.cpp plays the designed map of
-// tests/journey/fixtures through (portals, the carried cube, the button, the exit lift).
+// not see; each starts where the one before left the window.
 
 #include "tests/journey/JourneyTest.h"
 
@@ -17,16 +18,18 @@
 namespace journey {
 namespace {
 
-TEST_F(JourneyTest, FromTheFirstStartThroughTheEditorATestPlayPublishingTheWorkshopAndChat) {
+TEST_F(JourneyTest, FromTheFirstStartThroughTheEditorTheMapPlayedThroughPublishingTheWorkshopAndChat) {
     runSteps({
         {"first-start", &JourneyTest::firstStart},
         {"new-pack", &JourneyTest::newPack},
         {"new-map", &JourneyTest::newMap},
         {"editor-room", &JourneyTest::editorRoom},
+        {"editor-walls", &JourneyTest::editorWalls},
         {"editor-objects", &JourneyTest::editorObjects},
         {"editor-link", &JourneyTest::editorLink},
         {"editor-fly", &JourneyTest::editorFly},
         {"play", &JourneyTest::play},
+        {"play-the-map", &JourneyTest::playTheMap},
         {"to-menu", &JourneyTest::toMenu},
         {"publish", &JourneyTest::publish},
         {"workshop", &JourneyTest::workshop},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "level/map/MapRecord.h"
 #include "tests/journey/Journey.h"
 #include "tests/journey/JourneyRoute.h"
@@ -44,18 +45,18 @@ public:
     void firstStart();
     void newPack();
     void newMap();
-    // EditorSteps: the map's room of three sectors and its exit door; the cube dropper, the start point and the
-    // button; the button's link to the door; flying about. Each saves and checks what it stored; ends in the editor.
+    // EditorSteps: the designed map built through the interface, each part saved and checked, ending in the
+    // editor: the room of three sectors with its exit and start doors; the two white walls; the cube dropper and
+    // the button; the button's link to the exit door; then flying about.
     void editorRoom();
+    void editorWalls();
     void editorObjects();
     void editorLink();
     void editorFly();
-    // PlaySteps: a test play of the saved map from the editor, left again for the editor: looking about and going
-    // back through the play menu, or the journey's whole map solved and left by the exit lift (after the map was
-    // seeded into the new map and opened in the editor from the menu).
+    // PlaySteps: test plays of the saved map from the editor, each left again for the editor: looking about and
+    // going back through the play menu, then the map solved and left by the exit lift.
     void play();
     void playTheMap();
-    void seedTheMap();
     void enterPlay();
     void leavePlayForTheEditor();
     // Escape opens the play menu; its Menu button leads to scene Menu.
@@ -75,12 +76,21 @@ public:
     // After the game stopped: what it stored and what the back end keeps.
     void storedAfterwards();
 
-    // Looks straight down (or up) by dragging the look pad past the pitch limit.
-    void lookStraight(bool down);
+    // Turns the editor's view by degrees (right and down positive) with drags on its look pad; the view then
+    // looks `editorYaw` and `editorPitch` (0 looks level along +z) once it comes to rest.
+    void turnEditorView(double yaw, double pitch);
+    // Turns the editor's view from the known way it looks to look from the eye at the point, and waits for the
+    // view to come to rest unless what it looks at moves on.
+    enum class Rest { Wait, Moving };
+    void aimEditorView(engine::Vector3 eye, engine::Vector3 at, Rest rest = Rest::Wait);
+    double editorYaw = 0.0, editorPitch = 0.0;
     // Waits until the view stops moving.
     void settle();
     // Chooses a prop at its palette button, waits for its ghost free at the view's centre and places it.
     void placeProp(int x, int y, const std::string& what);
+    // Chooses a face's prop at its palette button, places it on the face at the view's centre and goes back to the
+    // palette.
+    void placeFace(int x, int y, const std::string& what);
     // Presses Save and reads the map record it stored; an empty record, with a failure, when none is stored.
     level::SaveDataJSON saveMap();
 };

@@ -1,12 +1,9 @@
-// A test play of the saved map, entered from the editor's Play button and left again for the editor: in the short
-// form the player looks about and goes back through the play menu (Escape, then its Editor button); in the whole
-// form the player solves the journey's map (tests/journey/fixtures/journey-map.md) along JourneyRoute.h and rides
-// the exit lift, which ends the test play in the editor. Until the editor's steps build that map through the
-// interface, a test of its own seeds it into the new map and opens it in the editor from the menu.
+// Test plays of the saved map, entered from the editor's Play button and left again for the editor: in the short
+// one the player looks about and goes back through the play menu (Escape, then its Editor button); in the whole
+// one the player solves the journey's map (tests/journey/fixtures/journey-map.md) along JourneyRoute.h and rides
+// the exit lift, which ends the test play in the editor.
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "tests/journey/JourneyRoute.h"
@@ -71,25 +68,6 @@ void JourneyTest::leavePlayForTheEditor() {
     expectShown("the editor again", kEditorShown, 60.0);
 }
 
-void JourneyTest::seedTheMap() {
-    ASSERT_EQ(game->stop(), 0) << step << ": the game did not stop cleanly:\n" << game->log();
-    game.reset();
-    std::ifstream in(CELLGATE_SOURCE_DIR "/tests/journey/fixtures/journey-map.json");
-    std::ostringstream record;
-    record << in.rdbuf();
-    storeText("0Map-2Save", record.str());
-    startGame();
-    expectShown("the menu's pack list", {{470, 20, kTab}, {230, 180, kCell}});
-    window->click(230, 193);
-    expectShown("the pack's page with its Open maps button", {{800, 380, kOrange}});
-    window->click(960, 380);
-    expectShown("the pack's map list", {{377, 240, kGreen}, {213, 245, kCell}});
-    window->click(277, 210);
-    expectShown("the seeded map's buttons", {{60, 590, kOrange}, {213, 245, kOrange}});
-    window->click(115, 603);
-    expectShown("the editor", kEditorShown, 60.0);
-}
-
 void JourneyTest::playTheMap() {
     enterPlay();
     if (HasFatalFailure()) return;
@@ -122,17 +100,6 @@ void JourneyTest::playTheMap() {
     if (HasFatalFailure()) return;
     window->hold("w", 4.0);
     expectShown("the editor after the exit lift", kEditorShown, 60.0);
-}
-
-TEST_F(JourneyTest, TheJourneysMapSeededIntoANewMapIsSolvedInATestPlay) {
-    runSteps({
-        {"first-start", &JourneyTest::firstStart},
-        {"new-pack", &JourneyTest::newPack},
-        {"new-map", &JourneyTest::newMap},
-        {"seed-map", &JourneyTest::seedTheMap},
-        {"play-the-map", &JourneyTest::playTheMap},
-        {"stored-afterwards", &JourneyTest::storedAfterwards},
-    });
 }
 
 void JourneyTest::turnBy(Turn by) {

@@ -58,13 +58,15 @@ private:
 
 TEST_F(JourneyMap, BuildsEveryRoomAndObjectOfItsRecord) {
     play::PlayMapBuild& loader = *play::PlayMapBuild::playMapBuild;
-    int white = 0, black = 0;
+    int white = 0, black = 0, ceilings = 0;
     for (engine::Transform* child : h.find("Level")->transform().children()) {
         white += child->gameObject().name() == "_wallWhite";
         black += child->gameObject().name() == "_wallBlack1";
+        ceilings += child->gameObject().name() == "_floor1";
     }
-    EXPECT_EQ(white, 2) << "the two walls that take portals";
-    EXPECT_EQ(black, 10) << "the black faces but the four that join the sectors";
+    EXPECT_EQ(white, 5) << "the third room's two walls that take portals, the first room's floor and side walls";
+    EXPECT_EQ(black, 6) << "the other faces of the second and third rooms but the four that join the sectors";
+    EXPECT_EQ(ceilings, 1) << "the first room's ceiling";
     EXPECT_TRUE(h.find("Level/Dropper"));
     EXPECT_TRUE(h.find("Level/Button1"));
     EXPECT_TRUE(near(h.find("StartRoom")->transform().position(), {0, 0, -2}, 1e-4f)) << "on the start door's cell";
