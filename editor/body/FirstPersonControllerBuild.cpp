@@ -22,6 +22,8 @@ void FirstPersonControllerBuild::start() {
     _this = this;
     m_CharacterController = gameObject().getComponent<engine::CharacterController>();
     sensitivityHandle_ = level::SettingsEvents::_Sensitivity.subscribe([this] { Sensitivity(); }, this);
+    // A sensitivity the player stored counts from the start, not only after the next edit.
+    if (engine::prefs::Preferences::store().hasKey(level::options::MouseSens)) Sensitivity();
     level::bindHeld(UpButton.get(), this, [this](bool held) { held ? UP_fly_trye() : UP_fly_false(); });
     level::bindHeld(DownButton.get(), this, [this](bool held) { held ? DOWN_fly_true() : DOWN_fly_false(); });
     m_yaw = m_desiredYaw = transform().eulerAngles().y;

@@ -34,7 +34,7 @@ public:
     static engine::Ref<FirstPersonControllerBuild> _this;
 
     engine::Vector2 lookAngleMinMax{-90.0f, 90.0f};  // pitch limits, degrees
-    float CameraSensitivity = 0.5f;                  // replaced by "MouseSens" whenever the sensitivity is edited
+    float CameraSensitivity = 0.5f;                  // the stored "MouseSens" at start and on every edit
     engine::Ref<engine::Transform> CameraTarget;     // child that carries the camera and takes the pitch
     engine::Vector3 m_MoveDir;  // x, z: horizontal velocity of the last step; y: vertical speed of the next step
     engine::Ref<engine::OnScreenJoystick> joystick;
@@ -57,7 +57,7 @@ public:
                    m_WalkSpeed, sensor_end_djoistik, UpButton, DownButton)
 
     // Becomes `_this`, takes the controller on its object, binds the fly buttons and listens to sensitivity edits;
-    // the stored sensitivity is not read here.
+    // a stored sensitivity is taken at once.
     void start() override;
     void onDestroy() override;
     // Look, every frame.

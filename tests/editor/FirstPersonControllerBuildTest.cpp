@@ -254,16 +254,22 @@ TEST(EditorBody, PitchStopsAtTheLimitsWhileYawKeepsGrowing) {
     }
 }
 
-TEST(EditorBody, SensitivityIsTheStoredValueReadOnlyWhenTheEditIsRaised) {
+TEST(EditorBody, SensitivityIsTheStoredValueUnscaledFromTheStartAndOnEachEdit) {
+    {
+        EditorBody scene;
+        scene.h.step(kStep);
+        EXPECT_EQ(scene.body.CameraSensitivity, 0.5f) << "nothing stored: the scene's value stays";
+    }
     EditorBody scene;
     scene.store->setFloat("MouseSens", 2.5f);
     scene.store->setInt("ResolutionTarget", 4);
     const std::size_t listeners = level::SettingsEvents::_Sensitivity.size();
     scene.h.step(kStep);
     EXPECT_EQ(FirstPersonControllerBuild::_this.get(), &scene.body);
-    EXPECT_EQ(scene.body.CameraSensitivity, 0.5f) << "not read at start";
+    EXPECT_EQ(scene.body.CameraSensitivity, 2.5f) << "read at start, unscaled by the resolution";
+    scene.store->setFloat("MouseSens", 1.5f);
     level::SettingsEvents::_Sensitivity.raise();
-    EXPECT_EQ(scene.body.CameraSensitivity, 2.5f) << "unscaled by the resolution";
+    EXPECT_EQ(scene.body.CameraSensitivity, 1.5f) << "and again on each edit";
 
     scene.h.runtime().destroy(&scene.object);
     scene.h.step(kStep);

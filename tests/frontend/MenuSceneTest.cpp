@@ -16,7 +16,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -67,6 +69,32 @@ TEST_F(MenuScene, LoadsWithEveryPieceWiredAndTheMainPageShown) {
     EXPECT_EQ(frontend::MenuBuilding::_MenuBuilding->PackList->totalCount(), 3);
     EXPECT_EQ(frontend::MenuBuilding::_MenuBuilding->PackList->cells().size(), 3u);
     EXPECT_FALSE(h.logged(engine::LogKind::Error, ""));
+}
+
+// A button partly under another takes clicks only on its uncovered part, or none: on every page, with the header
+// and the chat button that stay over all of them, no two buttons may share screen.
+TEST_F(MenuScene, NoTwoButtonsShownTogetherOverlapOnAnyPage) {
+    h.runtime().system<engine::EventSystem>().setScreenSize({1280, 720});
+    for (const char* page :
+         {"MainPage", "MapPackSlotCreate", "MapSelection", "Workshop", "WorkshopPlayMap", "Speedrun", "SettingsPage"}) {
+        SCOPED_TRACE(page);
+        engine::Transform* shown = h.find("Canvas/PageArea")->transform().find(page);
+        ASSERT_TRUE(shown);
+        frontend::Menu::_Menu->OpenUI(&shown->gameObject());
+        ASSERT_TRUE(settlePages());
+        std::vector<engine::RectTransform*> buttons;
+        for (engine::GameObject* object : h.scene().allObjects(false))
+            if (object->activeInHierarchy() && object->getComponent<engine::Button>())
+                if (auto* rect = object->getComponent<engine::RectTransform>()) buttons.push_back(rect);
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+                const engine::Transform& a = buttons[i]->transform();
+                const engine::Transform& b = buttons[j]->transform();
+                if (a.isChildOf(b) || b.isChildOf(a)) continue;
+                EXPECT_FALSE(buttons[i]->screenRect().overlaps(buttons[j]->screenRect()))
+                    << a.gameObject().name() << " and " << b.gameObject().name();
+            }
+    }
 }
 
 TEST_F(MenuScene, APersonMakesAPackAddsMapsAndPreviewsOne) {

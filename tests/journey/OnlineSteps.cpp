@@ -58,7 +58,7 @@ void JourneyTest::publish() {
 
 void JourneyTest::workshop() {
     window->click(660, 35);
-    expectShown("the workshop's first pack", {{kPageCellX, kPageCellY, kCell}, {600, 690, kSpeedrunButton}});
+    expectShown("the workshop's first pack", {{kPageCellX, kPageCellY, kCell}, {740, 690, kSpeedrunButton}});
     window->click(kPageCellX, kPageCellY);
     expectShown("the workshop pack's page", {{kWorkshopPlayX, kWorkshopPlayY, kPlayButton}, {280, 570, kShareButton}},
                 60.0);
@@ -70,8 +70,8 @@ void JourneyTest::speedrun() {
     ASSERT_EQ(postToBackend("/TestIventSpeedrun", {{"Action", "open"}, {"MapID", packs[0]}, {"Seconds", "7200"}}), "ok")
         << step << ": the back end opened no speed-run event";
     window->click(660, 35);
-    expectShown("the workshop page", {{kPageCellX, kPageCellY, kCell}, {600, 690, kSpeedrunButton}});
-    window->click(640, 676);
+    expectShown("the workshop page", {{kPageCellX, kPageCellY, kCell}, {740, 690, kSpeedrunButton}});
+    window->click(780, 676);
     expectShown("the speed-run screen with the event's play button", {{1010, 570, kPlayButton}, {1100, 508, kFullBar}},
                 60.0);
 }
