@@ -9,6 +9,9 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
+    // Held while listeners run, so a listener removed on one thread is never called after its removal returns, while
+    // another thread is still delivering; recursive, since a listener may log.
+    std::recursive_mutex delivery;
     std::vector<std::pair<int, Log::Listener>> listeners;
     int nextHandle = 1;
     bool echo = true;
@@ -40,6 +43,7 @@ void Log::exception(std::string_view text, std::string_view stackTrace) {
 
 void Log::write(LogMessage message) {
     auto& s = state();
+    std::lock_guard delivering(s.delivery);
     std::vector<std::pair<int, Listener>> snapshot;
     bool echo;
     {
@@ -61,6 +65,7 @@ int Log::addListener(Listener listener) {
 
 void Log::removeListener(int handle) {
     auto& s = state();
+    std::lock_guard delivering(s.delivery);
     std::lock_guard lock(s.mutex);
     std::erase_if(s.listeners, [handle](const auto& entry) { return entry.first == handle; });
 }

@@ -3,7 +3,10 @@
 namespace engine::testing {
 
 Harness::Harness() {
-    listener_ = Log::addListener([this](const LogMessage& m) { logs_.push_back(m); });
+    listener_ = Log::addListener([this](const LogMessage& m) {
+        std::lock_guard lock(logsMutex_);
+        logs_.push_back(m);
+    });
     // The harness keeps what is logged for the test to look at; the test's own output stays readable.
     Log::setEchoToStderr(false);
     runtime_.scenes().registerScene("Test", [](Scene&) { return true; });
@@ -29,6 +32,7 @@ void Harness::runFor(float seconds, float deltaTime) {
 }
 
 bool Harness::logged(LogKind kind, std::string_view text) const {
+    std::lock_guard lock(logsMutex_);
     for (const auto& m : logs_)
         if (m.kind == kind && m.text.find(text) != std::string::npos) return true;
     return false;

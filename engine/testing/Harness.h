@@ -2,6 +2,7 @@
 // Headless test harness: owns a runtime with an empty active scene, steps frames with chosen delta times
 // (fixed steps run from the accumulated time) and records the log for assertions.
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,13 +36,18 @@ public:
     // Steps until `seconds` of game time have passed, in frames of deltaTime.
     void runFor(float seconds, float deltaTime = kDefaultDelta);
 
+    // What was logged; servers in a test log from their own threads, so read it once they are quiet.
     const std::vector<LogMessage>& logs() const { return logs_; }
     // True when a message of this kind contains the text.
     bool logged(LogKind kind, std::string_view text) const;
-    void clearLogs() { logs_.clear(); }
+    void clearLogs() {
+        std::lock_guard lock(logsMutex_);
+        logs_.clear();
+    }
 
 private:
     Runtime runtime_;
+    mutable std::mutex logsMutex_;  // threads other than the test's log too
     std::vector<LogMessage> logs_;
     int listener_;
 };

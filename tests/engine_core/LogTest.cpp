@@ -1,4 +1,7 @@
+#include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,6 +45,32 @@ TEST(Log, StandardErrorGetsEveryMessageUnlessSilencedEvenWhileAListenerListens) 
         engine::Log::removeListener(listener);
         EXPECT_EQ(written, c.expected);
     }
+}
+
+// Servers log from their own threads while a test's harness, a listener, goes away: once removeListener returns,
+// the listener must not be called any more, or it writes into a destroyed owner.
+TEST(Log, AListenerIsNotCalledAfterItsRemovalWhileAnotherThreadLogs) {
+    engine::Log::setEchoToStderr(false);
+    constexpr int kListeners = 3000;
+    auto removed = std::make_unique<std::atomic<bool>[]>(kListeners);
+    std::atomic<int> lateCalls{0};
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        while (!stop) engine::Log::info("tick");
+    });
+    for (int i = 0; i < kListeners; ++i) {
+        std::atomic<bool>& gone = removed[i];
+        const int handle = engine::Log::addListener([&gone, &lateCalls](const engine::LogMessage&) {
+            if (gone) ++lateCalls;
+        });
+        std::this_thread::yield();
+        engine::Log::removeListener(handle);
+        gone = true;
+    }
+    stop = true;
+    writer.join();
+    engine::Log::setEchoToStderr(true);
+    EXPECT_EQ(lateCalls, 0);
 }
 
 }  // namespace
