@@ -16,7 +16,7 @@ using engine::http::HttpClient;
 using engine::http::Request;
 using engine::http::RequestResult;
 using engine::http::testing::LocalServer;
-using engine::http::testing::unusedPort;
+using engine::http::testing::RefusingPort;
 using engine::testing::Harness;
 
 // Steps frames until the condition holds; the bound only keeps a broken build from hanging the suite.
@@ -122,7 +122,8 @@ TEST_F(HttpClientTest, AnyErrorStatusIsAProtocolErrorThatKeepsTheBody) {
 }
 
 TEST_F(HttpClientTest, RefusedConnectionIsAConnectionError) {
-    Request request = finished(client().post("http://127.0.0.1:" + std::to_string(unusedPort()) + "/x", Form{}));
+    RefusingPort refusing;
+    Request request = finished(client().post(refusing.origin() + "/x", Form{}));
     EXPECT_EQ(request.result(), RequestResult::ConnectionError);
     EXPECT_EQ(request.responseCode(), 0);
     EXPECT_NE(request.error(), "");

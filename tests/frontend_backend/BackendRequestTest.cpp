@@ -195,8 +195,7 @@ TEST_F(BackendReplies, NoReportIsSentWithoutAnAddress) {
 // A restarting row against a port nobody listens on: each failure is announced with its back-off, the next post
 // goes out only when the back-off is over, and once a back end listens there the request gets its reply.
 TEST_F(BackendReplies, ARefusedConnectionRestartsWithBackoff) {
-    const int port = engine::http::testing::unusedPort();
-    useAddress("http://127.0.0.1:" + std::to_string(port));
+    useAddress(refusing.origin());
     auto failures = [&] {
         int count = 0;
         for (const auto& m : h.logs())
@@ -226,7 +225,8 @@ TEST_F(BackendReplies, ARefusedConnectionRestartsWithBackoff) {
     EXPECT_FALSE(caller->result);
 
     backend.answer("/Registration", "GoogleID=&MobileID=d&Name=Ann", "");
-    laterServer.emplace(backend, "127.0.0.1", port);
+    refusing.release();
+    laterServer.emplace(backend, "127.0.0.1", refusing.port());
     laterServer->start();
     ASSERT_TRUE(stepUntil([&] { return caller->result.has_value(); }, 0.5f));
     EXPECT_EQ(caller->result->outcome, BackendOutcome::Replied);
@@ -234,7 +234,7 @@ TEST_F(BackendReplies, ARefusedConnectionRestartsWithBackoff) {
 }
 
 TEST_F(BackendReplies, TheBackoffStopsGrowingAtTenSeconds) {
-    useAddress("http://127.0.0.1:" + std::to_string(engine::http::testing::unusedPort()));
+    useAddress(refusing.origin());
     caller->startCoroutine(caller->call(ep::ShatDowenload, {"d"}));
     ASSERT_TRUE(stepUntil(
         [&] {
@@ -248,7 +248,7 @@ TEST_F(BackendReplies, TheBackoffStopsGrowingAtTenSeconds) {
 }
 
 TEST_F(BackendReplies, DestroyingTheCallerStopsItsRestarts) {
-    useAddress("http://127.0.0.1:" + std::to_string(engine::http::testing::unusedPort()));
+    useAddress(refusing.origin());
     caller->startCoroutine(caller->call(ep::ShatDowenload, {"d"}));
     ASSERT_TRUE(stepUntil([&] { return h.logged(engine::LogKind::Warning, "/ShatDowenload failed"); }, 0.0f));
     h.runtime().destroy(&caller->gameObject());

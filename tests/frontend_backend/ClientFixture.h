@@ -50,6 +50,7 @@ protected:
     backend::Backend backend;
     backend::BackendServer server{backend, "127.0.0.1", 0};
     ScriptedServer scripted;
+    engine::http::testing::RefusingPort refusing;
     // A back end a test starts later on a port of its choice. The servers outlive the harness, so the client's
     // kept-alive connections close first and the servers stop at once.
     std::optional<backend::BackendServer> laterServer;

@@ -23,7 +23,7 @@ TEST_F(Webhook, SendsNothingWithoutAnAddressAndIgnoresFailures) {
     auto handle = caller->startCoroutine(VLUtilitu::POSTWebhook("report"));
     EXPECT_TRUE(handle.isDone());
 
-    ErrorReport::setAddress("http://127.0.0.1:" + std::to_string(engine::http::testing::unusedPort()) + "/hook");
+    ErrorReport::setAddress(refusing.origin() + "/hook");
     handle = caller->startCoroutine(VLUtilitu::POSTWebhook("report"));
     ASSERT_TRUE(stepUntil([&] { return handle.isDone(); }));
     EXPECT_TRUE(scripted.posts().empty());

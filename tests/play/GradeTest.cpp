@@ -28,6 +28,7 @@ public:
 // The server outlives the harness, so the client's kept-alive connections close first and it stops at once.
 struct WithServer {
     engine::http::testing::ScriptedServer server;
+    engine::http::testing::RefusingPort refusing;
 };
 
 class Grading : public WithServer, public HubFixture {
@@ -72,8 +73,7 @@ TEST_F(Grading, ARefusalOrATransportFailureOnlyHidesTheOffer) {
     EXPECT_FALSE(s.FinishLike->activeSelf());
     EXPECT_FALSE(store->hasKey("5|1700"));
 
-    frontend::BackendAddress::setSource(
-        [] { return "http://127.0.0.1:" + std::to_string(engine::http::testing::unusedPort()); });
+    frontend::BackendAddress::setSource([this] { return refusing.origin(); });
     s.FinishLike->setActive(true);
     grade(s, "1");
     EXPECT_FALSE(s.FinishLike->activeSelf());

@@ -56,6 +56,7 @@ public:
 
 struct WithServer {
     UploadServer server;
+    engine::http::testing::RefusingPort refusing;
 };
 
 class SpeedrunUpload : public WithServer, public LevelFixture {
@@ -111,8 +112,7 @@ TEST_F(SpeedrunUpload, RefusalIsReportedWithTheVersion) {
 }
 
 TEST_F(SpeedrunUpload, TransportFailureIsReportedWithItsError) {
-    frontend::BackendAddress::setSource(
-        [] { return "http://127.0.0.1:" + std::to_string(engine::http::testing::unusedPort()); });
+    frontend::BackendAddress::setSource([this] { return refusing.origin(); });
     finishAndWait(1);
     const std::vector<std::string> reports = server.reports();
     ASSERT_EQ(reports.size(), 1u);
