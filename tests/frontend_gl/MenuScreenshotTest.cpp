@@ -1,7 +1,7 @@
 // Scene "Menu" drawn in a window: the main page with its pack list and their icons, the map page of a pack with a
-// turning preview of a map, the settings page reached with the mouse, and the chat with its badge and panel. Each frame
-// is written as a PNG beside the build for a person to look at, and its pixels are checked where the menu puts its
-// pieces (1280 x 720 screen, canvas units equal to pixels).
+// turning preview of a map, the settings page reached with the mouse, the chat with its badge and panel, and the
+// loading page. Each frame is written as a PNG beside the build for a person to look at, and its pixels are checked
+// where the menu puts its pieces (1280 x 720 screen, canvas units equal to pixels).
 
 #include <cmath>
 #include <filesystem>
@@ -342,6 +342,24 @@ TEST_F(MenuScreenshot, TheChatShowsItsBadgeThenItsPanelWithTheLines) {
     EXPECT_GT(differing(810, 130, 1250, 200, panel), 200);
     // The input field is light, under the list.
     EXPECT_TRUE(near(at(850, 610), engine::Color(0.95f, 0.95f, 0.95f, 1)));
+}
+
+// While a scene loads, its loading page hides the whole menu behind a dark ground, with the bar and the percentage on
+// it.
+TEST_F(MenuScreenshot, TheLoadingPageCoversTheMenuWithItsBar) {
+    frames(10);
+    h.find("Canvas/Settings")->getComponent<play::Settings>()->showLoadingPage(true);
+    frames(2);
+    capture("menu-loading");
+    const engine::Color ground(0.05f, 0.05f, 0.07f, 1);
+    for (auto [x, y] : {std::pair{100, 400}, {1180, 400}, {640, 680}, {900, 10}, {200, 200}}) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        EXPECT_TRUE(near(at(x, y), ground));
+    }
+    const engine::Color32 page = at(100, 400);
+    // The bar, 600 x 20 below the middle, and the percentage over it.
+    EXPECT_GT(differing(340, 392, 940, 408, page), 4000);
+    EXPECT_GT(differing(580, 340, 700, 380, page, 150), 30) << "light letters";
 }
 
 }  // namespace

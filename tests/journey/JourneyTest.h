@@ -27,6 +27,13 @@ inline constexpr Colour kCell{217, 224, 235};
 inline constexpr Colour kGreen{51, 153, 76};
 inline constexpr Colour kEditorButton{42, 45, 50};  // half-transparent: seen with tolerance kSeeThrough
 inline constexpr int kSeeThrough = 20;
+// The dark page over the whole window while a scene loads.
+inline constexpr Colour kLoadingPage{13, 13, 18};
+
+// Whether the loading page covers the window: a scene that replaced another shows once it is gone.
+inline bool loadingShown(const Picture& p) {
+    return p.shows(100, 400, kLoadingPage) && p.shows(1180, 400, kLoadingPage) && p.shows(640, 680, kLoadingPage);
+}
 
 // The whole view below the interface's top rows, where the world is seen.
 inline constexpr Band kView{0, 100, 1280, 720};

@@ -93,7 +93,8 @@ void JourneyTest::workshopPlay() {
     window->click(kWorkshopPlayX, kWorkshopPlayY);
     bool playing = waitFor(
         [&](const Picture& p) {
-            return !p.shows(470, 20, kTab) && !p.shows(30, 690, kBackButton) && p.changedShare(menu, kView) > 0.3;
+            return !p.shows(470, 20, kTab) && !p.shows(30, 690, kBackButton) && !loadingShown(p) &&
+                   p.changedShare(menu, kView) > 0.3;
         },
         60.0);
     ASSERT_TRUE(playing) << step << ": scene Play with the workshop pack is not shown in place of the menu";

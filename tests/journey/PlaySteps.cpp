@@ -36,7 +36,7 @@ void JourneyTest::enterPlay() {
     bool entered = waitFor(
         [&](const Picture& p) {
             return !p.shows(12, 56, kEditorButton, kSeeThrough) && !p.shows(12, 12, kEditorButton, kSeeThrough) &&
-                   p.changedShare(editing, kView) > 0.3;
+                   !loadingShown(p) && p.changedShare(editing, kView) > 0.3;
         },
         60.0);
     ASSERT_TRUE(entered) << step << ": scene Play is not shown in place of the editor";
