@@ -108,7 +108,12 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PlayMenuWays,
                                            Way{"Canvas/Settings/Panel/Restart", false, "Play"},
                                            Way{"Canvas/PlayUI/SwitchToEditor", false, "Building"},
                                            Way{"Canvas/Settings/FinishUI/Menu", true, "Menu"},
-                                           Way{"Canvas/Settings/FinishUI/Restart", true, "Play"}));
+                                           Way{"Canvas/Settings/FinishUI/Restart", true, "Play"}),
+                         [](const ::testing::TestParamInfo<Way>& way) {
+                             std::string name = way.param.button;
+                             name = name.substr(name.rfind('/') + 1);
+                             return (way.param.finished ? "Finished" : "Paused") + name;
+                         });
 
 }  // namespace
 }  // namespace playtest
